@@ -116,6 +116,7 @@ std::expected<ImportedMelody, ImportFailure> importMelody(const ImportSource& so
     if (!ringtone)
         return std::unexpected(ringtone.error());
     Tune tune = std::move(ringtone->tune);
+    ringtone->tune.title = tune.title;
     return fitted(std::move(tune), std::move(*ringtone), ImportProblem::RingtoneNoNotes);
 }
 

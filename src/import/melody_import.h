@@ -57,7 +57,7 @@ std::vector<LineOption> lineOptions(const ImportSource& source);
 struct ImportedMelody {
     QString title;                  //!< the file's own name for the tune, empty for none
     FittedMelody fitted;
-    std::variant<MidiLineFacts, Ringtone> source;  //!< the ringtone without its notes
+    std::variant<MidiLineFacts, Ringtone> source;  //!< the ringtone with its title, without its notes
 };
 
 //! The line `choice` takes out of the file, fitted to the chip; fails saying what is wrong.

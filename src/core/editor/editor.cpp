@@ -11,7 +11,7 @@ Editor::Editor(const Ports& ports)
       entry_(document_, activity_, view_, commands_, {ports.list, ports.controls, ports.messages}),
       edits_(document_, view_, entry_, commands_, {ports.list, ports.controls, ports.messages}),
       files_(document_, view_, entry_, edits_, commands_,
-             {ports.list, ports.controls, ports.messages, ports.dialogs}),
+             {ports.list, ports.controls, ports.messages, ports.dialogs, ports.choices}),
       player_(document_, activity_, view_, edits_, voice_, commands_, toolbar_,
               {ports.controls, ports.messages, ports.clock}),
       sender_(document_, activity_, view_, entry_, {ports.controls, ports.messages, ports.transfer}),
@@ -226,6 +226,7 @@ void Editor::imgSave_MouseUp(int button, int, double x, double y)
 
 void Editor::mnuSave_Click() { imgSave_MouseUp(kLeftButton, 0, 1.0, 1.0); }
 void Editor::mnuImport_Click() { files_.importMelody(); }
+void Editor::importFile(const QString& path) { files_.importFile(path); }
 void Editor::mnuExportMidi_Click() { files_.exportMidi(voice_.program()); }
 
 // ---- MIDI, playback, tones -----------------------------------------------------------------------

@@ -130,6 +130,8 @@ public:
     //! The File menu's import and MIDI export, which the window adds after Send.
     void mnuImport_Click();
     void mnuExportMidi_Click();
+    //! The import of a file already chosen, as the import command goes on after its dialog.
+    void importFile(const QString& path);
 
     // ---- MIDI, playback, tones ------------------------------------------------------
     void NoteOn(int key);

@@ -129,7 +129,7 @@ void FileCommands::open()
     if (!document_.Saved && document_.EndRow > 1
         && ports_.messages.ask(msg::kDiscardQuestion) == MessageAnswer::Cancel)
         return;
-    const QString path = ports_.dialogs.showOpenDialog(kMelodyFilter, ports_.dialogs.currentFolder());
+    const QString path = ports_.dialogs.showOpenDialog(kMelodyFilter, ports_.dialogs.currentFolder(), QString());
     if (path.isEmpty())
         return;
     if (!QFileInfo::exists(path)) {
@@ -186,9 +186,14 @@ void FileCommands::importMelody()
     if (!document_.Saved && document_.EndRow > 1
         && ports_.messages.ask(msg::kDiscardQuestion) == MessageAnswer::Cancel)
         return;
-    const QString path = ports_.dialogs.showOpenDialog(kImportFilter, ports_.dialogs.currentFolder());
-    if (path.isEmpty())
-        return;
+    const QString path = ports_.dialogs.showOpenDialog(kImportFilter, ports_.dialogs.currentFolder(),
+                                                       msg::kImportCaption);
+    if (!path.isEmpty())
+        importFile(path);
+}
+
+void FileCommands::importFile(const QString& path)
+{
     if (!QFileInfo::exists(path)) {
         ports_.messages.tell(msg::kMissingFile);
         return;
@@ -199,7 +204,20 @@ void FileCommands::importMelody()
         ports_.messages.show(msg::readFailure(path, bytes.error()));
         return;
     }
-    const auto imported = tw::importMelody(*bytes);
+    const ImportFormat format = claimedFormat(path, *bytes);
+    const auto source = readImportSource(*bytes, format);
+    if (!source) {
+        ports_.messages.show(msg::importFailure(path, source.error()));
+        return;
+    }
+    ImportChoice choice;
+    if (const std::vector<LineOption> options = lineOptions(*source); options.size() > 1) {
+        const std::optional<int> chosen = ports_.choices.choose(msg::lineChoice(options, format));
+        if (!chosen)
+            return;
+        choice = options.at(std::size_t(*chosen)).choice;
+    }
+    const auto imported = tw::importMelody(*source, choice);
     if (!imported) {
         ports_.messages.show(msg::importFailure(path, imported.error()));
         return;

@@ -19,6 +19,7 @@ public:
         ControlsPort& controls;
         MessageBoxPort& messages;
         FileDialogPort& dialogs;
+        ChoicePort& choices;
     };
     FileCommands(Document& document, ScoreView& view, NoteEntry& entry, ScoreEdits& edits,
                  CommandStates& commands, const Ports& ports);
@@ -27,9 +28,12 @@ public:
     void open();
     //! The save command, from the refusal of a score without rows on.
     void save();
-    //! A MIDI file or ringtones made into a new melody, fitted to the chip, as Open would
-    //! open a melody file; the report of the fitting comes last.
+    //! The import command: after the question about unsaved changes and the dialog, importFile().
     void importMelody();
+    //! A MIDI file or ringtones made into a new melody, fitted to the chip, as Open would open a
+    //! melody file. Where the file holds more than one line, the user chooses one; a cancel
+    //! leaves the document as it was. The report of the fitting comes last.
+    void importFile(const QString& path);
     //! The melody as a MIDI file that plays as the player plays it, in the tone `program`.
     void exportMidi(int program);
 

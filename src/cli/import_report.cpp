@@ -3,6 +3,9 @@
 namespace tw::cli {
 namespace {
 
+// The other voices named in the line's report; a file may hold a million.
+constexpr qsizetype kVoicesListed = 16;
+
 QString number(long long value) { return QString::number(value); }
 
 QString plural(int count, const char* one, const char* many)
@@ -20,9 +23,11 @@ QStringList sourceLines(const MidiLineFacts& facts)
             + number(facts.timeSignature->second);
     QStringList others;
     for (const MidiVoice& voice : facts.voices)
-        if (voice != facts.chosen)
+        if (voice != facts.chosen && others.size() < kVoicesListed)
             others.append(QStringLiteral("track ") + number(voice.track) + QStringLiteral(" channel ")
                           + number(voice.channel) + QStringLiteral(": ") + number(voice.notes));
+    if (const qsizetype unlisted = qsizetype(facts.voices.size()) - 1 - others.size(); unlisted > 0)
+        others.append(QStringLiteral("and ") + number(unlisted) + QStringLiteral(" more"));
     QString line = QStringLiteral("line: track ") + number(facts.chosen.track) + QStringLiteral(", channel ")
         + number(facts.chosen.channel) + QStringLiteral(", ") + plural(facts.chosen.notes, "note start", "note starts");
     if (!others.isEmpty())

@@ -37,7 +37,7 @@ std::vector<LineOption> midiOptions(const MidiFile& file)
                           voice.highest};
         if (chosen && voice.voice == *chosen)
             options.insert(options.begin(), std::move(option));
-        else
+        else if (options.size() + 1 < kMaxLineOptions)
             options.push_back(std::move(option));
     }
     return options;
@@ -46,7 +46,7 @@ std::vector<LineOption> midiOptions(const MidiFile& file)
 std::vector<LineOption> ringtoneOptions(const RingtoneBook& book)
 {
     std::vector<LineOption> options;
-    for (std::size_t i = 0; i < book.tunes.size(); ++i) {
+    for (std::size_t i = 0; i < book.tunes.size() && i < kMaxLineOptions; ++i) {
         const int place = int(i) + 1;
         LineOption option{{{}, {}, QString::number(place)}, place, book.tunes[i].name, {}, 0, 0, 0};
         if (const auto ringtone = readRingtone(book, i); ringtone && !ringtone->tune.notes.empty()) {

@@ -50,8 +50,11 @@ struct LineOption {
     friend bool operator==(const LineOption&, const LineOption&) = default;
 };
 
-//! Every line the file offers: the one taken without a choice first, then the others in the
-//! file's order. A tune that is no RTTTL is listed without notes.
+//! Lines offered at most: more than any real file holds, few enough for a list to show.
+inline constexpr std::size_t kMaxLineOptions = 1000;
+
+//! The lines the file offers, up to kMaxLineOptions: the one taken without a choice first, then
+//! the others in the file's order. A tune that is no RTTTL is listed without notes.
 std::vector<LineOption> lineOptions(const ImportSource& source);
 
 struct ImportedMelody {

@@ -96,13 +96,18 @@ private:
     void closeNote(int channel, int key)
     {
         OpenNote& open = openNotes_[std::size_t(channel)][std::size_t(key)];
-        if (open.start >= 0 && open.kept)
+        if (open.start < 0)
+            return;
+        if (open.kept)
             voiceOf(channel).notes.push_back({open.start, Mf_currtime, key});
         open = {};
+        --sounding_;
     }
     void closeAll()
     {
-        for (int channel = 0; channel < kChannels; ++channel)
+        // Most tracks end with every note closed: a file of many short tracks costs no more
+        // than their notes.
+        for (int channel = 0; channel < kChannels && sounding_ > 0; ++channel)
             for (int key = 0; key < 128; ++key)
                 closeNote(channel, key);
     }
@@ -180,9 +185,8 @@ private:
         ++file.tracks;
         file.trackNames.emplace_back();
         file.trackEnds.push_back(0);
+        // The last track closed all its notes at its end.
         voiceIndex_.fill(-1);
-        for (auto& channel : openNotes_)
-            channel.fill({});
     }
     void Mf_endtrack() override
     {
@@ -215,6 +219,7 @@ private:
             voice.highest = std::max(voice.highest, key);
         }
         openNotes_[std::size_t(channel)][std::size_t(key)] = {Mf_currtime, kept};
+        ++sounding_;
     }
     void Mf_off(int channel, int key, int velocity) override
     {
@@ -267,6 +272,7 @@ private:
     std::size_t primed_ = 0;
     qsizetype position_ = 0;
     std::array<std::array<OpenNote, 128>, kChannels> openNotes_{};
+    int sounding_ = 0;                           // notes open in openNotes_
     std::array<int, kChannels> voiceIndex_{};     // into file.voices, for the track being read
     std::array<long, kChannels> lastStarts_{};
 };

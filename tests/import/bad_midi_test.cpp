@@ -157,5 +157,29 @@ TEST(BadMidi, AMillionNotesAreCutAtTheRowLimit)
     EXPECT_EQ(std::get<MidiLineFacts>(melody->source).chosen.notes, 1000000);
 }
 
+// Many short tracks of a note on each channel: a list the window can show, the default first.
+TEST(BadMidi, AFileOfOverAThousandVoicesOffersTheFirstThousand)
+{
+    QByteArray file = header(1, 80, 96);
+    for (int track = 1; track <= 80; ++track) {
+        QByteArray events;
+        for (int channel = 0; channel < 16; ++channel) {
+            const char on = char(0x90 | channel);
+            const char off = char(0x80 | channel);
+            events += QByteArray(1, '\x00') + on + '\x3C' + '\x64' + '\x60' + off + '\x3C' + '\x00';
+            if (track == 70 && channel == 3)  // a second note: the most note starts
+                events += QByteArray(1, '\x00') + on + '\x3E' + '\x64' + '\x60' + off + '\x3E' + '\x00';
+        }
+        file += chunk(events + kEnd);
+    }
+    const auto source = readImportSource(file, ImportFormat::Midi);
+    ASSERT_TRUE(source.has_value()) << source.error().detail.toStdString();
+    const std::vector<LineOption> options = lineOptions(*source);
+    ASSERT_EQ(options.size(), kMaxLineOptions);
+    EXPECT_EQ(options[0].choice, (ImportChoice{70, 4, {}}));
+    EXPECT_EQ(options[1].choice, (ImportChoice{1, 1, {}}));
+    EXPECT_EQ(std::get<MidiFile>(*source).voices.size(), 80u * 15u);
+}
+
 } // namespace
 } // namespace tw

@@ -27,6 +27,8 @@ inline const QString kDiscardQuestion = QStringLiteral("編集中のデータが
 inline const QString kExitQuestion =
     QStringLiteral("編集中のデータは保存されていません。\r\n終了してもよろしいですか？");
 inline const QString kCannotStart = QStringLiteral("起動できません");
+//! Told by a second start whose file the running window refuses while it plays or sends.
+inline const QString kBusyWithFile = QStringLiteral("演奏中または送信中のため、ファイルを開けません。");
 
 // ---- Note entry and row edits ---------------------------------------------------------
 inline const QString kEntryRowLimit = QStringLiteral("500行を超えるので、追加することが出来ません。");

@@ -1,5 +1,7 @@
 #include "gui/start_file.h"
 
+#include "core/message_catalogue.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 
@@ -8,12 +10,9 @@ namespace tw::gui {
 std::optional<QString> startFile(const QApplication& app)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Melody editor for the Chimebox melody chip."));
+    parser.setApplicationDescription(msg::kUsageDescription);
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A melody file to open, or a MIDI file or RTTTL "
-                                                "ringtones to import."),
-                                 QStringLiteral("[file]"));
+    parser.addPositionalArgument(QStringLiteral("file"), msg::kUsageFile, QStringLiteral("[file]"));
     parser.process(app);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)

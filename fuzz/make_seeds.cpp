@@ -269,6 +269,47 @@ void sendSeeds()
 
 } // namespace
 
+// ---- files to import
+
+QByteArray bigEndian(quint32 value, int bytes)
+{
+    QByteArray out;
+    for (int i = bytes - 1; i >= 0; --i)
+        out.append(char(value >> (8 * i)));
+    return out;
+}
+
+// A format 0 file of one track holding these events and its end.
+QByteArray midiFile(const QByteArray& events)
+{
+    const QByteArray track = events + QByteArray("\x00\xFF\x2F\x00", 4);
+    return QByteArray("MThd\0\0\0\x06\0\0\0\x01\0\x60", 14) + "MTrk" + bigEndian(quint32(track.size()), 4) + track;
+}
+
+// A meta or system-exclusive event of `length` bytes, its length in MIDI's variable-length form.
+QByteArray longEvent(const QByteArray& status, qsizetype length, char fill)
+{
+    QByteArray size(1, char(length & 0x7F));
+    for (qsizetype rest = length >> 7; rest > 0; rest >>= 7)
+        size.prepend(char(0x80 | (rest & 0x7F)));
+    return QByteArray(1, '\0') + status + size + QByteArray(length, fill);
+}
+
+// The shapes of the hostile files that made the import slow or wrong, each at a size that
+// cost seconds before: one huge text or system-exclusive event, which portSMF read in a time
+// growing with its square; a ringtone of a quarter of a million notes, every one of which was
+// read and placed; and a tune whose name held a placeholder of the failure's sentence.
+void importSeeds()
+{
+    const char* t = "melody_import";
+    const QByteArray note("\x00\x90\x3C\x64\x60\x80\x3C\x00", 8);
+    write(t, QStringLiteral("text-event-of-1-mib.mid"), midiFile(longEvent("\xFF\x01", 1 << 20, 'a') + note));
+    write(t, QStringLiteral("sysex-of-1-mib-without-notes.mid"), midiFile(longEvent("\xF0", 1 << 20, '\x7F')));
+    write(t, QStringLiteral("ringtone-of-262144-notes.txt"),
+          "Many:d=16,o=5,b=120:" + QByteArray("c,").repeated(1 << 18).chopped(1));
+    write(t, QStringLiteral("placeholder-in-a-name.txt"), "a%1b:d=4,o=5,b=100:c,8x\n%2%1:d=%1:c\n");
+}
+
 int main(int argc, char* argv[])
 {
     if (argc != 2) {
@@ -279,5 +320,6 @@ int main(int argc, char* argv[])
     melodySeeds();
     recordingSeeds();
     sendSeeds();
+    importSeeds();
     return 0;
 }

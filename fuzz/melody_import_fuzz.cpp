@@ -1,5 +1,6 @@
-// The import on any bytes, as a MIDI file or as ringtones: it ends with a melody or a sentence
-// saying what is wrong, and a melody is one the editor can hold and play: at most 500 rows,
+// The import on any bytes, as a MIDI file or as ringtones: reading ends with the lines the file
+// offers or a sentence saying what is wrong, and the default line and the first ones offered
+// each end with a melody or such a sentence. A melody is one the editor can hold and play: at most 500 rows,
 // each a note of the keyboard or a rest, at a tempo of the tempo list, counted in its report.
 
 #include "fuzz_check.h"
@@ -10,16 +11,15 @@
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+namespace {
+
+using namespace tw;
+
+// Enough lines to take each kind of choice (the default, another voice or tune) once.
+constexpr std::size_t kLinesTried = 3;
+
+void checkMelody(const FittedMelody& fitted)
 {
-    using namespace tw;
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const auto imported = importMelody(bytes);
-    if (!imported) {
-        TW_FUZZ_CHECK(!imported.error().isEmpty());
-        return 0;
-    }
-    const FittedMelody& fitted = imported->fitted;
     TW_FUZZ_CHECK(fitted.rows.size() <= std::size_t(kMaxRows));
     TW_FUZZ_CHECK(fitted.report.rows == int(fitted.rows.size()));
     TW_FUZZ_CHECK(tempoIndexOf(fitted.tempo) >= 0);
@@ -30,6 +30,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             TW_FUZZ_CHECK(keyOf(code) >= kFirstKey && keyOf(code) <= kLastKey);
             TW_FUZZ_CHECK(lengthOf(code) >= 0 && lengthOf(code) < kLengthCount);
         }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const auto source = readImportSource(bytes, claimedFormat(QString(), bytes));
+    if (!source) {
+        TW_FUZZ_CHECK(!source.error().detail.isEmpty());
+        return 0;
+    }
+    std::vector<ImportChoice> choices{ImportChoice{}};
+    for (const LineOption& option : lineOptions(*source))
+        if (choices.size() < kLinesTried)
+            choices.push_back(option.choice);
+    for (const ImportChoice& choice : choices) {
+        const auto imported = importMelody(*source, choice);
+        if (imported)
+            checkMelody(imported->fitted);
+        else
+            TW_FUZZ_CHECK(!imported.error().detail.isEmpty());
     }
     return 0;
 }

@@ -4,7 +4,7 @@ namespace tw::cli {
 
 ConsoleEditor::ConsoleEditor(MidiOutPort* openedMidi, TransferPort& transfer)
     : midi_(openedMidi),
-      editor_({list_, controls_, messages_, midi_, clock_, dialogs_, transfer, help_, animation_})
+      editor_({list_, controls_, messages_, midi_, clock_, dialogs_, transfer, help_, animation_, choices_})
 {
     editor_.Form_Load();
 }

@@ -48,6 +48,7 @@ private:
     ConsoleDialogs dialogs_;
     NoHelp help_;
     NoAnimation animation_;
+    FirstChoice choices_;
     Editor editor_;
 };
 

@@ -82,11 +82,17 @@ public:
     void chooseForOpen(const QString& path) { openPath_ = path; }
     void makeProgramFolderCurrent() override {}
     QString currentFolder() const override;
-    QString showOpenDialog(const QString&, const QString&) override { return openPath_; }
+    QString showOpenDialog(const QString&, const QString&, const QString&) override { return openPath_; }
     QString showSaveDialog(const QString&, const QString&, const QString&) override { return {}; }
 
 private:
     QString openPath_;
+};
+
+//! The command line chooses with its own options: the first entry, the one taken by default.
+class FirstChoice final : public ChoicePort {
+public:
+    std::optional<int> choose(const ChoiceList&) override { return 0; }
 };
 
 class NoHelp final : public HelpPort {

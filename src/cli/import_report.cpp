@@ -3,36 +3,55 @@
 namespace tw::cli {
 namespace {
 
+// The other voices named in the line's report; a file may hold a million.
+constexpr qsizetype kVoicesListed = 16;
+
+QString number(long long value) { return QString::number(value); }
+
 QString plural(int count, const char* one, const char* many)
 {
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1StringView(count == 1 ? one : many));
+    return number(count) + u' ' + QLatin1StringView(count == 1 ? one : many);
 }
 
 QStringList sourceLines(const MidiLineFacts& facts)
 {
-    QString file = QStringLiteral("source: MIDI file of format %1, %2, %3")
-                       .arg(facts.format)
-                       .arg(plural(facts.tracks, "track", "tracks"), plural(facts.tempoChanges, "tempo change", "tempo changes"));
+    QString file = QStringLiteral("source: MIDI file of format ") + number(facts.format) + QStringLiteral(", ")
+        + plural(facts.tracks, "track", "tracks") + QStringLiteral(", ")
+        + plural(facts.tempoChanges, "tempo change", "tempo changes");
     if (facts.timeSignature)
-        file += QStringLiteral(", time signature %1/%2").arg(facts.timeSignature->first).arg(facts.timeSignature->second);
+        file += QStringLiteral(", time signature ") + number(facts.timeSignature->first) + u'/'
+            + number(facts.timeSignature->second);
     QStringList others;
     for (const MidiVoice& voice : facts.voices)
-        if (!(voice == facts.chosen))
-            others.append(QStringLiteral("track %1 channel %2: %3").arg(voice.track).arg(voice.channel).arg(voice.notes));
-    QString line = QStringLiteral("line: track %1, channel %2, %3")
-                       .arg(facts.chosen.track).arg(facts.chosen.channel)
-                       .arg(plural(facts.chosen.notes, "note", "notes"));
+        if (voice != facts.chosen && others.size() < kVoicesListed)
+            others.append(QStringLiteral("track ") + number(voice.track) + QStringLiteral(" channel ")
+                          + number(voice.channel) + QStringLiteral(": ") + number(voice.notes));
+    if (const qsizetype unlisted = qsizetype(facts.voices.size()) - 1 - others.size(); unlisted > 0)
+        others.append(QStringLiteral("and ") + number(unlisted) + QStringLiteral(" more"));
+    QString line = QStringLiteral("line: track ") + number(facts.chosen.track) + QStringLiteral(", channel ")
+        + number(facts.chosen.channel) + QStringLiteral(", ") + plural(facts.chosen.notes, "note start", "note starts");
     if (!others.isEmpty())
-        line += QStringLiteral(" (other voices: %1)").arg(others.join(QStringLiteral(", ")));
-    return {file, line,
-            QStringLiteral("drum notes left out (channel 10): %1").arg(facts.drumNotes),
-            QStringLiteral("notes left out beneath a higher note: %1").arg(facts.notesBeneath)};
+        line += QStringLiteral(" (other voices: ") + others.join(QStringLiteral(", ")) + u')';
+    return {file, line, QStringLiteral("drum notes left out (channel 10): ") + number(facts.drumNotes),
+            QStringLiteral("notes left out beneath a higher note: ") + number(facts.notesBeneath)};
 }
 
 QStringList sourceLines(const Ringtone& ringtone)
 {
-    return {QStringLiteral("source: RTTTL ringtone %1 of %2, %3 beats per minute")
-                .arg(ringtone.index).arg(ringtone.count).arg(ringtone.tune.sourceBpm)};
+    return {QStringLiteral("source: RTTTL ringtone ") + number(ringtone.index) + QStringLiteral(" of ")
+            + number(ringtone.count)};
+}
+
+QString valuesText(ValueFactor factor)
+{
+    const struct {
+        ValueFactor factor;
+        const char* text;
+    } names[] = {{{1, 4}, "quartered"}, {{1, 2}, "halved"}, {{1, 1}, "kept"}, {{2, 1}, "doubled"}, {{4, 1}, "quadrupled"}};
+    for (const auto& name : names)
+        if (name.factor == factor)
+            return QLatin1StringView(name.text);
+    return {};
 }
 
 } // namespace
@@ -42,17 +61,23 @@ QStringList importReportLines(const ImportedMelody& melody, const QString& title
     QStringList lines = std::visit([](const auto& source) { return sourceLines(source); }, melody.source);
     const FittingReport& report = melody.fitted.report;
     lines += {
-        QStringLiteral("title: %1").arg(title),
-        QStringLiteral("tempo: %1 (note starts and ends %2 ms from the tune's in all)")
-            .arg(report.tempo).arg(report.timingErrorMs),
-        QStringLiteral("octave shift of the whole tune: %1").arg(report.octaveShift, 0, 10),
-        QStringLiteral("notes moved by octaves one by one: %1").arg(report.notesMovedByOctave),
-        QStringLiteral("notes merged on one sixteenth: %1").arg(report.notesMerged),
-        QStringLiteral("notes lengthened to a sixteenth: %1").arg(report.notesLengthened),
-        QStringLiteral("notes shortened, rests after them: %1").arg(report.notesShortened),
-        QStringLiteral("notes dropped past row %1: %2").arg(kMaxRows).arg(report.notesCut),
-        QStringLiteral("rows: %1").arg(report.rows),
+        QStringLiteral("title: ") + title,
+        QStringLiteral("tempo: ") + number(report.tempo) + QStringLiteral(" (the source plays at ")
+            + QString::number(report.sourceBpm, 'g', 5) + QStringLiteral(" beats per minute)"),
+        QStringLiteral("note values: ") + valuesText(report.factor),
+        QStringLiteral("octave shift of the whole tune: ") + number(report.octaveShift),
+        QStringLiteral("notes moved by octaves one by one: ") + number(report.notesMovedByOctave),
+        QStringLiteral("notes moved onto the sixteenths: ") + number(report.notesQuantised)
+            + QStringLiteral(" (starts and ends ") + number(report.timingErrorMs)
+            + QStringLiteral(" ms from the tune's in all)"),
+        QStringLiteral("notes merged on one sixteenth: ") + number(report.notesMerged),
+        QStringLiteral("notes lengthened to a sixteenth: ") + number(report.notesLengthened),
+        QStringLiteral("notes shortened, rests after them: ") + number(report.notesShortened),
+        QStringLiteral("notes dropped past row ") + number(kMaxRows) + QStringLiteral(": ") + number(report.notesCut),
     };
+    if (report.restUnread)
+        lines += QStringLiteral("notes past the first ") + number(kMaxLineNotes) + QStringLiteral(" left unread");
+    lines += QStringLiteral("rows: ") + number(report.rows);
     return lines;
 }
 

@@ -61,9 +61,15 @@ int importFile(const QStringList& args, const UsageError& usageError)
     }
     // One byte past the limit tells a file that is too large from one that just fits.
     const QByteArray bytes = (*file)->read(kMaxImportBytes + 1);
-    const auto melody = importMelody(bytes, parsed->choice);
+    const auto source = readImportSource(bytes, claimedFormat(parsed->in, bytes));
+    std::expected<ImportedMelody, ImportFailure> melody = std::unexpected(ImportFailure{});
+    if (source)
+        melody = importMelody(*source, parsed->choice);
+    else
+        melody = std::unexpected(source.error());
     if (!melody) {
-        printMessage(QStringLiteral("cannot import %1: %2").arg(parsed->in, melody.error()));
+        // One pass over the text: a file's name or a tune's may hold a "%1" of its own.
+        printMessage(QStringLiteral("cannot import %1: %2").arg(parsed->in, melody.error().detail));
         return kCannotProcess;
     }
     const QString title = melody->title.isEmpty() ? kUntitled : cutTitleToLimit(melody->title);

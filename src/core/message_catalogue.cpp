@@ -70,58 +70,144 @@ Message writeFailure(const WriteError& error)
     return {QStringLiteral("書き込みに失敗しました。\r\n") + errorCode(error.code), MessageIcon::Information};
 }
 
-Message importFailure(const QString& path, const QString& reason)
-{
-    return {QStringLiteral("インポートできません。\r\n%1\r\n\r\n%2").arg(path, reason), MessageIcon::Error};
-}
-
 namespace {
 
-QString sourceText(const MidiLineFacts& facts)
+// What is wrong with a file, in the terms of the format it claims to be.
+QString problemText(ImportProblem problem)
 {
-    return QStringLiteral("MIDIファイル（トラック %1、チャンネル %2、%3音）\r\n"
-                          "省いたドラムの音 : %4\r\n"
-                          "高い音に重なって省いた音 : %5")
-        .arg(facts.chosen.track)
-        .arg(facts.chosen.channel)
-        .arg(facts.chosen.notes)
-        .arg(facts.drumNotes)
-        .arg(facts.notesBeneath);
+    switch (problem) {
+    case ImportProblem::Empty:
+        return QStringLiteral("ファイルが空です。");
+    case ImportProblem::TooLarge:
+        return QStringLiteral("ファイルが大きすぎます。インポートできるのは16MBまでです。");
+    case ImportProblem::NotMidi:
+        return QStringLiteral("MIDIファイルではありません。");
+    case ImportProblem::MidiCutShort:
+        return QStringLiteral("MIDIファイルが途中で切れています。");
+    case ImportProblem::MidiDamaged:
+        return QStringLiteral("MIDIファイルが壊れています。");
+    case ImportProblem::MidiUnsupported:
+        return QStringLiteral("この種類のMIDIファイルには対応していません。");
+    case ImportProblem::MidiNoNotes:
+        return QStringLiteral("MIDIファイルにドラム以外の音符がありません。");
+    case ImportProblem::NoSuchTrack:
+        return QStringLiteral("MIDIファイルの指定のトラックに音符がありません。");
+    case ImportProblem::NotRingtone:
+        return QStringLiteral("着信メロディ（RTTTL）のファイルではありません。");
+    case ImportProblem::RingtoneDamaged:
+        return QStringLiteral("着信メロディ（RTTTL）に読めない所があります。");
+    case ImportProblem::RingtoneNoNotes:
+        return QStringLiteral("着信メロディに音符がありません。");
+    case ImportProblem::NoSuchTune:
+        return QStringLiteral("指定の曲が着信メロディのファイルにありません。");
+    }
+    return {};
 }
 
-QString sourceText(const Ringtone& ringtone)
+QString count(int value) { return QString::number(value); }
+
+// A name from a file, in the brackets Japanese quotes take; nothing for none.
+QString quoted(const QString& name) { return name.isEmpty() ? QString() : u'「' + name + u'」'; }
+
+// A note as the score names a pitch, with its octave as MIDI counts it: ド4 is middle C.
+QString noteName(int midiNote)
 {
-    return QStringLiteral("着信メロディ（%1曲中の%2曲目）").arg(ringtone.count).arg(ringtone.index);
+    return lookup(PitchNames, midiNote % 12).remove(u'　') + QString::number(midiNote / 12 - 1);
+}
+
+QString sourceLine(const MidiLineFacts& facts)
+{
+    return QStringLiteral("MIDIファイル：トラック ") + count(facts.chosen.track) + quoted(facts.trackName)
+        + QStringLiteral("、チャンネル ") + count(facts.chosen.channel) + u'、' + count(facts.chosen.notes)
+        + u'音';
+}
+
+QString sourceLine(const Ringtone& ringtone)
+{
+    return QStringLiteral("着信メロディ：") + count(ringtone.count) + QStringLiteral("曲中の") + count(ringtone.index)
+        + QStringLiteral("曲目") + quoted(ringtone.tune.title);
+}
+
+// What reading the source left out: the drums and the notes beneath the line of a MIDI file.
+QStringList sourceSteps(const MidiLineFacts& facts)
+{
+    QStringList steps;
+    if (facts.drumNotes > 0)
+        steps << QStringLiteral("省いたドラムの音：") + count(facts.drumNotes);
+    if (facts.notesBeneath > 0)
+        steps << QStringLiteral("高い音に重なって省いた音：") + count(facts.notesBeneath);
+    return steps;
+}
+
+QStringList sourceSteps(const Ringtone&) { return {}; }
+
+QString factorText(ValueFactor factor)
+{
+    return factor.per > 1 ? QStringLiteral("1/") + count(factor.per) : count(factor.times) + u'倍';
 }
 
 } // namespace
 
+Message importFailure(const QString& path, const ImportFailure& failure)
+{
+    return {QStringLiteral("インポートできません。\r\n") + path + QStringLiteral("\r\n\r\n") + problemText(failure.problem)
+                + QStringLiteral("\r\n") + failure.detail,
+            MessageIcon::Error};
+}
+
 Message importReport(const ImportedMelody& melody)
 {
     const FittingReport& report = melody.fitted.report;
-    const QString source = std::visit([](const auto& s) { return sourceText(s); }, melody.source);
-    return {QStringLiteral("インポートしました。\r\n\r\n"
-                           "%1\r\n"
-                           "テンポ : %2\r\n"
-                           "曲全体のオクターブ移動 : %3\r\n"
-                           "1音ずつオクターブを移した音 : %4\r\n"
-                           "同じ16分音符にまとめた音 : %5\r\n"
-                           "16分音符に延ばした音 : %6\r\n"
-                           "短くして休符を続けた音 : %7\r\n"
-                           "%8行を超えて省いた音 : %9\r\n"
-                           "行数 : %10")
-                .arg(source)
-                .arg(report.tempo)
-                .arg(report.octaveShift > 0 ? QStringLiteral("+%1").arg(report.octaveShift)
-                                            : QString::number(report.octaveShift))
-                .arg(report.notesMovedByOctave)
-                .arg(report.notesMerged)
-                .arg(report.notesLengthened)
-                .arg(report.notesShortened)
-                .arg(kMaxRows)
-                .arg(report.notesCut)
-                .arg(report.rows),
-            MessageIcon::Information};
+    QStringList lines{QStringLiteral("インポートしました。"), QString()};
+    lines << std::visit([](const auto& source) { return sourceLine(source); }, melody.source);
+    lines << QStringLiteral("テンポ：") + count(report.tempo) + QStringLiteral("（元の曲は ")
+            + QString::number(report.sourceBpm, 'f', 0) + u'）';
+    // Each step that changed notes, in the order the import took them; steps that changed
+    // nothing are left out.
+    if (report.factor != ValueFactor{})
+        lines << QStringLiteral("音の長さ：") + factorText(report.factor);
+    lines << std::visit([](const auto& source) { return sourceSteps(source); }, melody.source);
+    if (report.octaveShift != 0)
+        lines << QStringLiteral("曲全体のオクターブ移動：")
+                + (report.octaveShift > 0 ? u'+' + count(report.octaveShift) : count(report.octaveShift));
+    const std::pair<const char16_t*, int> steps[] = {
+        {u"1音ずつオクターブを移した音：", report.notesMovedByOctave},
+        {u"16分音符の位置に合わせた音：", report.notesQuantised},
+        {u"同じ16分音符にまとめた音：", report.notesMerged},
+        {u"16分音符に延ばした音：", report.notesLengthened},
+        {u"短くして休符を続けた音：", report.notesShortened},
+        {u"500行を超えて省いた音：", report.notesCut},
+    };
+    for (const auto& [text, notes] : steps)
+        if (notes > 0)
+            lines << QString::fromUtf16(text) + count(notes);
+    if (report.notesQuantised > 0)
+        lines << QStringLiteral("位置のずれ：合計 ") + QString::number(report.timingErrorMs) + QStringLiteral(" ms");
+    if (report.restUnread)
+        lines << QStringLiteral("読まずに残した部分：") + count(kMaxLineNotes) + QStringLiteral("音より後");
+    lines << QStringLiteral("行数：") + count(report.rows);
+    return {lines.join(QStringLiteral("\r\n")), MessageIcon::Information};
+}
+
+ChoiceList lineChoice(const std::vector<LineOption>& options, ImportFormat format)
+{
+    const bool midi = format == ImportFormat::Midi;
+    ChoiceList list{kImportCaption,
+                    midi ? QStringLiteral("取り込む声部を選んでください。") : QStringLiteral("取り込む曲を選んでください。"),
+                    midi ? QStringList{QStringLiteral("トラック"), QStringLiteral("名前"), QStringLiteral("チャンネル"),
+                                       QStringLiteral("音数"), QStringLiteral("音域")}
+                         : QStringList{QStringLiteral("番号"), QStringLiteral("曲名"), QStringLiteral("音数"),
+                                       QStringLiteral("音域")},
+                    {}};
+    for (const LineOption& option : options) {
+        QStringList row{count(option.number), option.name};
+        if (option.channel)
+            row << count(*option.channel);
+        row << count(option.notes);
+        row << (option.notes > 0 ? noteName(option.lowest) + u'～' + noteName(option.highest) : QString());
+        list.rows.push_back(row);
+    }
+    return list;
 }
 
 } // namespace tw::msg

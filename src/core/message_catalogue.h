@@ -7,6 +7,7 @@
 #include "codecs/files/read_failure.h"
 #include "codecs/files/write_error.h"
 #include "core/message.h"
+#include "core/ports.h"
 #include "import/melody_import.h"
 
 #include <QString>
@@ -72,12 +73,21 @@ ReadingReport readingReport(const MelodyReadResult& melody);
 //! Why a file that exists could not be read, with its path.
 Message readFailure(const QString& path, const ReadFailure& failure);
 
-//! Why a MIDI file or ringtone could not be imported: the reader's own sentence about it.
-Message importFailure(const QString& path, const QString& reason);
+// ---- Import ------------------------------------------------------------------------------
+//! The caption of the import's file dialog and of its choice of a line.
+inline const QString kImportCaption = QStringLiteral("インポート");
 
-//! What importing did to fit the tune to the chip: where the line came from, the tempo
-//! chosen, and how many notes were moved, merged, lengthened, shortened or dropped.
+//! Why a MIDI file or ringtone could not be imported: what is wrong with it, for the format it
+//! claims to be, then the reader's own sentence on a line of its own.
+Message importFailure(const QString& path, const ImportFailure& failure);
+
+//! What importing did to fit the tune to the chip: where the line came from, the tempo and the
+//! note values chosen, and each step that changed notes, with how many.
 Message importReport(const ImportedMelody& melody);
+
+//! The lines of a file to choose from, as the options list them: the first is the one taken
+//! without a choice.
+ChoiceList lineChoice(const std::vector<LineOption>& options, ImportFormat format);
 
 //! Why writing a file failed, by the kind of the failure.
 Message writeFailure(const WriteError& error);

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace tw {
 
@@ -156,9 +157,28 @@ public:
     //! The folder the next dialog starts in: the current folder after start-up,
     //! then the folder of the last chosen file.
     virtual QString currentFolder() const = 0;
-    virtual QString showOpenDialog(const QString& filter, const QString& initialFolder) = 0;
+    //! `caption` names what the file is chosen for; the empty text keeps the dialog's own.
+    virtual QString showOpenDialog(const QString& filter, const QString& initialFolder,
+                                   const QString& caption) = 0;
     virtual QString showSaveDialog(const QString& filter, const QString& initialFolder,
                                    const QString& initialName) = 0;
+};
+
+//! Entries to choose one of, as a table: a row of texts an entry, under the columns' headings.
+struct ChoiceList {
+    QString caption;        //!< the window's: what the choice is for
+    QString prompt;
+    QStringList headings;
+    std::vector<QStringList> rows;
+    friend bool operator==(const ChoiceList&, const ChoiceList&) = default;
+};
+
+//! A modal list to choose from, with OK and Cancel; the first row is chosen when it opens.
+class ChoicePort {
+public:
+    virtual ~ChoicePort() = default;
+    //! The row chosen, from 0; nothing for Cancel.
+    virtual std::optional<int> choose(const ChoiceList& list) = 0;
 };
 
 //! Where the transfer signal is written and how it is played.
@@ -215,6 +235,7 @@ struct Ports {
     TransferPort& transfer;
     HelpPort& help;
     AnimationPort& animation;
+    ChoicePort& choices;
 };
 
 } // namespace tw

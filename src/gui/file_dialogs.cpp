@@ -64,9 +64,9 @@ void FileDialogs::makeProgramFolderCurrent()
 
 QString FileDialogs::currentFolder() const { return QDir::currentPath(); }
 
-QString FileDialogs::showOpenDialog(const QString& filter, const QString& initialFolder)
+QString FileDialogs::showOpenDialog(const QString& filter, const QString& initialFolder, const QString& caption)
 {
-    QFileDialog dialog(window_, {}, initialFolder, filter);
+    QFileDialog dialog(window_, caption, initialFolder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return chosenPath(dialog);

@@ -15,7 +15,7 @@ public:
 
     void makeProgramFolderCurrent() override;
     QString currentFolder() const override;
-    QString showOpenDialog(const QString& filter, const QString& initialFolder) override;
+    QString showOpenDialog(const QString& filter, const QString& initialFolder, const QString& caption) override;
     QString showSaveDialog(const QString& filter, const QString& initialFolder,
                            const QString& initialName) override;
 

@@ -5,6 +5,7 @@
 #include "gui/animation_view.h"
 #include "gui/art/artwork.h"
 #include "gui/art/layout.h"
+#include "gui/choice_dialog.h"
 #include "gui/computer_keys.h"
 #include "gui/controls_adapter.h"
 #include "gui/event_loop_clock.h"
@@ -132,11 +133,12 @@ MainWindow::MainWindow(Services services) : services_(std::move(services))
     fillIn<FileDialogPort, FileDialogs>(services_.dialogs, this);
     fillIn<TransferPort, TransferServices>(services_.transfer, this);
     fillIn<HelpPort, HelpServices>(services_.help, this);
+    fillIn<ChoicePort, ChoiceDialog>(services_.choices, this);
     adapters_ = std::make_unique<Adapters>(widgets_, [this] { endApplication(); });
 
     editor_ = std::make_unique<Editor>(Ports{
         adapters_->list, adapters_->controls, *services_.messages, *services_.midi, adapters_->clock,
-        *services_.dialogs, *services_.transfer, *services_.help, adapters_->animation});
+        *services_.dialogs, *services_.transfer, *services_.help, adapters_->animation, *services_.choices});
 
     connectDocumentControls(widgets_, *editor_);
     connectEntryButtons(widgets_, *editor_);

@@ -31,6 +31,7 @@ public:
         std::unique_ptr<FileDialogPort> dialogs;
         std::unique_ptr<TransferPort> transfer;
         std::unique_ptr<HelpPort> help;
+        std::unique_ptr<ChoicePort> choices;
     };
 
     explicit MainWindow(Services services = {});

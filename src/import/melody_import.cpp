@@ -1,35 +1,131 @@
 #include "import/melody_import.h"
 
+#include <algorithm>
+#include <array>
+
 namespace tw {
 namespace {
 
-std::expected<ImportedMelody, QString> fitted(Tune tune, std::variant<MidiLineFacts, Ringtone> source)
+constexpr std::array<QLatin1StringView, 4> kMidiExtensions{
+    QLatin1StringView(".mid"), QLatin1StringView(".midi"), QLatin1StringView(".kar"), QLatin1StringView(".smf")};
+
+template <typename... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+
+std::expected<ImportedMelody, ImportFailure> fitted(Tune tune, std::variant<MidiLineFacts, Ringtone> source,
+                                                    ImportProblem noNotes)
 {
     if (tune.notes.empty())
-        return std::unexpected(QStringLiteral("it holds no notes"));
+        return std::unexpected(ImportFailure{noNotes, QStringLiteral("it holds no notes")});
     ImportedMelody melody{tune.title, fitToChip(tune), std::move(source)};
     return melody;
 }
 
+std::vector<LineOption> midiOptions(const MidiFile& file)
+{
+    std::vector<LineOption> options;
+    const auto chosen = chooseVoice(file);
+    for (const MidiVoiceNotes& voice : file.voices) {
+        LineOption option{{voice.voice.track, voice.voice.channel, {}},
+                          voice.voice.track,
+                          file.trackNames[std::size_t(voice.voice.track - 1)],
+                          voice.voice.channel,
+                          voice.voice.notes,
+                          voice.lowest,
+                          voice.highest};
+        if (chosen && voice.voice == *chosen)
+            options.insert(options.begin(), std::move(option));
+        else if (options.size() + 1 < kMaxLineOptions)
+            options.push_back(std::move(option));
+    }
+    return options;
+}
+
+std::vector<LineOption> ringtoneOptions(const RingtoneBook& book)
+{
+    std::vector<LineOption> options;
+    for (std::size_t i = 0; i < book.tunes.size() && i < kMaxLineOptions; ++i) {
+        const int place = int(i) + 1;
+        LineOption option{{{}, {}, QString::number(place)}, place, book.tunes[i].name, {}, 0, 0, 0};
+        if (const auto ringtone = readRingtone(book, i); ringtone && !ringtone->tune.notes.empty()) {
+            const auto& notes = ringtone->tune.notes;
+            option.notes = int(notes.size());
+            option.lowest = std::ranges::min(notes, {}, &TuneNote::midiNote).midiNote;
+            option.highest = std::ranges::max(notes, {}, &TuneNote::midiNote).midiNote;
+        }
+        options.push_back(std::move(option));
+    }
+    return options;
+}
+
 } // namespace
 
-std::expected<ImportedMelody, QString> importMelody(const QByteArray& bytes, const ImportChoice& choice)
+ImportFormat claimedFormat(const QString& fileName, const QByteArray& bytes)
+{
+    if (bytes.startsWith("MThd"))
+        return ImportFormat::Midi;
+    return std::ranges::any_of(kMidiExtensions, [&](QLatin1StringView extension) {
+               return fileName.endsWith(extension, Qt::CaseInsensitive);
+           })
+        ? ImportFormat::Midi
+        : ImportFormat::Ringtone;
+}
+
+std::expected<ImportSource, ImportFailure> readImportSource(const QByteArray& bytes, ImportFormat format)
 {
     if (bytes.size() > kMaxImportBytes)
-        return std::unexpected(QStringLiteral("it is larger than %1 MiB").arg(kMaxImportBytes / (1024 * 1024)));
+        return std::unexpected(ImportFailure{ImportProblem::TooLarge, QStringLiteral("it is larger than ")
+                                                                          + QString::number(kMaxImportBytes / (1024 * 1024))
+                                                                          + QStringLiteral(" MiB")});
     if (bytes.isEmpty())
-        return std::unexpected(QStringLiteral("it is empty"));
-    if (bytes.startsWith("MThd")) {
-        auto line = readMidiLine(bytes, choice.track);
+        return std::unexpected(ImportFailure{ImportProblem::Empty, QStringLiteral("it is empty")});
+    if (format == ImportFormat::Midi) {
+        auto file = readMidiFile(bytes);
+        if (!file)
+            return std::unexpected(file.error());
+        return ImportSource{std::move(*file)};
+    }
+    auto book = readRingtoneBook(bytes);
+    if (!book)
+        return std::unexpected(book.error());
+    return ImportSource{std::move(*book)};
+}
+
+std::vector<LineOption> lineOptions(const ImportSource& source)
+{
+    return std::visit(Overloaded{[](const MidiFile& file) { return midiOptions(file); },
+                                 [](const RingtoneBook& book) { return ringtoneOptions(book); }},
+                      source);
+}
+
+std::expected<ImportedMelody, ImportFailure> importMelody(const ImportSource& source, const ImportChoice& choice)
+{
+    if (const auto* file = std::get_if<MidiFile>(&source)) {
+        auto line = midiLine(*file, {choice.track, choice.channel});
         if (!line)
             return std::unexpected(line.error());
-        return fitted(std::move(line->tune), std::move(line->facts));
+        return fitted(std::move(line->tune), std::move(line->facts), ImportProblem::MidiNoNotes);
     }
-    auto ringtone = readRingtone(bytes, choice.tune);
+    const auto& book = std::get<RingtoneBook>(source);
+    const auto chosen = chooseTune(book, choice.tune);
+    if (!chosen)
+        return std::unexpected(chosen.error());
+    auto ringtone = readRingtone(book, *chosen);
     if (!ringtone)
         return std::unexpected(ringtone.error());
     Tune tune = std::move(ringtone->tune);
-    return fitted(std::move(tune), std::move(*ringtone));
+    ringtone->tune.title = tune.title;
+    return fitted(std::move(tune), std::move(*ringtone), ImportProblem::RingtoneNoNotes);
+}
+
+std::expected<ImportedMelody, ImportFailure> importMelody(const QByteArray& bytes, const ImportChoice& choice)
+{
+    const auto source = readImportSource(bytes, claimedFormat(QString(), bytes));
+    if (!source)
+        return std::unexpected(source.error());
+    return importMelody(*source, choice);
 }
 
 } // namespace tw

@@ -7,8 +7,8 @@ namespace {
 
 bool isLegatoOverlap(const TuneNote& sounding, const TuneNote& next)
 {
-    const std::int64_t overlap = sounding.endUs - next.startUs;
-    return 4 * overlap <= sounding.endUs - sounding.startUs && 4 * overlap <= next.endUs - next.startUs;
+    const std::int64_t overlap = sounding.end - next.start;
+    return 4 * overlap <= sounding.end - sounding.start && 4 * overlap <= next.end - next.start;
 }
 
 } // namespace
@@ -16,22 +16,22 @@ bool isLegatoOverlap(const TuneNote& sounding, const TuneNote& next)
 MelodyLine highestLine(std::vector<TuneNote> notes)
 {
     std::ranges::sort(notes, [](const TuneNote& a, const TuneNote& b) {
-        return a.startUs != b.startUs ? a.startUs < b.startUs : a.midiNote > b.midiNote;
+        return a.start != b.start ? a.start < b.start : a.midiNote > b.midiNote;
     });
     MelodyLine line;
     for (const TuneNote& note : notes) {
-        if (line.notes.empty() || line.notes.back().endUs <= note.startUs) {
+        if (line.notes.empty() || line.notes.back().end <= note.start) {
             line.notes.push_back(note);
             continue;
         }
         TuneNote& sounding = line.notes.back();
-        const bool wins = note.startUs != sounding.startUs
+        const bool wins = note.start != sounding.start
             && (note.midiNote >= sounding.midiNote || isLegatoOverlap(sounding, note));
         if (!wins) {
             ++line.notesBeneath;
             continue;
         }
-        sounding.endUs = note.startUs;
+        sounding.end = note.start;
         ++line.notesCutShort;
         line.notes.push_back(note);
     }

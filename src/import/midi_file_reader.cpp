@@ -2,6 +2,7 @@
 
 #include "codecs/files/cp932.h"
 #include "import/melody_line.h"
+#include "import/oversized_events.h"
 
 #include <QStringDecoder>
 #include <algorithm>
@@ -18,10 +19,13 @@ namespace tw {
 namespace {
 
 constexpr int kDrumChannel = 9;               // MIDI channel 10
+constexpr int kChannels = 16;
 constexpr int kTrackNameMeta = 0x03;
-constexpr long kDefaultMicrosPerQuarter = 500000;  // 120 beats per minute, as MIDI has it
-// Far beyond any tune (years at any sensible resolution), and low enough that a tick count
-// times a tempo stays well inside 64 bits.
+constexpr double kDefaultBpm = 120;           // as MIDI has it without a tempo event
+// SMPTE time has no beats: a second is taken as a quarter note at this tempo.
+constexpr double kSecondsAsQuarters = 60;
+// Far beyond any tune (years at any sensible resolution), and low enough that tick arithmetic
+// stays well inside 64 bits.
 constexpr long kMaxTicks = 1L << 36;
 
 // portSMF hands the data of a tempo, time-signature, sequence-number or prefix event to its
@@ -33,23 +37,20 @@ constexpr unsigned char kPrimer[] = {
     'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 1,
     'M', 'T', 'r', 'k', 0, 0, 0, 9, 0, 0xFF, 0x01, 1, 0, 0, 0xFF, 0x2F, 0};
 
-struct Tick {
-    long tick;
-    long value;
-};
+QString number(long long value) { return QString::number(value); }
 
-struct TickNote {
-    long start;
-    long end;
-    int note;
-};
+QString decodeText(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    // Japanese sequencers write their names in Shift_JIS.
+    return (utf8.hasError() ? cp932::decode(bytes) : text).trimmed();
+}
 
-// One pass over the file. Without a voice to collect it counts the notes of every voice and
-// gathers the tempo map; with one it also keeps that voice's notes.
+// One pass over the file: every voice's notes, the tempo map and the names of the tracks.
 class EventReader : private Midifile_reader {
 public:
-    EventReader(const QByteArray& bytes, std::optional<MidiVoice> collect)
-        : bytes_(bytes), collect_(collect)
+    explicit EventReader(const QByteArray& bytes) : bytes_(bytes)
     {
         midifile();
         priming_ = false;
@@ -57,51 +58,56 @@ public:
         finalize();
     }
 
-    std::optional<QString> failure;
-    int format = 0;
+    std::optional<ImportFailure> failure;
+    MidiFile file;
     int declaredTracks = 0;
-    int ticksPerQuarter = 0;       // 0 for a file timed in SMPTE frames
-    int ticksPerSecond = 0;        // frames per second times ticks per frame, for those
-    int tracksRead = 0;
-    std::vector<std::array<int, 16>> notesByTrack;
-    int drumNotes = 0;
-    std::vector<Tick> tempos;
-    std::optional<std::pair<int, int>> timeSignature;
-    QByteArray trackName;
-    std::vector<TickNote> notes;   // of the collected voice
-    long collectedTrackEnd = 0;
+    int ticksPerSecond = 0;        // frames per second times ticks per frame, for SMPTE time
+    std::vector<TempoChange> tempos;   // as the file lists them
 
 private:
-    void fail(const QString& reason)
+    void fail(ImportProblem problem, const QString& detail)
     {
         if (!failure)
-            failure = reason;
+            failure = ImportFailure{problem, detail};
     }
+    void damaged(const QString& what) { fail(ImportProblem::MidiDamaged, what + inTrack()); }
     QString inTrack() const
     {
-        return tracksRead == 0 ? QStringLiteral("in the header")
-                               : QStringLiteral("in track %1").arg(tracksRead);
+        return file.tracks == 0 ? QStringLiteral(" in the header") : QStringLiteral(" in track ") + number(file.tracks);
     }
     bool live() const { return !priming_ && !failure; }
     bool timeInRange()
     {
         if (Mf_currtime >= 0 && Mf_currtime <= kMaxTicks)
             return true;
-        fail(QStringLiteral("an event %1 lies beyond %2 ticks from the start").arg(inTrack()).arg(kMaxTicks));
+        damaged(QStringLiteral("an event lies beyond ") + number(kMaxTicks) + QStringLiteral(" ticks from the start"));
         return false;
     }
-    bool collecting() const { return collect_ && collect_->track == tracksRead; }
+    MidiVoiceNotes& voiceOf(int channel)
+    {
+        int& index = voiceIndex_[std::size_t(channel)];
+        if (index < 0) {
+            index = int(file.voices.size());
+            file.voices.push_back({MidiVoice{file.tracks, channel + 1, 0}, {}, 127, 0, false});
+        }
+        return file.voices[std::size_t(index)];
+    }
 
     void closeNote(int channel, int key)
     {
-        long& start = openNotes_[std::size_t(channel)][std::size_t(key)];
-        if (start >= 0 && collecting() && collect_->channel == channel + 1)
-            notes.push_back({start, Mf_currtime, key});
-        start = -1;
+        OpenNote& open = openNotes_[std::size_t(channel)][std::size_t(key)];
+        if (open.start < 0)
+            return;
+        if (open.kept)
+            voiceOf(channel).notes.push_back({open.start, Mf_currtime, key});
+        open = {};
+        --sounding_;
     }
     void closeAll()
     {
-        for (int channel = 0; channel < 16; ++channel)
+        // Most tracks end with every note closed: a file of many short tracks costs no more
+        // than their notes.
+        for (int channel = 0; channel < kChannels && sounding_ > 0; ++channel)
             for (int key = 0; key < 128; ++key)
                 closeNote(channel, key);
     }
@@ -110,7 +116,7 @@ private:
         // A status byte where data belongs; -1 is the end of the file, reported already.
         if (a >= 0 && a < 128 && b >= 0 && b < 128)
             return true;
-        fail(QStringLiteral("a data byte above 127 %1").arg(inTrack()));
+        damaged(QStringLiteral("a data byte above 127"));
         return false;
     }
 
@@ -130,59 +136,64 @@ private:
         if (priming_)
             return;
         if (std::strcmp(message, "premature EOF") == 0)
-            fail(tracksRead == 0 ? QStringLiteral("the file ends inside its header")
-                                 : QStringLiteral("the file ends inside track %1, which claims more "
-                                                  "bytes than the file has left").arg(tracksRead));
+            fail(ImportProblem::MidiCutShort,
+                 file.tracks == 0 ? QStringLiteral("the file ends inside its header")
+                                  : QStringLiteral("the file ends inside track ") + number(file.tracks)
+                                        + QStringLiteral(", which claims more bytes than the file has left"));
         else if (std::strncmp(message, "EOF while expecting MTrk", 24) == 0)
-            fail(QStringLiteral("the header announces %1 tracks, the file holds %2")
-                     .arg(declaredTracks).arg(tracksRead));
+            fail(ImportProblem::MidiCutShort, QStringLiteral("the header announces ") + number(declaredTracks)
+                                                  + QStringLiteral(" tracks, the file holds ") + number(file.tracks));
         else if (std::strncmp(message, "EOF while expecting MThd", 24) == 0
                  || std::strncmp(message, "expecting MThd", 14) == 0)
-            fail(QStringLiteral("it is not a Standard MIDI File (it does not begin with MThd)"));
+            fail(ImportProblem::NotMidi, QStringLiteral("it is not a Standard MIDI File (it does not begin with MThd)"));
         else if (std::strncmp(message, "expecting MTrk", 14) == 0)
-            fail(QStringLiteral("track %1 does not begin with MTrk").arg(tracksRead + 1));
+            fail(ImportProblem::MidiDamaged,
+                 QStringLiteral("track ") + number(file.tracks + 1) + QStringLiteral(" does not begin with MTrk"));
         else
-            fail(QStringLiteral("%1 %2").arg(QString::fromLatin1(message), inTrack()));
+            damaged(QString::fromLatin1(message));
     }
     void Mf_header(int fileFormat, int trackCount, int division) override
     {
         if (priming_)
             return;
-        format = fileFormat;
+        file.format = fileFormat;
         declaredTracks = trackCount;
         if (fileFormat != 0 && fileFormat != 1)
-            fail(fileFormat == 2 ? QStringLiteral("format 2 (independent patterns) is not supported")
-                                 : QStringLiteral("its format %1 is none of 0, 1 and 2").arg(fileFormat));
+            fail(ImportProblem::MidiUnsupported,
+                 fileFormat == 2 ? QStringLiteral("format 2 (independent patterns) is not supported")
+                                 : QStringLiteral("its format ") + number(fileFormat)
+                                       + QStringLiteral(" is none of 0, 1 and 2"));
         if (division & 0x8000) {
             const int framesPerSecond = 256 - (division >> 8);
             const int ticksPerFrame = division & 0xFF;
             if ((framesPerSecond != 24 && framesPerSecond != 25 && framesPerSecond != 29
                  && framesPerSecond != 30) || ticksPerFrame == 0)
-                fail(QStringLiteral("its time division (%1 frames of %2 ticks) is no SMPTE timing")
-                         .arg(framesPerSecond).arg(ticksPerFrame));
+                fail(ImportProblem::MidiUnsupported,
+                     QStringLiteral("its time division (") + number(framesPerSecond) + QStringLiteral(" frames of ")
+                         + number(ticksPerFrame) + QStringLiteral(" ticks) is no SMPTE timing"));
             ticksPerSecond = framesPerSecond * ticksPerFrame;
         } else if (division == 0) {
-            fail(QStringLiteral("its time division is 0 ticks per quarter note"));
+            fail(ImportProblem::MidiUnsupported, QStringLiteral("its time division is 0 ticks per quarter note"));
         } else {
-            ticksPerQuarter = division;
+            file.ticksPerQuarter = division;
         }
     }
     void Mf_starttrack() override
     {
         if (priming_)
             return;
-        ++tracksRead;
-        notesByTrack.push_back({});
-        for (auto& channel : openNotes_)
-            channel.fill(-1);
+        ++file.tracks;
+        file.trackNames.emplace_back();
+        file.trackEnds.push_back(0);
+        // The last track closed all its notes at its end.
+        voiceIndex_.fill(-1);
     }
     void Mf_endtrack() override
     {
         if (!live())
             return;
         closeAll();
-        if (collecting())
-            collectedTrackEnd = Mf_currtime;
+        file.trackEnds.back() = std::clamp(Mf_currtime, 0L, kMaxTicks);
     }
     void Mf_on(int channel, int key, int velocity) override
     {
@@ -192,11 +203,23 @@ private:
         if (velocity == 0)
             return;
         if (channel == kDrumChannel) {
-            ++drumNotes;
+            ++file.drumNotes;
             return;
         }
-        ++notesByTrack.back()[std::size_t(channel)];
-        openNotes_[std::size_t(channel)][std::size_t(key)] = Mf_currtime;
+        MidiVoiceNotes& voice = voiceOf(channel);
+        long& lastStart = lastStarts_[std::size_t(channel)];
+        if (voice.voice.notes == 0 || lastStart != Mf_currtime)
+            ++voice.voice.notes;
+        lastStart = Mf_currtime;
+        // Only the first notes are kept: they hold the first rows many times over.
+        const bool kept = voice.voice.notes <= kMaxLineNotes;
+        voice.restUnread = voice.restUnread || !kept;
+        if (kept) {
+            voice.lowest = std::min(voice.lowest, key);
+            voice.highest = std::max(voice.highest, key);
+        }
+        openNotes_[std::size_t(channel)][std::size_t(key)] = {Mf_currtime, kept};
+        ++sounding_;
     }
     void Mf_off(int channel, int key, int velocity) override
     {
@@ -208,18 +231,19 @@ private:
         if (!live() || !timeInRange())
             return;
         if (microsPerQuarter <= 0)
-            fail(QStringLiteral("a tempo of 0 microseconds per quarter note %1").arg(inTrack()));
-        tempos.push_back({Mf_currtime, microsPerQuarter});
+            damaged(QStringLiteral("a tempo of 0 microseconds per quarter note"));
+        else
+            tempos.push_back({Mf_currtime, 60e6 / microsPerQuarter});
     }
     void Mf_timesig(int beats, int beatPower, int, int) override
     {
-        if (live() && !timeSignature && beatPower < 8)
-            timeSignature = std::pair{beats, 1 << beatPower};
+        if (live() && !file.timeSignature && beatPower < 8)
+            file.timeSignature = std::pair{beats, 1 << beatPower};
     }
     void Mf_text(int type, int length, unsigned char* text) override
     {
-        if (live() && type == kTrackNameMeta && tracksRead == 1 && trackName.isEmpty() && text)
-            trackName = QByteArray(reinterpret_cast<const char*>(text), length);
+        if (live() && type == kTrackNameMeta && file.trackNames.back().isEmpty() && text)
+            file.trackNames.back() = decodeText(QByteArray(reinterpret_cast<const char*>(text), length));
     }
     // The rest of what a file may hold plays no part in a melody line.
     void Mf_eot() override {}
@@ -238,134 +262,115 @@ private:
     void Mf_keysig(int, int) override {}
     void Mf_sqspecific(int, unsigned char*) override {}
 
+    struct OpenNote {
+        long start = -1;
+        bool kept = false;
+    };
+
     const QByteArray& bytes_;
-    std::optional<MidiVoice> collect_;
     bool priming_ = true;
     std::size_t primed_ = 0;
     qsizetype position_ = 0;
-    std::array<std::array<long, 128>, 16> openNotes_{};
+    std::array<std::array<OpenNote, 128>, kChannels> openNotes_{};
+    int sounding_ = 0;                           // notes open in openNotes_
+    std::array<int, kChannels> voiceIndex_{};     // into file.voices, for the track being read
+    std::array<long, kChannels> lastStarts_{};
 };
 
-// Ticks to microseconds by the tempo map of the whole file, as a format 1 file has it.
-class TempoMap {
-public:
-    explicit TempoMap(const EventReader& file) : perQuarter_(file.ticksPerQuarter), perSecond_(file.ticksPerSecond)
-    {
-        std::vector<Tick> tempos = file.tempos;
-        std::ranges::stable_sort(tempos, {}, &Tick::tick);
-        segments_.push_back({0, kDefaultMicrosPerQuarter, 0});
-        for (const Tick& tempo : tempos) {
-            const Segment& last = segments_.back();
-            const std::int64_t at = later(last.startUs, span(last, tempo.tick));
-            if (tempo.tick == last.tick)
-                segments_.back() = {tempo.tick, tempo.value, last.startUs};
-            else
-                segments_.push_back({tempo.tick, tempo.value, at});
-        }
-    }
-    std::int64_t microseconds(long tick) const
-    {
-        const auto after = std::ranges::upper_bound(segments_, tick, {}, &Segment::tick);
-        // Delta times that add up past the parser's range come back as ticks before the start.
-        if (after == segments_.begin())
-            return 0;
-        const Segment& segment = *std::prev(after);
-        return later(segment.startUs, span(segment, tick));
-    }
-    double firstBpm() const { return 60e6 / double(segments_.front().microsPerQuarter); }
-
-private:
-    struct Segment {
-        long tick;
-        long microsPerQuarter;
-        std::int64_t startUs;
-    };
-    // A file's delta times add up to any tick at all, far beyond a tune's length: times are
-    // worked out in long double and held at kLatestUs, so no sum or product can overflow and
-    // such a note simply lies after everything a melody can hold.
-    static constexpr std::int64_t kLatestUs = std::int64_t(1) << 50;   // about 35 years
-    static std::int64_t later(std::int64_t startUs, std::int64_t spanUs)
-    {
-        return std::min(startUs + spanUs, kLatestUs);
-    }
-    std::int64_t span(const Segment& from, long tick) const
-    {
-        const long double ticks = static_cast<long double>(tick) - static_cast<long double>(from.tick);
-        const long double us = perQuarter_ > 0 ? ticks * from.microsPerQuarter / perQuarter_
-                                               : ticks * 1e6L / perSecond_;
-        return static_cast<std::int64_t>(std::clamp(us, 0.0L, static_cast<long double>(kLatestUs)));
-    }
-    int perQuarter_;
-    int perSecond_;
-    std::vector<Segment> segments_;
-};
-
-QString decodeText(const QByteArray& bytes)
+// The tempo map of the whole file, as a format 1 file has it: by tick, one tempo a tick.
+std::vector<TempoChange> tempoMap(std::vector<TempoChange> tempos)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(bytes);
-    // Japanese sequencers write their names in Shift_JIS.
-    return utf8.hasError() ? cp932::decode(bytes) : text;
+    std::ranges::stable_sort(tempos, {}, &TempoChange::tick);
+    std::vector<TempoChange> map{{0, kDefaultBpm}};
+    for (const TempoChange& tempo : tempos) {
+        if (tempo.tick == map.back().tick)
+            map.back().bpm = tempo.bpm;
+        else
+            map.push_back(tempo);
+    }
+    return map;
 }
 
-std::expected<MidiVoice, QString> chooseVoice(const std::vector<MidiVoice>& voices, std::optional<int> track,
-                                              int tracks)
-{
-    const auto most = [](const MidiVoice& a, const MidiVoice& b) { return a.notes < b.notes; };
-    if (!track) {
-        if (voices.empty())
-            return std::unexpected(QStringLiteral("it holds no notes outside the drums (channel 10)"));
-        // max_element keeps the first of equals: the earliest voice in the file.
-        return *std::ranges::max_element(voices, most);
-    }
-    if (*track < 1 || *track > tracks)
-        return std::unexpected(QStringLiteral("there is no track %1: the file has %2").arg(*track).arg(tracks));
-    std::vector<MidiVoice> inTrack;
-    std::ranges::copy_if(voices, std::back_inserter(inTrack), [&](const MidiVoice& v) { return v.track == *track; });
-    if (inTrack.empty())
-        return std::unexpected(QStringLiteral("track %1 holds no notes outside the drums (channel 10)").arg(*track));
-    return *std::ranges::max_element(inTrack, most);
-}
+ImportFailure noSuchTrack(const QString& detail) { return {ImportProblem::NoSuchTrack, detail}; }
 
 } // namespace
 
-std::expected<MidiLine, QString> readMidiLine(const QByteArray& bytes, std::optional<int> track)
+std::expected<MidiFile, ImportFailure> readMidiFile(const QByteArray& bytes)
 {
-    const EventReader survey(bytes, std::nullopt);
-    if (survey.failure)
-        return std::unexpected(*survey.failure);
+    const auto parsed = withOversizedEventsCut(bytes);
+    if (!parsed)
+        return std::unexpected(parsed.error());
+    EventReader reader(*parsed);
+    if (reader.failure)
+        return std::unexpected(*reader.failure);
+    MidiFile file = std::move(reader.file);
+    file.tempoChanges = std::max(0, int(reader.tempos.size()) - 1);
+    if (file.ticksPerQuarter == 0) {
+        // Tempo events mean nothing to a file timed in seconds.
+        file.ticksPerQuarter = reader.ticksPerSecond;
+        file.tempos = {{0, kSecondsAsQuarters}};
+    } else {
+        file.tempos = tempoMap(std::move(reader.tempos));
+    }
+    return file;
+}
 
-    MidiLineFacts facts;
-    facts.format = survey.format;
-    facts.tracks = survey.tracksRead;
-    facts.drumNotes = survey.drumNotes;
-    facts.tempoChanges = std::max(0, int(survey.tempos.size()) - 1);
-    facts.timeSignature = survey.timeSignature;
-    for (std::size_t t = 0; t < survey.notesByTrack.size(); ++t)
-        for (int channel = 0; channel < 16; ++channel)
-            if (const int count = survey.notesByTrack[t][std::size_t(channel)]; count > 0)
-                facts.voices.push_back({int(t) + 1, channel + 1, count});
-    const auto chosen = chooseVoice(facts.voices, track, facts.tracks);
+std::expected<MidiVoice, ImportFailure> chooseVoice(const MidiFile& file, const MidiChoice& choice)
+{
+    std::vector<MidiVoice> voices;
+    for (const MidiVoiceNotes& voice : file.voices)
+        if ((!choice.track || voice.voice.track == *choice.track)
+            && (!choice.channel || voice.voice.channel == *choice.channel))
+            voices.push_back(voice.voice);
+    if (voices.empty()) {
+        if (!choice.track)
+            return std::unexpected(ImportFailure{ImportProblem::MidiNoNotes,
+                                                 QStringLiteral("it holds no notes outside the drums (channel 10)")});
+        if (*choice.track < 1 || *choice.track > file.tracks)
+            return std::unexpected(noSuchTrack(QStringLiteral("there is no track ") + number(*choice.track)
+                                               + QStringLiteral(": the file has ") + number(file.tracks)));
+        if (choice.channel)
+            return std::unexpected(noSuchTrack(QStringLiteral("track ") + number(*choice.track)
+                                               + QStringLiteral(" holds no notes on channel ") + number(*choice.channel)));
+        return std::unexpected(noSuchTrack(QStringLiteral("track ") + number(*choice.track)
+                                           + QStringLiteral(" holds no notes outside the drums (channel 10)")));
+    }
+    // max_element keeps the first of equals: the earliest voice in the file.
+    return *std::ranges::max_element(voices, {}, &MidiVoice::notes);
+}
+
+std::expected<MidiLine, ImportFailure> midiLine(const MidiFile& file, const MidiChoice& choice)
+{
+    const auto chosen = chooseVoice(file, choice);
     if (!chosen)
         return std::unexpected(chosen.error());
-    facts.chosen = *chosen;
+    const MidiVoiceNotes& voice = *std::ranges::find(file.voices, *chosen, &MidiVoiceNotes::voice);
 
-    const EventReader voice(bytes, *chosen);
-    const TempoMap time(survey);
-    std::vector<TuneNote> notes;
-    notes.reserve(voice.notes.size());
-    for (const TickNote& note : voice.notes)
-        notes.push_back({time.microseconds(note.start), time.microseconds(note.end), note.note});
-    MelodyLine line = highestLine(std::move(notes));
+    MidiLineFacts facts{.format = file.format,
+                        .tracks = file.tracks,
+                        .voices = {},
+                        .chosen = *chosen,
+                        .trackName = file.trackNames[std::size_t(chosen->track - 1)],
+                        .drumNotes = file.drumNotes,
+                        .notesBeneath = 0,
+                        .tempoChanges = file.tempoChanges,
+                        .timeSignature = file.timeSignature};
+    for (const MidiVoiceNotes& other : file.voices)
+        facts.voices.push_back(other.voice);
+
+    MelodyLine line = highestLine(voice.notes);
     facts.notesBeneath = line.notesBeneath;
-
     Tune tune;
-    tune.title = decodeText(survey.trackName).trimmed();
-    tune.endUs = time.microseconds(voice.collectedTrackEnd);
+    // A format 1 file names the song in its first track, the conductor track.
+    tune.title = file.trackNames.empty() ? QString() : file.trackNames.front();
+    tune.ticksPerQuarter = file.ticksPerQuarter;
+    tune.tempos = file.tempos;
+    // A line read only in part ends with its last note read.
+    tune.end = voice.restUnread ? 0 : file.trackEnds[std::size_t(chosen->track - 1)];
     if (!line.notes.empty())
-        tune.endUs = std::max(tune.endUs, line.notes.back().endUs);
+        tune.end = std::max(tune.end, line.notes.back().end);
     tune.notes = std::move(line.notes);
-    tune.sourceBpm = time.firstBpm();
+    tune.restUnread = voice.restUnread;
     return MidiLine{std::move(tune), std::move(facts)};
 }
 

@@ -1,7 +1,7 @@
 #include "import/ringtone_reader.h"
 
-#include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 
 namespace tw {
@@ -14,14 +14,8 @@ constexpr int kDefaultBpm = 63;
 constexpr int kMaxBpm = 900;
 constexpr std::array kLengths{1, 2, 4, 8, 16, 32};
 // The names listed when a choice matches none.
-constexpr int kNamesListed = 10;
-
-struct TuneLine {
-    int lineNumber;
-    QString name;
-    QString settings;
-    QString notes;
-};
+constexpr std::size_t kNamesListed = 10;
+constexpr std::int64_t kWholeTicks = 4 * kRingtoneTicksPerQuarter;
 
 struct Settings {
     int length = kDefaultLength;
@@ -31,137 +25,219 @@ struct Settings {
 
 bool isLength(int value) { return std::ranges::find(kLengths, value) != kLengths.end(); }
 
-std::expected<std::vector<TuneLine>, QString> tuneLines(const QByteArray& bytes)
+QString number(long long value) { return QString::number(value); }
+
+ImportFailure notRingtone(const QString& detail) { return {ImportProblem::NotRingtone, detail}; }
+ImportFailure damaged(const QString& detail) { return {ImportProblem::RingtoneDamaged, detail}; }
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
+
+QByteArrayView trimmed(QByteArrayView text)
 {
-    std::vector<TuneLine> tunes;
-    const QStringList lines = QString::fromUtf8(bytes).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
-        if (line.isEmpty())
-            continue;
-        const qsizetype first = line.indexOf(u':');
-        const qsizetype second = first < 0 ? -1 : line.indexOf(u':', first + 1);
-        if (second < 0)
-            return std::unexpected(QStringLiteral("line %1 is no ringtone: RTTTL reads "
-                                                  "name:d=4,o=5,b=100:notes").arg(i + 1));
-        tunes.push_back({int(i) + 1, line.first(first).trimmed(), line.sliced(first + 1, second - first - 1),
-                         line.sliced(second + 1)});
-    }
-    if (tunes.empty())
-        return std::unexpected(QStringLiteral("it holds no ringtone"));
-    return tunes;
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
 }
 
-std::expected<std::size_t, QString> chooseTune(const std::vector<TuneLine>& tunes, const std::optional<QString>& choice)
+QString where(const RingtoneBook::Entry& tune)
 {
-    if (!choice)
-        return 0;
-    for (std::size_t i = 0; i < tunes.size(); ++i)
-        if (tunes[i].name.compare(*choice, Qt::CaseInsensitive) == 0)
-            return i;
-    bool isNumber = false;
-    const int place = choice->toInt(&isNumber);
-    if (isNumber && place >= 1 && place <= int(tunes.size()))
-        return std::size_t(place - 1);
-    QStringList names;
-    for (std::size_t i = 0; i < tunes.size() && i < kNamesListed; ++i)
-        names.append(tunes[i].name);
-    if (tunes.size() > kNamesListed)
-        names.append(QStringLiteral("…"));
-    return std::unexpected(QStringLiteral("no tune is named %1 and none is number %1; it holds %2 (%3)")
-                               .arg(*choice).arg(tunes.size()).arg(names.join(QStringLiteral(", "))));
+    return QStringLiteral("line ") + number(tune.lineNumber) + QStringLiteral(" (") + tune.name + u')';
 }
 
-std::expected<Settings, QString> readSettings(const TuneLine& tune)
+std::expected<Settings, ImportFailure> readSettings(const RingtoneBook::Entry& tune, QByteArrayView text)
 {
     Settings settings;
-    const auto where = [&] { return QStringLiteral("line %1 (%2)").arg(tune.lineNumber).arg(tune.name); };
-    for (const QString& part : tune.settings.split(u',', Qt::SkipEmptyParts)) {
-        const QStringList pair = part.split(u'=');
+    for (qsizetype from = 0; from <= text.size();) {
+        const qsizetype comma = text.indexOf(',', from);
+        const qsizetype to = comma < 0 ? text.size() : comma;
+        const QByteArrayView part = text.sliced(from, to - from);
+        from = to + 1;
+        if (trimmed(part).isEmpty())
+            continue;
+        const qsizetype equals = part.indexOf('=');
         bool isNumber = false;
-        const int value = pair.size() == 2 ? pair[1].trimmed().toInt(&isNumber) : 0;
-        const QString key = pair[0].trimmed().toLower();
+        const int value = equals < 0 || part.lastIndexOf('=') != equals
+                              ? 0
+                              : trimmed(part.sliced(equals + 1)).toByteArray().toInt(&isNumber);
+        const QByteArray key = trimmed(equals < 0 ? part : part.first(equals)).toByteArray().toLower();
         if (!isNumber)
-            return std::unexpected(QStringLiteral("%1: the setting \"%2\" is no key=number").arg(where(), part.trimmed()));
-        if (key == u"d" && isLength(value))
+            return std::unexpected(damaged(where(tune) + QStringLiteral(": the setting \"")
+                                           + QString::fromUtf8(trimmed(part)) + QStringLiteral("\" is no key=number")));
+        if (key == "d" && isLength(value))
             settings.length = value;
-        else if (key == u"o" && value >= 0 && value <= 9)
+        else if (key == "o" && value >= 0 && value <= 9)
             settings.octave = value;
-        else if (key == u"b" && value >= 1 && value <= kMaxBpm)
+        else if (key == "b" && value >= 1 && value <= kMaxBpm)
             settings.bpm = value;
-        else if (key == u"d" || key == u"o" || key == u"b")
-            return std::unexpected(QStringLiteral("%1: %2=%3 is out of range (d 1 to 32, o 0 to 9, b 1 to %4)")
-                                       .arg(where(), key).arg(value).arg(kMaxBpm));
+        else if (key == "d" || key == "o" || key == "b")
+            return std::unexpected(damaged(where(tune) + QStringLiteral(": ") + QString::fromLatin1(key) + u'='
+                                           + number(value) + QStringLiteral(" is out of range (d 1 to 32, o 0 to 9, b 1 to ")
+                                           + number(kMaxBpm) + u')'));
         // Other settings (some phones add their own) change nothing that plays.
     }
     return settings;
 }
 
-int semitoneOf(QChar letter)
+int semitoneOf(char letter)
 {
-    switch (letter.unicode()) {
-    case u'c': return 0;
-    case u'd': return 2;
-    case u'e': return 4;
-    case u'f': return 5;
-    case u'g': return 7;
-    case u'a': return 9;
+    switch (letter) {
+    case 'c': return 0;
+    case 'd': return 2;
+    case 'e': return 4;
+    case 'f': return 5;
+    case 'g': return 7;
+    case 'a': return 9;
     default: return 11;  // b, and h as German names it
     }
 }
 
-std::expected<Tune, QString> readTune(const TuneLine& line)
+struct Note {
+    std::int64_t ticks;
+    std::optional<int> midiNote;   // none for a pause
+};
+
+// One note as RTTTL writes it: [length] letter [#] [.] [octave] [.]. Some tunes put the dot
+// after the octave, as in 8c#6.; both places mean the same.
+std::optional<Note> readNote(QByteArrayView text, const Settings& settings)
 {
-    const auto settings = readSettings(line);
-    if (!settings)
-        return std::unexpected(settings.error());
-    // Some tunes put the dot after the octave, as in 8c#6.; both places mean the same.
-    static const QRegularExpression note(QStringLiteral("^(\\d*)([a-hp])(#?)(\\.?)(\\d?)(\\.?)$"));
-    Tune tune;
-    tune.title = line.name;
-    tune.sourceBpm = settings->bpm;
-    // A whole note lasts four beats.
-    const std::int64_t wholeUs = 4 * std::int64_t(60000000) / settings->bpm;
-    std::int64_t at = 0;
-    const QStringList notes = line.notes.split(u',');
-    for (qsizetype i = 0; i < notes.size(); ++i) {
-        const QString text = notes[i].trimmed().toLower();
-        if (text.isEmpty() && i == notes.size() - 1)
-            break;  // a comma after the last note
-        const QRegularExpressionMatch match = note.match(text);
-        const int length = match.hasMatch() && !match.capturedView(1).isEmpty() ? match.capturedView(1).toInt()
-                                                                                : settings->length;
-        if (!match.hasMatch() || !isLength(length))
-            return std::unexpected(QStringLiteral("line %1 (%2), note %3 \"%4\" is no RTTTL note")
-                                       .arg(line.lineNumber).arg(line.name).arg(i + 1).arg(notes[i].trimmed()));
-        const bool dotted = !match.capturedView(4).isEmpty() || !match.capturedView(6).isEmpty();
-        const std::int64_t duration = wholeUs / length * (dotted ? 3 : 2) / 2;
-        const QChar letter = match.capturedView(2).front();
-        if (letter != u'p') {
-            const int octave = match.capturedView(5).isEmpty() ? settings->octave : match.capturedView(5).toInt();
-            const int sharp = match.capturedView(3).isEmpty() ? 0 : 1;
-            tune.notes.push_back({at, at + duration, 12 * (octave + 1) + semitoneOf(letter) + sharp});
-        }
-        at += duration;
-    }
-    tune.endUs = at;
-    return tune;
+    qsizetype at = 0;
+    const auto digits = [&] {
+        const qsizetype from = at;
+        while (at < text.size() && at - from < 3 && text[at] >= '0' && text[at] <= '9')
+            ++at;
+        return text.sliced(from, at - from);
+    };
+    const auto take = [&](char c) {
+        const bool found = at < text.size() && text[at] == c;
+        at += found ? 1 : 0;
+        return found;
+    };
+    const QByteArrayView lengthDigits = digits();
+    const int length = lengthDigits.isEmpty() ? settings.length : lengthDigits.toInt();
+    if (at >= text.size() || !isLength(length))
+        return std::nullopt;
+    const char letter = char(text[at++] | 0x20);   // lower case
+    if ((letter < 'a' || letter > 'h') && letter != 'p')
+        return std::nullopt;
+    const bool sharp = take('#');
+    bool dotted = take('.');
+    const qsizetype octaveAt = at;
+    const bool hasOctave = at < text.size() && text[at] >= '0' && text[at] <= '9';
+    at += hasOctave ? 1 : 0;
+    dotted = take('.') || dotted;
+    if (at != text.size())
+        return std::nullopt;
+    const std::int64_t ticks = kWholeTicks / length * (dotted ? 3 : 2) / 2;
+    if (letter == 'p')
+        return Note{ticks, std::nullopt};
+    const int octave = hasOctave ? text[octaveAt] - '0' : settings.octave;
+    return Note{ticks, 12 * (octave + 1) + semitoneOf(letter) + (sharp ? 1 : 0)};
 }
 
 } // namespace
 
-std::expected<Ringtone, QString> readRingtone(const QByteArray& bytes, const std::optional<QString>& choice)
+std::expected<RingtoneBook, ImportFailure> readRingtoneBook(const QByteArray& bytes)
 {
-    const auto tunes = tuneLines(bytes);
-    if (!tunes)
-        return std::unexpected(tunes.error());
-    const auto chosen = chooseTune(*tunes, choice);
+    RingtoneBook book{bytes, {}};
+    const QByteArrayView all(bytes);
+    int lineNumber = 0;
+    for (qsizetype from = 0; from <= all.size();) {
+        ++lineNumber;
+        qsizetype to = from;
+        while (to < all.size() && all[to] != '\n' && all[to] != '\r')
+            ++to;
+        const qsizetype next = to + (all.sliced(to).startsWith("\r\n") ? 2 : 1);
+        const QByteArrayView line = all.sliced(from, to - from);
+        if (!trimmed(line).isEmpty()) {
+            const qsizetype first = line.indexOf(':');
+            const qsizetype second = first < 0 ? -1 : line.indexOf(':', first + 1);
+            if (second < 0)
+                return std::unexpected(notRingtone(QStringLiteral("line ") + number(lineNumber)
+                                                   + QStringLiteral(" is no ringtone: RTTTL reads "
+                                                                    "name:d=4,o=5,b=100:notes")));
+            book.tunes.push_back({lineNumber, QString::fromUtf8(line.first(first)).trimmed(), from + first + 1,
+                                  from + second + 1, to});
+        }
+        from = next;
+    }
+    if (book.tunes.empty())
+        return std::unexpected(notRingtone(QStringLiteral("it holds no ringtone")));
+    return book;
+}
+
+std::expected<std::size_t, ImportFailure> chooseTune(const RingtoneBook& book, const std::optional<QString>& choice)
+{
+    if (!choice)
+        return 0;
+    const auto named = std::ranges::find_if(book.tunes, [&](const RingtoneBook::Entry& tune) {
+        return tune.name.compare(*choice, Qt::CaseInsensitive) == 0;
+    });
+    if (named != book.tunes.end())
+        return std::size_t(named - book.tunes.begin());
+    bool isNumber = false;
+    const int place = choice->toInt(&isNumber);
+    if (isNumber && place >= 1 && place <= int(book.tunes.size()))
+        return std::size_t(place - 1);
+    QStringList names;
+    for (std::size_t i = 0; i < book.tunes.size() && i < kNamesListed; ++i)
+        names.append(book.tunes[i].name);
+    if (book.tunes.size() > kNamesListed)
+        names.append(QStringLiteral("…"));
+    return std::unexpected(ImportFailure{
+        ImportProblem::NoSuchTune, QStringLiteral("no tune is named ") + *choice + QStringLiteral(" and none is number ")
+                                       + *choice + QStringLiteral("; it holds ") + number(qsizetype(book.tunes.size()))
+                                       + QStringLiteral(" (") + names.join(QStringLiteral(", ")) + u')'});
+}
+
+std::expected<Ringtone, ImportFailure> readRingtone(const RingtoneBook& book, std::size_t index)
+{
+    const RingtoneBook::Entry& entry = book.tunes.at(index);
+    const QByteArrayView all(book.bytes);
+    const auto settings = readSettings(entry, all.sliced(entry.settingsFrom, entry.notesFrom - 1 - entry.settingsFrom));
+    if (!settings)
+        return std::unexpected(settings.error());
+    Ringtone ringtone{{}, int(index) + 1, int(book.tunes.size())};
+    Tune& tune = ringtone.tune;
+    tune.title = entry.name;
+    tune.ticksPerQuarter = kRingtoneTicksPerQuarter;
+    tune.tempos = {{0, double(settings->bpm)}};
+    std::int64_t at = 0;
+    int read = 0;
+    for (qsizetype from = entry.notesFrom; from <= entry.notesTo;) {
+        qsizetype to = all.sliced(from, entry.notesTo - from).indexOf(',');
+        to = to < 0 ? entry.notesTo : from + to;
+        const QByteArrayView text = trimmed(all.sliced(from, to - from));
+        if (text.isEmpty() && to == entry.notesTo)
+            break;  // a comma after the last note, or no notes at all
+        if (read == kMaxLineNotes) {
+            tune.restUnread = true;
+            break;
+        }
+        ++read;
+        const auto note = readNote(text, *settings);
+        if (!note)
+            return std::unexpected(damaged(where(entry) + QStringLiteral(", note ") + number(read) + QStringLiteral(" \"")
+                                           + QString::fromUtf8(text) + QStringLiteral("\" is no RTTTL note")));
+        if (note->midiNote)
+            tune.notes.push_back({at, at + note->ticks, *note->midiNote});
+        at += note->ticks;
+        from = to + 1;
+    }
+    tune.end = at;
+    return ringtone;
+}
+
+std::expected<Ringtone, ImportFailure> readRingtone(const QByteArray& bytes, const std::optional<QString>& choice)
+{
+    const auto book = readRingtoneBook(bytes);
+    if (!book)
+        return std::unexpected(book.error());
+    const auto chosen = chooseTune(*book, choice);
     if (!chosen)
         return std::unexpected(chosen.error());
-    auto tune = readTune((*tunes)[*chosen]);
-    if (!tune)
-        return std::unexpected(tune.error());
-    return Ringtone{std::move(*tune), int(*chosen) + 1, int(tunes->size())};
+    return readRingtone(*book, *chosen);
 }
 
 } // namespace tw

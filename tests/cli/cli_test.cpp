@@ -326,11 +326,13 @@ TEST_F(CliTest, ImportWritesTheFittedMelodyAndTellsHow)
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QString());
     EXPECT_EQ(run.err.toStdString(),
-              "source: RTTTL ringtone 2 of 2, 120 beats per minute\n"
+              "source: RTTTL ringtone 2 of 2\n"
               "title: Scale\n"
-              "tempo: 120 (note starts and ends 0 ms from the tune's in all)\n"
+              "tempo: 120 (the source plays at 120 beats per minute)\n"
+              "note values: kept\n"
               "octave shift of the whole tune: 0\n"
               "notes moved by octaves one by one: 0\n"
+              "notes moved onto the sixteenths: 0 (starts and ends 0 ms from the tune's in all)\n"
               "notes merged on one sixteenth: 0\n"
               "notes lengthened to a sixteenth: 0\n"
               "notes shortened, rests after them: 0\n"

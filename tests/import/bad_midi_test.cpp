@@ -1,6 +1,7 @@
 // Bytes that are no good MIDI file: one sentence on what is wrong, no crash, no hang.
 
 #include "import/melody_import.h"
+#include "import/oversized_events.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -31,40 +32,90 @@ QByteArray chunk(const QByteArray& events) { return chunk(events, quint32(events
 const QByteArray kNote("\x00\x90\x3C\x64\x60\x80\x3C\x00", 8);
 const QByteArray kEnd("\x00\xFF\x2F\x00", 4);
 
+// A meta or system-exclusive event at delta 0 holding `data`: `type` 0xF0 is system exclusive.
+QByteArray event(int type, const QByteArray& data)
+{
+    QByteArray event(1, '\x00');
+    event.append(type == 0xF0 ? QByteArray(1, '\xF0') : QByteArray("\xFF", 1) + char(type));
+    QByteArray size(1, char(data.size() & 0x7F));
+    for (qsizetype rest = data.size() >> 7; rest > 0; rest >>= 7)
+        size.prepend(char(0x80 | (rest & 0x7F)));
+    return event + size + data;
+}
+QByteArray longEvent(int type, qsizetype length, char fill) { return event(type, QByteArray(length, fill)); }
+
 TEST(BadMidi, SaysWhatIsWrong)
 {
+    using enum ImportProblem;
     const struct {
         const char* name;
         QByteArray bytes;
+        ImportProblem problem;
         const char* reason;
     } cases[] = {
-        {"a track that claims 4 GB", header(0, 1, 96) + chunk(kNote + kEnd, 0xFFFFFFFF),
+        {"a track that claims 4 GB", header(0, 1, 96) + chunk(kNote + kEnd, 0xFFFFFFFF), MidiCutShort,
          "the file ends inside track 1, which claims more bytes than the file has left"},
-        {"a chunk cut short", header(0, 1, 96) + chunk(kNote + kEnd).chopped(3),
+        {"a chunk cut short", header(0, 1, 96) + chunk(kNote + kEnd).chopped(3), MidiCutShort,
          "the file ends inside track 1, which claims more bytes than the file has left"},
-        {"a header cut short", header(0, 1, 96).first(10), "the file ends inside its header"},
-        {"more tracks announced than held", header(1, 65535, 96) + chunk(kNote + kEnd),
+        {"a header cut short", header(0, 1, 96).first(10), MidiCutShort, "the file ends inside its header"},
+        {"more tracks announced than held", header(1, 65535, 96) + chunk(kNote + kEnd), MidiCutShort,
          "the header announces 65535 tracks, the file holds 1"},
         {"a tempo of zero", header(0, 1, 96) + chunk(QByteArray("\x00\xFF\x51\x03\x00\x00\x00", 7) + kNote + kEnd),
-         "a tempo of 0 microseconds per quarter note in track 1"},
+         MidiDamaged, "a tempo of 0 microseconds per quarter note in track 1"},
         // portSMF reads a tempo's three bytes even from an empty event; they read as zero here.
         {"an empty tempo event first", header(0, 1, 96) + chunk(QByteArray("\x00\xFF\x51\x00", 4) + kNote + kEnd),
-         "a tempo of 0 microseconds per quarter note in track 1"},
-        {"no ticks per quarter", header(0, 1, 0) + chunk(kNote + kEnd), "its time division is 0 ticks per quarter note"},
-        {"format 2", header(2, 1, 96) + chunk(kNote + kEnd), "format 2 (independent patterns) is not supported"},
+         MidiDamaged, "a tempo of 0 microseconds per quarter note in track 1"},
+        {"no ticks per quarter", header(0, 1, 0) + chunk(kNote + kEnd), MidiUnsupported,
+         "its time division is 0 ticks per quarter note"},
+        {"format 2", header(2, 1, 96) + chunk(kNote + kEnd), MidiUnsupported, "format 2 (independent patterns) is not supported"},
         {"a status byte where a note belongs", header(0, 1, 96) + chunk(QByteArray("\x00\x90\x90\x64", 4) + kEnd),
-         "a data byte above 127 in track 1"},
+         MidiDamaged, "a data byte above 127 in track 1"},
         {"running status with no status", header(0, 1, 96) + chunk(QByteArray("\x00\x3C\x64", 3) + kEnd),
-         "unexpected running status in track 1"},
+         MidiDamaged, "unexpected running status in track 1"},
         {"a second chunk that is no track", header(1, 2, 96) + chunk(kNote + kEnd) + QByteArray("XXXX\0\0\0\0", 8),
-         "track 2 does not begin with MTrk"},
-        {"empty", QByteArray(), "it is empty"},
-        {"too large", QByteArray(kMaxImportBytes + 1, 'x'), "it is larger than 16 MiB"},
+         MidiDamaged, "track 2 does not begin with MTrk"},
+        {"text in place of a MIDI file", "Scale:d=4,o=5,b=120:c", NotMidi,
+         "it is not a Standard MIDI File (it does not begin with MThd)"},
+        {"a long text event that claims more than its track",
+         header(0, 1, 96) + chunk(longEvent(0x01, 5000, 'a') + kNote + kEnd, 100) + chunk(kEnd), MidiDamaged,
+         "an event of 5000 bytes runs past the end of track 1"},
+        {"a long system-exclusive event past the end of the file",
+         header(0, 1, 96) + chunk(longEvent(0xF0, 1 << 20, 'a') + kEnd).first(4000), MidiCutShort,
+         "the file ends inside track 1, which claims more bytes than the file has left"},
+        {"empty", QByteArray(), Empty, "it is empty"},
+        {"too large", QByteArray(kMaxImportBytes + 1, 'x'), TooLarge, "it is larger than 16 MiB"},
     };
     for (const auto& c : cases) {
-        const auto melody = importMelody(c.bytes);
-        ASSERT_FALSE(melody.has_value()) << c.name;
-        EXPECT_EQ(melody.error().toStdString(), c.reason) << c.name;
+        const auto source = readImportSource(c.bytes, ImportFormat::Midi);
+        ASSERT_FALSE(source.has_value()) << c.name;
+        EXPECT_EQ(source.error(), (ImportFailure{c.problem, QString::fromUtf8(c.reason)})) << c.name;
+    }
+}
+
+// Events far longer than any melody needs cost portSMF the square of their length: they are cut
+// before it reads them, and what the melody uses of them stays.
+TEST(BadMidi, LongEventsAreCutAndTheTuneStays)
+{
+    const struct {
+        const char* name;
+        QByteArray events;
+        QString title;
+    } cases[] = {
+        {"a text event of 4 MiB", longEvent(0x01, 4 << 20, 'a'), {}},
+        {"a system-exclusive event of 2 MiB", longEvent(0xF0, 2 << 20, '\x7F'), {}},
+        {"a track name of 2 MiB, read as far as a title goes", longEvent(0x03, 2 << 20, 'b'),
+         QString(kMaxEventBytes, u'b')},
+        {"a track name just short of the limit", event(0x03, "Ode" + QByteArray(kMaxEventBytes - 3, ' ')),
+         QStringLiteral("Ode")},
+        {"two long events in a row", longEvent(0x7F, 3000, 'c') + longEvent(0x06, 70000, 'd'), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray file = header(0, 1, 96) + chunk(c.events + kNote + QByteArray("\x00\x90\x3E\x64\x60\x80\x3E\x00", 8) + kEnd);
+        const auto melody = importMelody(file);
+        ASSERT_TRUE(melody.has_value()) << melody.error().detail.toStdString();
+        EXPECT_EQ(melody->fitted.rows, (std::vector<RowCode>{123, 143}));
+        EXPECT_EQ(melody->title, c.title);
     }
 }
 
@@ -81,7 +132,7 @@ TEST(BadMidi, AnyCutOrChangedByteEndsInAnswer)
             QByteArray changed = file;
             changed[at] = value;
             const auto melody = importMelody(changed);
-            EXPECT_TRUE(melody.has_value() || !melody.error().isEmpty()) << at;
+            EXPECT_TRUE(melody.has_value() || !melody.error().detail.isEmpty()) << at;
         }
 }
 
@@ -96,11 +147,38 @@ TEST(BadMidi, AMillionNotesAreCutAtTheRowLimit)
     QElapsedTimer timer;
     timer.start();
     const auto melody = importMelody(header(0, 1, 96) + chunk(events));
-    ASSERT_TRUE(melody.has_value()) << melody.error().toStdString();
+    ASSERT_TRUE(melody.has_value()) << melody.error().detail.toStdString();
     EXPECT_LT(timer.elapsed(), 20000);
     EXPECT_EQ(melody->fitted.rows.size(), std::size_t(kMaxRows));
     EXPECT_TRUE(melody->fitted.report.rowsCut);
-    EXPECT_EQ(melody->fitted.report.notesCut, 1000000 - 250);
+    // The notes past the first kMaxLineNotes are left unread; of those read, 250 fill the rows.
+    EXPECT_TRUE(melody->fitted.report.restUnread);
+    EXPECT_EQ(melody->fitted.report.notesCut, kMaxLineNotes - 250);
+    EXPECT_EQ(std::get<MidiLineFacts>(melody->source).chosen.notes, 1000000);
+}
+
+// Many short tracks of a note on each channel: a list the window can show, the default first.
+TEST(BadMidi, AFileOfOverAThousandVoicesOffersTheFirstThousand)
+{
+    QByteArray file = header(1, 80, 96);
+    for (int track = 1; track <= 80; ++track) {
+        QByteArray events;
+        for (int channel = 0; channel < 16; ++channel) {
+            const char on = char(0x90 | channel);
+            const char off = char(0x80 | channel);
+            events += QByteArray(1, '\x00') + on + '\x3C' + '\x64' + '\x60' + off + '\x3C' + '\x00';
+            if (track == 70 && channel == 3)  // a second note: the most note starts
+                events += QByteArray(1, '\x00') + on + '\x3E' + '\x64' + '\x60' + off + '\x3E' + '\x00';
+        }
+        file += chunk(events + kEnd);
+    }
+    const auto source = readImportSource(file, ImportFormat::Midi);
+    ASSERT_TRUE(source.has_value()) << source.error().detail.toStdString();
+    const std::vector<LineOption> options = lineOptions(*source);
+    ASSERT_EQ(options.size(), kMaxLineOptions);
+    EXPECT_EQ(options[0].choice, (ImportChoice{70, 4, {}}));
+    EXPECT_EQ(options[1].choice, (ImportChoice{1, 1, {}}));
+    EXPECT_EQ(std::get<MidiFile>(*source).voices.size(), 80u * 15u);
 }
 
 } // namespace

@@ -18,6 +18,7 @@ public:
         QString filter;
         QString initialFolder;
         QString initialName;  //!< save dialog only
+        QString caption;      //!< open dialog only
     };
 
     void makeProgramFolderCurrent() override
@@ -27,15 +28,15 @@ public:
     }
     QString currentFolder() const override { return folder; }
 
-    QString showOpenDialog(const QString& filter, const QString& initialFolder) override
+    QString showOpenDialog(const QString& filter, const QString& initialFolder, const QString& caption) override
     {
-        openShown.push_back({filter, initialFolder, {}});
+        openShown.push_back({filter, initialFolder, {}, caption});
         return answer(openAnswers);
     }
     QString showSaveDialog(const QString& filter, const QString& initialFolder,
                            const QString& initialName) override
     {
-        saveShown.push_back({filter, initialFolder, initialName});
+        saveShown.push_back({filter, initialFolder, initialName, {}});
         return answer(saveAnswers);
     }
 

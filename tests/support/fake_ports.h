@@ -10,6 +10,7 @@
 //   ScriptedMessageBox  records every box; answers as scripted, OK by default
 //   RecordingMidi       records short messages; whether open() succeeds is scripted
 //   VirtualClock        moves only when the editor waits; runs scripted events at set times
+//   ScriptedChoices     records every list of choices; answers as scripted, the first row by default
 //   FakeDialogs, FakeTransfer, FakeHelp, FakeAnimation   the remaining ports
 
 #include "support/fake_animation.h"
@@ -19,6 +20,7 @@
 #include "support/fake_score_list.h"
 #include "support/fake_transfer.h"
 #include "support/recording_midi.h"
+#include "support/scripted_choices.h"
 #include "support/scripted_message_box.h"
 #include "support/virtual_clock.h"
 
@@ -31,7 +33,7 @@ struct FakePorts {
     Ports ports() { return ports(help); }
     Ports ports(HelpPort& helpPort)
     {
-        return Ports{list, controls, messages, midi, clock, dialogs, transfer, helpPort, animation};
+        return Ports{list, controls, messages, midi, clock, dialogs, transfer, helpPort, animation, choices};
     }
 
     FakeScoreList list;
@@ -43,6 +45,7 @@ struct FakePorts {
     Transfer transfer;
     FakeHelp help;
     FakeAnimation animation;
+    ScriptedChoices choices;
 };
 
 } // namespace tw::test

@@ -14,6 +14,7 @@ namespace {
 constexpr char kEndOfTrack[] = {'\xFF', '\x2F', '\x00'};
 constexpr int kTrackNameMeta = 0x03;
 constexpr int kTempoMeta = 0x51;
+constexpr int kMicrosPerMinute = 60000000;
 // Data bytes of text events: anything longer than this is no title of ours.
 constexpr int kMaxTextLength = 127;
 
@@ -52,7 +53,7 @@ QByteArray trackEvents(const QString& title, int tempo, int program, std::span<c
         events.append(name);
     }
     events.append('\x00').append('\xFF').append(char(kTempoMeta)).append('\x03');
-    appendBigEndian(events, quint32(4 * sixteenthMs(tempo) * 1000), 3);
+    appendBigEndian(events, quint32(kMicrosPerMinute / tempo), 3);
     appendShortMessage(events, 0, programChangeMessage(program), 1);
 
     // Time passes in rests and in keys the player does not sound, and goes into the next event.

@@ -1,8 +1,8 @@
 #pragma once
-// The melody as a Standard MIDI File of format 0: what a sequencer needs to play exactly what
-// the editor's player plays. One sixteenth is kTicksPerSixteenth ticks and the file's tempo
-// makes a tick last exactly its share of sixteenthMs(tempo), so every row lasts in the file
-// the whole milliseconds it lasts in the player.
+// The melody as a Standard MIDI File of format 0: the music the editor plays, for a sequencer.
+// One sixteenth is kTicksPerSixteenth ticks, so every row lies on the file's sixteenths, and the
+// file's tempo is the melody's own: a sequencer shows 180 for 180, while the player's truncated
+// milliseconds stay the player's way of timing it.
 
 #include "codecs/files/write_error.h"
 #include "codecs/score/tables.h"

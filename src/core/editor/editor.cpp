@@ -11,7 +11,7 @@ Editor::Editor(const Ports& ports)
       entry_(document_, activity_, view_, commands_, {ports.list, ports.controls, ports.messages}),
       edits_(document_, view_, entry_, commands_, {ports.list, ports.controls, ports.messages}),
       files_(document_, view_, entry_, edits_, commands_,
-             {ports.list, ports.controls, ports.messages, ports.dialogs}),
+             {ports.list, ports.controls, ports.messages, ports.dialogs, ports.choices}),
       player_(document_, activity_, view_, edits_, voice_, commands_, toolbar_,
               {ports.controls, ports.messages, ports.clock}),
       sender_(document_, activity_, view_, entry_, {ports.controls, ports.messages, ports.transfer}),

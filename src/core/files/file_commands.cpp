@@ -156,7 +156,7 @@ void FileCommands::open()
 {
     if (!mayReplaceDocument())
         return;
-    const QString path = ports_.dialogs.showOpenDialog(kMelodyFilter, ports_.dialogs.currentFolder());
+    const QString path = ports_.dialogs.showOpenDialog(kMelodyFilter, ports_.dialogs.currentFolder(), QString());
     if (path.isEmpty())
         return;
     openFile(path);
@@ -217,7 +217,8 @@ void FileCommands::importMelody()
 {
     if (!mayReplaceDocument())
         return;
-    const QString path = ports_.dialogs.showOpenDialog(kImportFilter, ports_.dialogs.currentFolder());
+    const QString path = ports_.dialogs.showOpenDialog(kImportFilter, ports_.dialogs.currentFolder(),
+                                                       msg::kImportCaption);
     if (path.isEmpty())
         return;
     importFile(path);
@@ -235,7 +236,20 @@ void FileCommands::importFile(const QString& path)
         ports_.messages.show(msg::readFailure(path, bytes.error()));
         return;
     }
-    const auto imported = tw::importMelody(*bytes);
+    const ImportFormat format = claimedFormat(path, *bytes);
+    const auto source = readImportSource(*bytes, format);
+    if (!source) {
+        ports_.messages.show(msg::importFailure(path, source.error()));
+        return;
+    }
+    ImportChoice choice;
+    if (const std::vector<LineOption> options = lineOptions(*source); options.size() > 1) {
+        const std::optional<int> chosen = ports_.choices.choose(msg::lineChoice(options, format));
+        if (!chosen)
+            return;
+        choice = options.at(std::size_t(*chosen)).choice;
+    }
+    const auto imported = tw::importMelody(*source, choice);
     if (!imported) {
         ports_.messages.show(msg::importFailure(path, imported.error()));
         return;

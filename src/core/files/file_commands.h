@@ -23,6 +23,7 @@ public:
         ControlsPort& controls;
         MessageBoxPort& messages;
         FileDialogPort& dialogs;
+        ChoicePort& choices;
     };
     FileCommands(Document& document, ScoreView& view, NoteEntry& entry, ScoreEdits& edits,
                  CommandStates& commands, const Ports& ports);
@@ -31,8 +32,7 @@ public:
     void open();
     //! The save command, from the refusal of a score without rows on.
     void save();
-    //! A MIDI file or ringtones made into a new melody, fitted to the chip, as Open would
-    //! open a melody file; the report of the fitting comes last.
+    //! The import command: after the question about unsaved changes and the dialog, importFile().
     void importMelody();
     //! The melody as a MIDI file that plays as the player plays it, in the tone `program`.
     void exportMidi(int program);
@@ -46,7 +46,10 @@ private:
     bool mayReplaceDocument();
     //! The open command from the dialog's answer on.
     void openFile(const QString& path);
-    //! The import command from the dialog's answer on.
+    //! The import command from the dialog's answer on: a MIDI file or ringtones made into a new
+    //! melody, fitted to the chip, as Open would open a melody file. Where the file holds more
+    //! than one line, the user chooses one; a cancel leaves the document as it was. The report
+    //! of the fitting comes last.
     void importFile(const QString& path);
 
     //! The path the user chose in the save dialog with `extension` added where it is missing,

@@ -10,6 +10,19 @@ namespace tw::test {
 namespace {
 
 const QByteArray kRingtone = "Scale:d=4,o=5,b=120:c,8d,p,2e,16f,g.,32p,1c6";
+const QByteArray kThreeTunes = "One:d=4,o=5,b=120:c,d\nTwo:d=8,o=5,b=160:e,f,g\nThree:d=4,o=6,b=90:c,2p,c\n";
+
+// A format 1 file of two tracks, each the one track of a melody as the export writes it.
+QByteArray twoTracks(const QByteArray& first, const QByteArray& second)
+{
+    constexpr qsizetype kHeader = 14;
+    return QByteArray("MThd\0\0\0\x06\0\x01\0\x02", 12) + first.mid(12, 2) + first.mid(kHeader) + second.mid(kHeader);
+}
+
+const std::vector<RowCode> kMelody{123, 141, 161, 992, 195};
+const std::vector<RowCode> kBass{73, 53, 75};
+const QByteArray kTwoTracks = twoTracks(midiFileBytes(QStringLiteral("メロディ"), 150, TonePrograms[0], kMelody),
+                                        midiFileBytes(QStringLiteral("ベース"), 150, TonePrograms[0], kBass));
 
 class ImportExport : public FileFixture {
 protected:
@@ -40,6 +53,95 @@ TEST_F(ImportExport, AnImportedTuneIsANewUnsavedMelodyWithTheFittingReportLast)
     EXPECT_EQ(editor.CurrentRow(), 1);
     EXPECT_EQ(messages.shown(), std::vector<Message>{msg::importReport(*expected)});
     EXPECT_EQ(commandStates(), "Insert Delete Copy Play Tempo Send Open Save Exit New");
+    EXPECT_EQ(dialogs.openShown.back().caption, QStringLiteral("インポート"));
+    EXPECT_TRUE(choices.shown.empty()) << "one tune: nothing to choose";
+}
+
+TEST_F(ImportExport, AFileOfSeveralLinesAsksWhichTheDefaultFirst)
+{
+    writeFile(path("two.mid"), kTwoTracks);
+    choices.answers.push_back(1);
+    importPath(path("two.mid"));
+
+    ASSERT_EQ(choices.shown.size(), 1u);
+    const ChoiceList& list = choices.shown[0];
+    EXPECT_EQ(list.caption, QStringLiteral("インポート"));
+    EXPECT_EQ(list.headings, (QStringList{QStringLiteral("トラック"), QStringLiteral("名前"), QStringLiteral("チャンネル"),
+                                          QStringLiteral("音数"), QStringLiteral("音域")}));
+    EXPECT_EQ(list.rows, (std::vector<QStringList>{
+                             {QStringLiteral("1"), QStringLiteral("メロディ"), QStringLiteral("1"), QStringLiteral("4"),
+                              QStringLiteral("ド5～ソ5")},
+                             {QStringLiteral("2"), QStringLiteral("ベース"), QStringLiteral("1"), QStringLiteral("3"),
+                              QStringLiteral("ファ4～ソ4")}}));
+    // The second line, as the command line takes it with --track 2.
+    EXPECT_EQ(rows(), kBass);
+    EXPECT_EQ(TempoItems[std::size_t(controls.tempoIndex())].bpm, 150);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("インポートしました。\r\n\r\n"
+                                                           "MIDIファイル：トラック 2「ベース」、チャンネル 1、3音\r\n"
+                                                           "テンポ：150（元の曲は 150）\r\n"
+                                                           "行数：3")});
+
+    writeFile(path("three.txt"), kThreeTunes);
+    messages.takeShown();
+    choices.answers.push_back(2);
+    importPath(path("three.txt"));
+    ASSERT_EQ(choices.shown.size(), 2u);
+    EXPECT_EQ(choices.shown[1].headings, (QStringList{QStringLiteral("番号"), QStringLiteral("曲名"),
+                                                      QStringLiteral("音数"), QStringLiteral("音域")}));
+    EXPECT_EQ(choices.shown[1].rows.size(), 3u);
+    EXPECT_EQ(choices.shown[1].rows[0][1], QStringLiteral("One"));
+    EXPECT_EQ(controls.titleText(), QStringLiteral("Three"));
+    EXPECT_EQ(rows(), (std::vector<RowCode>{243, 993, 243}));
+    EXPECT_EQ(messages.texts(), (QStringList{msg::kDiscardQuestion,
+                                             QStringLiteral("インポートしました。\r\n\r\n"
+                                                           "着信メロディ：3曲中の3曲目「Three」\r\n"
+                                                           "テンポ：90（元の曲は 90）\r\n"
+                                                           "行数：3")}));
+}
+
+TEST_F(ImportExport, ACancelledChoiceLeavesTheDocumentAsItWas)
+{
+    enterThreeRows();
+    const auto before = document();
+    writeFile(path("two.mid"), kTwoTracks);
+    messages.answerNext(MessageAnswer::Ok);
+    choices.answers.push_back(std::nullopt);
+    importPath(path("two.mid"));
+    EXPECT_EQ(choices.shown.size(), 1u);
+    EXPECT_EQ(document(), before);
+    EXPECT_EQ(messages.texts(), QStringList{msg::kDiscardQuestion}) << "no report of an import that did not happen";
+}
+
+TEST_F(ImportExport, AFailureSaysWhatIsWrongForTheFormatTheFileClaims)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString problem;
+        QString detail;
+    } cases[] = {
+        {"tune.mid", "Scale:d=4,o=5,b=120:c", QStringLiteral("MIDIファイルではありません。"),
+         QStringLiteral("it is not a Standard MIDI File (it does not begin with MThd)")},
+        {"tune.txt", "just words", QStringLiteral("着信メロディ（RTTTL）のファイルではありません。"),
+         QStringLiteral("line 1 is no ringtone: RTTTL reads name:d=4,o=5,b=100:notes")},
+        {"a%1b.txt", "a%1b:d=4,o=5,b=100:c,8x", QStringLiteral("着信メロディ（RTTTL）に読めない所があります。"),
+         QStringLiteral("line 1 (a%1b), note 2 \"8x\" is no RTTTL note")},
+        {"drums.txt", QByteArray("MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk\0\0\0\x04\0\xFF\x2F\0", 26),
+         QStringLiteral("MIDIファイルにドラム以外の音符がありません。"),
+         QStringLiteral("it holds no notes outside the drums (channel 10)")},
+        {"empty.mid", QByteArray(), QStringLiteral("ファイルが空です。"), QStringLiteral("it is empty")},
+    };
+    for (const auto& c : cases) {
+        const QString file = path(QString::fromUtf8(c.name));
+        writeFile(file, c.bytes);
+        messages.takeShown();
+        importPath(file);
+        EXPECT_EQ(messages.shown(), (std::vector<Message>{{QStringLiteral("インポートできません。\r\n") + file
+                                                               + QStringLiteral("\r\n\r\n") + c.problem
+                                                               + QStringLiteral("\r\n") + c.detail,
+                                                           MessageIcon::Error}}))
+            << c.name;
+    }
 }
 
 TEST_F(ImportExport, AFileThatIsNoTuneOrACancelLeavesTheDocumentAsItWas)
@@ -80,7 +182,7 @@ TEST_F(ImportExport, TheExportPlaysBackAsTheSameRowsAtTheSameTempoInTheChosenTon
     EXPECT_FALSE(editor.Saved()) << "an export is no save of the melody";
 
     const auto back = importMelody(written);
-    ASSERT_TRUE(back.has_value()) << back.error().toStdString();
+    ASSERT_TRUE(back.has_value()) << back.error().detail.toStdString();
     EXPECT_EQ(back->fitted.rows, rows());
     EXPECT_EQ(back->fitted.tempo, 180);
 }

@@ -76,7 +76,7 @@ TEST_F(FileDialogsTest, TheSaveDialogLeavesTheOverwriteQuestionToTheCommand)
 TEST_F(FileDialogsTest, TheNextDialogOfEitherKindStartsInTheChosenFilesFolder)
 {
     DialogDriver opening(choose(QStringLiteral("songs/old.tun")));
-    const QString opened = dialogs_.showOpenDialog(QStringLiteral("(*.tun)"), dialogs_.currentFolder());
+    const QString opened = dialogs_.showOpenDialog(QStringLiteral("(*.tun)"), dialogs_.currentFolder(), QString());
 
     EXPECT_EQ(opening.shown().filters, QStringList{"(*.tun)"});
     EXPECT_EQ(opening.shown().folder, root());
@@ -93,7 +93,7 @@ TEST_F(FileDialogsTest, CancelGivesTheEmptyTextAndKeepsTheCurrentFolder)
 {
     DialogDriver driver(cancel);
 
-    EXPECT_EQ(dialogs_.showOpenDialog(QStringLiteral("(*.tun)"), path("songs")), "");
+    EXPECT_EQ(dialogs_.showOpenDialog(QStringLiteral("(*.tun)"), path("songs"), QString()), "");
     EXPECT_EQ(QDir::currentPath(), root());
 }
 
@@ -122,7 +122,7 @@ TEST_F(FileDialogsTest, BothDialogsSpeakJapaneseAndShowTheirColumnsWhole)
     Seen saving;
     {
         DialogDriver driver(look(opening));
-        dialogs_.showOpenDialog(QStringLiteral("(*.tun)"), path("songs"));
+        dialogs_.showOpenDialog(QStringLiteral("(*.tun)"), path("songs"), QString());
     }
     {
         DialogDriver driver(look(saving));

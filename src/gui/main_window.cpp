@@ -18,6 +18,8 @@
 #include "gui/sending_window.h"
 #include "gui/silent_midi_out.h"
 #include "gui/window_controls.h"
+#include "sound/pulse_line_recorder.h"
+#include "sound/pulse_route_check.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -114,12 +116,14 @@ MainWindow::MainWindow(Services services) : services_(std::move(services))
     fillIn<MessageBoxPort, MessageBoxes>(services_.messages);
     fillIn<FileDialogPort, FileDialogs>(services_.dialogs, this);
     fillIn<TransferPort, TransferServices>(services_.transfer, this);
+    fillIn<LineRecorderPort, PulseLineRecorder>(services_.recorder);
+    fillIn<RouteCheckPort, PulseRouteCheck>(services_.route);
     fillIn<HelpPort, HelpServices>(services_.help, this);
     adapters_ = std::make_unique<Adapters>(widgets_, [this] { endApplication(); });
 
     editor_ = std::make_unique<Editor>(Ports{
         adapters_->list, adapters_->controls, *services_.messages, *services_.midi, adapters_->clock,
-        *services_.dialogs, *services_.transfer, *services_.help, adapters_->animation});
+        *services_.dialogs, *services_.transfer, *services_.recorder, *services_.route, *services_.help, adapters_->animation});
 
     connectDocumentControls(widgets_, *editor_);
     connectEntryButtons(widgets_, *editor_);

@@ -10,12 +10,15 @@
 //   ScriptedMessageBox  records every box; answers as scripted, OK by default
 //   RecordingMidi       records short messages; whether open() succeeds is scripted
 //   VirtualClock        moves only when the editor waits; runs scripted events at set times
-//   FakeDialogs, FakeTransfer, FakeHelp, FakeAnimation   the remaining ports
+//   FakeDialogs, FakeTransfer, FakeLineRecorder, FakeRouteCheck, FakeHelp, FakeAnimation
+//                       the remaining ports
 
 #include "support/fake_animation.h"
 #include "support/fake_controls.h"
 #include "support/fake_dialogs.h"
 #include "support/fake_help.h"
+#include "support/fake_line_recorder.h"
+#include "support/fake_route_check.h"
 #include "support/fake_score_list.h"
 #include "support/fake_transfer.h"
 #include "support/recording_midi.h"
@@ -31,7 +34,7 @@ struct FakePorts {
     Ports ports() { return ports(help); }
     Ports ports(HelpPort& helpPort)
     {
-        return Ports{list, controls, messages, midi, clock, dialogs, transfer, helpPort, animation};
+        return Ports{list, controls, messages, midi, clock, dialogs, transfer, recorder, route, helpPort, animation};
     }
 
     FakeScoreList list;
@@ -41,6 +44,8 @@ struct FakePorts {
     VirtualClock clock;
     FakeDialogs dialogs;
     Transfer transfer;
+    FakeLineRecorder recorder;
+    FakeRouteCheck route;
     FakeHelp help;
     FakeAnimation animation;
 };

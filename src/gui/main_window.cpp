@@ -11,6 +11,7 @@
 #include "gui/file_dialogs.h"
 #include "gui/focus_mark.h"
 #include "gui/help_services.h"
+#include "gui/listen_menu.h"
 #include "gui/menu_bar.h"
 #include "gui/message_boxes.h"
 #include "gui/score_list_adapter.h"
@@ -130,6 +131,7 @@ MainWindow::MainWindow(Services services) : services_(std::move(services))
     connectToolImages(widgets_, *editor_);
     connectDecoration(widgets_, *editor_);
     connectMenuBar(widgets_, *editor_);
+    addListenMenu(*widgets_.menus[std::size_t(Menu::File)], *editor_);
     connect(&adapters_->animation, &AnimationView::animeTick, this, [this] { editor_->timerAnime_Timer(); });
     connect(&adapters_->animation, &AnimationView::fallTick, this, [this] { editor_->timerFall_Timer(); });
 }

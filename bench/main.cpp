@@ -5,6 +5,7 @@
 #include "ear_bench.h"
 #include "engine_bench.h"
 #include "report.h"
+#include "send_check_bench.h"
 #include "start_up_bench.h"
 #include "support/private_pulse.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char* argv[])
     tw::test::PrivatePulseServer server;
     if (server.whyNotRunning().isEmpty()) {
         benchEar();
+        benchSendCheck();
     } else {
         printHeading("Ear: the melody through FluidSynth into a private PulseAudio null sink");
         printNote("skipped: no private PulseAudio server: " + server.whyNotRunning().toStdString());

@@ -17,6 +17,7 @@ enum ExitStatus : int {
     kCannotProcess = 1,  //!< the melody or the recording cannot be processed
     kUsageOrFileError = 2,
     kNoSoundOutput = 3,  //!< the sound server or the synthesizer cannot be reached
+    kNotArrived = 4,     //!< a send that listened to itself did not hear every row and the tempo
     kInterrupted = 130,  //!< ended by Ctrl+C, as a shell reports a process SIGINT ended
 };
 

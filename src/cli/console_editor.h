@@ -14,8 +14,9 @@ namespace tw::cli {
 class ConsoleEditor {
 public:
     //! Starts the editor as the window's start-up does, with `openedMidi` open already
-    //! (nullptr for no notes) and `transfer` for sending.
-    ConsoleEditor(MidiOutPort* openedMidi, TransferPort& transfer);
+    //! (nullptr for no notes), `transfer` for sending and `recorder` for a send that
+    //! listens to itself (nullptr for none).
+    ConsoleEditor(MidiOutPort* openedMidi, TransferPort& transfer, LineRecorderPort* recorder = nullptr);
     //! Closes as the window closes, which closes the MIDI output.
     ~ConsoleEditor();
     ConsoleEditor(const ConsoleEditor&) = delete;
@@ -46,6 +47,8 @@ private:
     ReadyMidiOut midi_;
     ConsoleClock clock_;
     ConsoleDialogs dialogs_;
+    NoRecording noRecording_;
+    NoRouteCheck noRouteCheck_;
     NoHelp help_;
     NoAnimation animation_;
     FirstChoice choices_;

@@ -103,6 +103,19 @@ public:
     std::vector<ProgramCall> volumeControls() const override { return {}; }
 };
 
+//! A send of a verb that does not listen to itself.
+class NoRecording final : public LineRecorderPort {
+public:
+    bool start(const ListenSource&) override { return false; }
+    std::optional<LineRecording> stop() override { return std::nullopt; }
+};
+
+//! A send of a verb that asks nothing about its output before it plays.
+class NoRouteCheck final : public RouteCheckPort {
+public:
+    std::optional<OutputRoute> defaultOutput() override { return std::nullopt; }
+};
+
 class NoAnimation final : public AnimationPort {
 public:
     void setTimerInterval(AnimationTimer, int) override {}

@@ -4,12 +4,12 @@
 #include "codecs/transfer/playable_wave.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 
 namespace tw::cli {
 namespace {
@@ -50,15 +50,17 @@ std::optional<QString> ConsoleTransfer::tempFolder() const
 bool ConsoleTransfer::playWave(const QString& path)
 {
     const milliseconds total = soundLength(path);
+    // The bar shows what the sound server says it has played, never the clock: a
+    // server that stops playing stops the bar.
+    std::atomic<qint64> heardMs = 0;
     std::expected<void, QString> played;
     QEventLoop loop;
-    std::unique_ptr<QThread> worker(QThread::create([&] { played = player_->play(path); }));
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        played = player_->play(path, [&](const PlayProgress& progress) { heardMs = progress.heard.count(); });
+    }));
     QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    QElapsedTimer elapsed;
     QTimer redraw;
-    QObject::connect(&redraw, &QTimer::timeout, &loop,
-                     [&] { showProgress(milliseconds(elapsed.elapsed()), total); });
-    elapsed.start();
+    QObject::connect(&redraw, &QTimer::timeout, &loop, [&] { showProgress(milliseconds(heardMs.load()), total); });
     showProgress(milliseconds::zero(), total);
     redraw.start(kRedrawInterval);
     worker->start();
@@ -73,11 +75,9 @@ bool ConsoleTransfer::playWave(const QString& path)
     return played.has_value();
 }
 
-void ConsoleTransfer::showProgress(milliseconds elapsed, milliseconds total)
+void ConsoleTransfer::showProgress(milliseconds heard, milliseconds total)
 {
-    // The server plays a little behind the clock and drains after the last sample, so
-    // the bar waits at its end for that.
-    const milliseconds done = std::min(elapsed, total);
+    const milliseconds done = std::min(heard, total);
     const int percent = total.count() > 0 ? int(done * 100 / total) : 0;
     if (!line_.onTerminal()) {
         const int step = percent * kPlainSteps / 100;

@@ -30,7 +30,7 @@ public:
     SendReached reached() const { return reached_; }
 
 private:
-    void showProgress(std::chrono::milliseconds elapsed, std::chrono::milliseconds total);
+    void showProgress(std::chrono::milliseconds heard, std::chrono::milliseconds total);
 
     std::unique_ptr<WavePlayerPort> player_;
     ProgressLine line_;

@@ -35,12 +35,20 @@ const QString kUsage = QStringLiteral(
     "                            guitar, trumpet, organ; by default the beep), showing\n"
     "                            the row, the time played and the melody's length;\n"
     "                            Ctrl+C stops after the row, silent at once\n"
-    "  send FILE.tun             play the transfer signal to the chip as the editor's\n"
-    "                            send command does, showing the time left\n"
+    "  send FILE.tun [--verify [--source NAME] [--keep-recording OUT.wav]]\n"
+    "                            play the transfer signal to the chip as the editor's\n"
+    "                            send command does, showing the time left; --verify\n"
+    "                            records the send (by default from the output's own\n"
+    "                            monitor, --source from the sound server's source\n"
+    "                            NAME), decodes the recording, compares it with the\n"
+    "                            melody and prints the verdict with the rows heard,\n"
+    "                            the peak level and the carrier's frequency error;\n"
+    "                            --keep-recording writes the recording to OUT.wav\n"
     "  --help                    print this text\n"
     "\n"
     "Exit status: 0 done, 1 the melody or recording cannot be processed,\n"
-    "2 a usage or file error, 3 no sound output, 130 stopped by Ctrl+C.");
+    "2 a usage or file error, 3 no sound output, 4 a verified send that did not\n"
+    "arrive whole, 130 stopped by Ctrl+C.");
 
 int usageError(const QString& problem)
 {
@@ -68,10 +76,9 @@ int run(const QStringList& args)
         return importFile(args.sliced(1), usageError);
     if (verb == u"play")
         return playMelody(args.sliced(1), usageError);
-    if (verb == u"send" && operands == 1)
-        return sendMelody(args[1]);
-    const bool known = verb == u"--help" || verb == u"show" || verb == u"convert" || verb == u"decode"
-        || verb == u"send";
+    if (verb == u"send")
+        return sendMelody(args.sliced(1), usageError);
+    const bool known = verb == u"--help" || verb == u"show" || verb == u"convert" || verb == u"decode";
     return usageError(known ? QStringLiteral("%1: wrong number of arguments").arg(verb)
                             : QStringLiteral("unknown verb %1").arg(verb));
 }

@@ -2,17 +2,126 @@
 #include "cli/console_editor.h"
 #include "cli/console_transfer.h"
 #include "cli/verbs.h"
+#include "codecs/files/write_error.h"
+#include "codecs/transfer/wave_file.h"
+#include "sound/pulse_line_recorder.h"
 #include "sound/pulse_wave_player.h"
 
+#include <QCommandLineParser>
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
 
 namespace tw::cli {
+namespace {
 
-int sendMelody(const QString& path)
+struct SendArguments {
+    QString path;
+    bool verify = false;
+    ListenSource source;
+    QString keepRecording;  //!< empty for none
+};
+
+std::expected<SendArguments, QString> parseSendArguments(const QStringList& args)
 {
+    QCommandLineParser parser;
+    const QCommandLineOption verify(QStringLiteral("verify"));
+    const QCommandLineOption source(QStringLiteral("source"), QString(), QStringLiteral("NAME"));
+    const QCommandLineOption keep(QStringLiteral("keep-recording"), QString(), QStringLiteral("OUT.wav"));
+    parser.addOptions({verify, source, keep});
+    // The parser takes the program's name first.
+    if (!parser.parse(QStringList{QStringLiteral("tunewright-cli")} + args))
+        return std::unexpected(parser.errorText());
+    const QStringList operands = parser.positionalArguments();
+    if (operands.size() != 1)
+        return std::unexpected(QStringLiteral("wrong number of arguments"));
+    SendArguments parsed{operands[0], parser.isSet(verify), {}, parser.value(keep)};
+    if (!parsed.verify && (parser.isSet(source) || parser.isSet(keep)))
+        return std::unexpected(QStringLiteral("--source and --keep-recording go with --verify"));
+    if (parser.isSet(source))
+        parsed.source = {ListenSource::Kind::Input, parser.value(source)};
+    return parsed;
+}
+
+//! The recorder of the sound server, keeping a copy of what it recorded for the file.
+class KeepingRecorder final : public LineRecorderPort {
+public:
+    bool start(const ListenSource& source) override { return recorder_.start(source); }
+    std::optional<LineRecording> stop() override
+    {
+        kept_ = recorder_.stop();
+        return kept_;
+    }
+    const std::optional<LineRecording>& kept() const { return kept_; }
+
+private:
+    PulseLineRecorder recorder_;
+    std::optional<LineRecording> kept_;
+};
+
+//! A recording as 16-bit mono PCM, which `decode` reads back.
+std::expected<void, QString> writeRecording(const QString& path, const Recording& recording)
+{
+    return writeOutput(path, [&](QIODevice& device) -> std::expected<void, WriteError> {
+        WaveHeader header = MakeWaveHeader(quint32(recording.sampleRate), 1, 16);
+        header.dataSize = quint32(recording.samples.size() * 2);
+        header.riffSize = 36 + header.dataSize;
+        QByteArray bytes = waveHeaderBytes(header);
+        bytes.reserve(bytes.size() + qsizetype(header.dataSize));
+        for (const float sample : recording.samples) {
+            const auto value = qToLittleEndian(qint16(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767)));
+            bytes.append(reinterpret_cast<const char*>(&value), 2);
+        }
+        return writeAll(device, bytes);
+    });
+}
+
+//! The verdict's kind as scripts read it.
+const char* outcomeWord(SendOutcome outcome)
+{
+    switch (outcome) {
+    case SendOutcome::AllArrived: return "all-arrived";
+    case SendOutcome::NothingHeard: return "nothing-heard";
+    case SendOutcome::TooQuiet: return "too-quiet";
+    case SendOutcome::Clipped: return "clipped";
+    case SendOutcome::BrokeOff: return "broke-off";
+    case SendOutcome::RowsDiffer: return "rows-differ";
+    case SendOutcome::TempoDiffers: return "tempo-differs";
+    }
+    return "";
+}
+
+QString verdictLine(const SendVerdict& verdict)
+{
+    const SendFigures& figures = verdict.figures;
+    QString line = QStringLiteral("verified: %1").arg(QLatin1String(outcomeWord(verdict.outcome)));
+    if (verdict.outcome == SendOutcome::BrokeOff || verdict.outcome == SendOutcome::RowsDiffer)
+        line += verdict.afterRows ? QStringLiteral(" after the last row") : QStringLiteral(" at row %1").arg(verdict.row);
+    line += QStringLiteral(", %1 of %2 rows heard, peak ").arg(figures.rowsHeard).arg(figures.rowsSent);
+    line += std::isfinite(figures.peakDbfs) ? QStringLiteral("%1 dBFS").arg(figures.peakDbfs, 0, 'f', 1)
+                                            : QStringLiteral("silence");
+    if (figures.carrierErrorPercent)
+        line += QStringLiteral(", carrier %1%2 %")
+                    .arg(QLatin1String(*figures.carrierErrorPercent >= 0 ? "+" : ""))
+                    .arg(*figures.carrierErrorPercent, 0, 'f', 2);
+    return line;
+}
+
+} // namespace
+
+int sendMelody(const QStringList& args, const UsageError& usageError)
+{
+    const auto parsed = parseSendArguments(args);
+    if (!parsed)
+        return usageError(QStringLiteral("send: ") + parsed.error());
+
     // Sending plays no notes: no synthesizer is started for it.
     ConsoleTransfer transfer(std::make_unique<PulseWavePlayer>());
-    ConsoleEditor console(nullptr, transfer);
-    if (!console.open(path))
+    KeepingRecorder recorder;
+    ConsoleEditor console(nullptr, transfer, &recorder);
+    if (parsed->verify)
+        console.editor().mnuVerify_Click(parsed->source);
+    if (!console.open(parsed->path))
         return kUsageOrFileError;
     console.editor().mnuSent_Click();
     switch (transfer.reached()) {
@@ -25,7 +134,23 @@ int sendMelody(const QString& path)
     case SendReached::Played:
         break;
     }
-    return kSuccess;
+    if (!parsed->verify)
+        return kSuccess;
+
+    if (!parsed->keepRecording.isEmpty() && recorder.kept()) {
+        const auto written = writeRecording(parsed->keepRecording, recorder.kept()->recording);
+        if (!written)
+            printMessage(written.error());
+    }
+    const auto& verdict = console.editor().LastSendVerdict();
+    if (!verdict) {
+        printMessage(QStringLiteral("not verified: the sound server could not record %1")
+                         .arg(parsed->source.kind == ListenSource::Kind::Input ? parsed->source.name
+                                                                               : QStringLiteral("the output")));
+        return kNotArrived;
+    }
+    printLine(verdictLine(*verdict));
+    return verdict->outcome == SendOutcome::AllArrived ? kSuccess : kNotArrived;
 }
 
 } // namespace tw::cli

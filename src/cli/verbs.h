@@ -27,8 +27,10 @@ int importFile(const QStringList& args, const UsageError& usageError);
 int playMelody(const QStringList& args, const UsageError& usageError);
 
 //! Plays the transfer signal as the editor's send command does, with the time left on
-//! standard output.
-int sendMelody(const QString& path);
+//! standard output. `args` are what follows the verb: FILE [--verify [--source NAME]
+//! [--keep-recording OUT.wav]]; with --verify the send listens to itself and the verdict
+//! decides the exit status.
+int sendMelody(const QStringList& args, const UsageError& usageError);
 
 //! Prints the tempo and the rows a recording of the transfer signal carries.
 int decodeRecording(const QString& path);

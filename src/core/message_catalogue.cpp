@@ -1,6 +1,7 @@
 #include "core/message_catalogue.h"
 
 #include <cerrno>
+#include <cmath>
 
 namespace tw::msg {
 namespace {
@@ -208,6 +209,89 @@ ChoiceList lineChoice(const std::vector<LineOption>& options, ImportFormat forma
         list.rows.push_back(row);
     }
     return list;
+}
+
+namespace {
+
+struct VerdictText {
+    QString what;
+    QString hint;
+};
+
+VerdictText verdictText(const SendVerdict& verdict)
+{
+    switch (verdict.outcome) {
+    case SendOutcome::AllArrived:
+        return {QStringLiteral("すべての行とテンポが届きました。"), {}};
+    case SendOutcome::NothingHeard:
+        return {QStringLiteral("送信の音が聞こえませんでした。"),
+                QStringLiteral("出力がミュートされていないか、出力先の装置と接続を確認してください。")};
+    case SendOutcome::TooQuiet:
+        return {QStringLiteral("送信の音が小さすぎます。"),
+                QStringLiteral("出力の音量を上げてください（50%以上）。")};
+    case SendOutcome::Clipped:
+        return {QStringLiteral("送信の音がひずんでいます。"),
+                QStringLiteral("音量を下げるか、同時に鳴っているほかの音を止めてください。")};
+    case SendOutcome::BrokeOff:
+        return {verdict.afterRows ? QStringLiteral("送信の音がテンポの部分で途切れました。")
+                                  : QStringLiteral("送信の音が%1行目で途切れました。").arg(verdict.row),
+                QStringLiteral("ほかの重い処理を止めて、もう一度送ってください。")};
+    case SendOutcome::RowsDiffer:
+        return {QStringLiteral("%1行目から先のデータが正しく届きませんでした。").arg(verdict.row),
+                QStringLiteral("同時に鳴っているほかの音や、音を加工する設定（イコライザーなど）がないか確認してください。")};
+    case SendOutcome::TempoDiffers:
+        return {QStringLiteral("テンポが正しく届きませんでした。"),
+                QStringLiteral("同時に鳴っているほかの音がないか確認して、もう一度送ってください。")};
+    }
+    return {};
+}
+
+} // namespace
+
+Message sendVerdict(const SendVerdict& verdict)
+{
+    const VerdictText text = verdictText(verdict);
+    const bool arrived = verdict.outcome == SendOutcome::AllArrived;
+    QString said = text.what;
+    if (!arrived) {
+        const QString peak = std::isfinite(verdict.figures.peakDbfs)
+            ? QStringLiteral("%1 dBFS").arg(verdict.figures.peakDbfs, 0, 'f', 1)
+            : QStringLiteral("無音");
+        said += QStringLiteral("\r\n%1\r\n\r\n届いた行 : %2 / %3\r\nピーク : %4")
+                    .arg(text.hint)
+                    .arg(verdict.figures.rowsHeard)
+                    .arg(verdict.figures.rowsSent)
+                    .arg(peak);
+    }
+    return {QStringLiteral("送信の確認 : ") + said, arrived ? MessageIcon::Information : MessageIcon::Warning};
+}
+
+Message routeWarning(const OutputRoute& route, const std::vector<RouteProblem>& problems)
+{
+    QString text = QStringLiteral("送信先の出力「%1」に問題があるかもしれません。\r\n").arg(route.description);
+    for (const RouteProblem problem : problems) {
+        switch (problem) {
+        case RouteProblem::Muted:
+            text += QStringLiteral("\r\n・ミュートされています。ミュートを解除してください。");
+            break;
+        case RouteProblem::Quiet:
+            text += QStringLiteral("\r\n・音量が%1%です。%2%以上にしてください。")
+                        .arg(route.volumePercent)
+                        .arg(kLeastSendVolumePercent);
+            break;
+        case RouteProblem::Unplugged:
+            text += QStringLiteral("\r\n・何も接続されていません。ケーブルを確認してください。");
+            break;
+        case RouteProblem::Bluetooth:
+            text += QStringLiteral("\r\n・Bluetooth の装置です。音が遅れたり崩れたりして、正しく届かないことがあります。");
+            break;
+        case RouteProblem::Display:
+            text += QStringLiteral("\r\n・HDMI または DisplayPort の出力です。Chimebox の接続先か確認してください。");
+            break;
+        }
+    }
+    text += QStringLiteral("\r\n\r\nこのまま送信しますか？");
+    return {text, MessageIcon::Warning, MessageButtons::OkCancel};
 }
 
 } // namespace tw::msg

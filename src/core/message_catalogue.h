@@ -8,6 +8,8 @@
 #include "codecs/files/write_error.h"
 #include "core/message.h"
 #include "core/ports.h"
+#include "core/route_warning.h"
+#include "core/send_verdict.h"
 #include "import/melody_import.h"
 
 #include <QString>
@@ -91,5 +93,20 @@ ChoiceList lineChoice(const std::vector<LineOption>& options, ImportFormat forma
 
 //! Why writing a file failed, by the kind of the failure.
 Message writeFailure(const WriteError& error);
+
+// ---- Listening to a send -------------------------------------------------------------------
+//! The File menu's choice of where a send listens to itself: the output's own monitor (the
+//! default), one of the sound server's inputs by its description, or nowhere.
+inline const QString kListenMenu = QStringLiteral("送信の確認(&V)");
+inline const QString kListenToOutput = QStringLiteral("出力そのもの（標準）");
+inline const QString kListenOff = QStringLiteral("確認しない");
+
+//! Asked before the send's confirmation when the output looks wrong: the output by the
+//! desktop's name for it and each problem with what to do. OK sends anyway.
+Message routeWarning(const OutputRoute& route, const std::vector<RouteProblem>& problems);
+
+//! What a send heard of itself, with a hint of what to check and, where something went
+//! wrong, the rows heard and the peak level.
+Message sendVerdict(const SendVerdict& verdict);
 
 } // namespace tw::msg

@@ -7,12 +7,14 @@
 // change of the title or the tempo must run the change handler, the editor
 // calls the handler itself.
 
+#include "codecs/transfer/wave_reader.h"
 #include "core/message.h"
 #include "core/volume_controls.h"
 
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -194,6 +196,57 @@ public:
     virtual bool playWave(const QString& path) = 0;
 };
 
+//! Where a send listens to itself: the monitor of the output it plays on (what left
+//! the program), an input of the sound server (what reached a cable split to it), or nowhere.
+struct ListenSource {
+    enum class Kind { OutputMonitor, Input, Off };
+    Kind kind = Kind::OutputMonitor;
+    QString name;  //!< the input's name at the sound server, for `Kind::Input`
+    friend bool operator==(const ListenSource&, const ListenSource&) = default;
+};
+
+//! A time the sound server handed the recorder nothing and then all it had held back
+//! at once: a sound card fed by that server played a gap there.
+struct ServerStall {
+    double atSample = 0;  //!< where in the recording the held-back sound begins
+    std::chrono::milliseconds length{0};
+};
+
+struct LineRecording {
+    Recording recording;
+    std::vector<ServerStall> stalls;
+};
+
+//! Records what a send played, from the source the user chose.
+class LineRecorderPort {
+public:
+    virtual ~LineRecorderPort() = default;
+    //! Starts recording and returns once the first sound came; false when the source
+    //! cannot be recorded. Bounded in time, like every call to the sound server.
+    virtual bool start(const ListenSource& source) = 0;
+    //! Waits a short, bounded margin for the last sound to come, stops and returns the
+    //! recording; nothing when the recording broke off or none was started.
+    virtual std::optional<LineRecording> stop() = 0;
+};
+
+//! What the sound server says of the output a send plays on, as the desktop names it.
+struct OutputRoute {
+    QString description;
+    bool muted = false;
+    int volumePercent = 100;     //!< of the loudest channel
+    QString activePort;          //!< the port's name ("analog-output-headphones", "hdmi-output-0")
+    bool portUnavailable = false;  //!< the active port says nothing is plugged in
+    QString bus;                 //!< device.bus: "pci", "usb", "bluetooth", ...
+};
+
+//! Asks the sound server about the output a send plays on.
+class RouteCheckPort {
+public:
+    virtual ~RouteCheckPort() = default;
+    //! The default output's facts; nothing when the server cannot be asked in a short, bounded time.
+    virtual std::optional<OutputRoute> defaultOutput() = 0;
+};
+
 //! The Help menu's outside services.
 class HelpPort {
 public:
@@ -233,6 +286,8 @@ struct Ports {
     ClockPort& clock;
     FileDialogPort& dialogs;
     TransferPort& transfer;
+    LineRecorderPort& recorder;
+    RouteCheckPort& route;
     HelpPort& help;
     AnimationPort& animation;
     ChoicePort& choices;

@@ -12,6 +12,7 @@
 #include "gui/file_dialogs.h"
 #include "gui/focus_mark.h"
 #include "gui/help_services.h"
+#include "gui/listen_menu.h"
 #include "gui/menu_bar.h"
 #include "gui/message_boxes.h"
 #include "gui/score_list_adapter.h"
@@ -19,6 +20,8 @@
 #include "gui/sending_window.h"
 #include "gui/silent_midi_out.h"
 #include "gui/window_controls.h"
+#include "sound/pulse_line_recorder.h"
+#include "sound/pulse_route_check.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -132,19 +135,23 @@ MainWindow::MainWindow(Services services) : services_(std::move(services))
     fillIn<MessageBoxPort, MessageBoxes>(services_.messages);
     fillIn<FileDialogPort, FileDialogs>(services_.dialogs, this);
     fillIn<TransferPort, TransferServices>(services_.transfer, this);
+    fillIn<LineRecorderPort, PulseLineRecorder>(services_.recorder);
+    fillIn<RouteCheckPort, PulseRouteCheck>(services_.route);
     fillIn<HelpPort, HelpServices>(services_.help, this);
     fillIn<ChoicePort, ChoiceDialog>(services_.choices, this);
     adapters_ = std::make_unique<Adapters>(widgets_, [this] { endApplication(); });
 
     editor_ = std::make_unique<Editor>(Ports{
         adapters_->list, adapters_->controls, *services_.messages, *services_.midi, adapters_->clock,
-        *services_.dialogs, *services_.transfer, *services_.help, adapters_->animation, *services_.choices});
+        *services_.dialogs, *services_.transfer, *services_.recorder, *services_.route, *services_.help,
+        adapters_->animation, *services_.choices});
 
     connectDocumentControls(widgets_, *editor_);
     connectEntryButtons(widgets_, *editor_);
     connectToolImages(widgets_, *editor_);
     connectDecoration(widgets_, *editor_);
     connectMenuBar(widgets_, *editor_);
+    addListenMenu(*widgets_.menus[std::size_t(Menu::File)], *editor_);
     connect(&adapters_->animation, &AnimationView::animeTick, this, [this] { editor_->timerAnime_Timer(); });
     connect(&adapters_->animation, &AnimationView::fallTick, this, [this] { editor_->timerFall_Timer(); });
 }

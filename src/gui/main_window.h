@@ -30,6 +30,8 @@ public:
         std::unique_ptr<MessageBoxPort> messages;
         std::unique_ptr<FileDialogPort> dialogs;
         std::unique_ptr<TransferPort> transfer;
+        std::unique_ptr<LineRecorderPort> recorder;
+        std::unique_ptr<RouteCheckPort> route;
         std::unique_ptr<HelpPort> help;
         std::unique_ptr<ChoicePort> choices;
     };

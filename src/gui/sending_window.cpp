@@ -134,7 +134,7 @@ bool TransferServices::playWave(const QString& path)
 {
     std::expected<void, QString> played;
     QEventLoop loop;
-    std::unique_ptr<QThread> worker(QThread::create([&] { played = player_->play(path); }));
+    std::unique_ptr<QThread> worker(QThread::create([&] { played = player_->play(path, {}); }));
     QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
     worker->start();
     loop.exec(QEventLoop::ExcludeUserInputEvents);

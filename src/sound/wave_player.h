@@ -3,16 +3,28 @@
 // the transfer signal through it; each platform has its own adapter.
 
 #include <QString>
+#include <chrono>
 #include <expected>
+#include <functional>
 
 namespace tw {
 
+//! How much of the sound has been heard, as the sound server tells it.
+struct PlayProgress {
+    std::chrono::milliseconds heard{0};
+    std::chrono::milliseconds length{0};
+};
+
 class WavePlayerPort {
 public:
+    using ProgressReport = std::function<void(const PlayProgress&)>;
+
     virtual ~WavePlayerPort() = default;
     //! Plays the file and returns when its last sample has been heard; the
-    //! reason when it cannot be read or played, or playing broke off.
-    virtual std::expected<void, QString> play(const QString& path) = 0;
+    //! reason when it cannot be read or played, or playing broke off. While it
+    //! plays, `progress` (when set) hears now and then how far it came, from
+    //! the thread that called.
+    virtual std::expected<void, QString> play(const QString& path, const ProgressReport& progress) = 0;
 };
 
 } // namespace tw

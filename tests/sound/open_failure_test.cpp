@@ -106,7 +106,7 @@ TEST_P(WithoutAWorkingServer, TheWavePlayerFailsQuicklyAndSaysWhy)
     PulseWavePlayer player({.serverLimit = kServerLimit});
     const QString wave = writeWave();
     const auto start = Clock::now();
-    const auto played = player.play(wave);
+    const auto played = player.play(wave, {});
     EXPECT_LT(Clock::now() - start, kServerLimit + kSlack);
     ASSERT_FALSE(played.has_value()) << GetParam().what;
     EXPECT_NE(played.error().toStdString().find(GetParam().waveReason), std::string::npos)
@@ -130,9 +130,9 @@ TEST(WavePlayerFile, IsCheckedBeforeAnyServerIsAsked)
     const QString missing = dir.filePath(QStringLiteral("missing.wav"));
 
     PulseWavePlayer player;
-    EXPECT_EQ(player.play(stereo).error().toStdString(),
+    EXPECT_EQ(player.play(stereo, {}).error().toStdString(),
               (stereo + QStringLiteral(" cannot be played: it has 2 channels, not one")).toStdString());
-    EXPECT_EQ(player.play(missing).error().toStdString(),
+    EXPECT_EQ(player.play(missing, {}).error().toStdString(),
               (missing + QStringLiteral(" cannot be read: No such file or directory")).toStdString());
 }
 

@@ -331,7 +331,7 @@ TEST_F(RealSound, TheWavePlayerReturnsWhenTheLastBurstHasBeenHeard)
     ASSERT_FALSE(wave.isEmpty());
 
     PulseWavePlayer player;
-    const auto played = player.play(wave);
+    const auto played = player.play(wave, {});
     const auto returned = SteadyClock::now();
     ASSERT_TRUE(played.has_value()) << played.error().toStdString();
     std::this_thread::sleep_for(200ms);
@@ -359,7 +359,7 @@ TEST_F(RealSound, TheWavePlayerReportsAServerThatGoesAwayWhilePlaying)
     ASSERT_FALSE(wave.isEmpty());
 
     PulseWavePlayer player;
-    auto playing = std::async(std::launch::async, [&] { return player.play(wave); });
+    auto playing = std::async(std::launch::async, [&] { return player.play(wave, {}); });
     std::this_thread::sleep_for(500ms);
     recorder_->stop();
     server_->stop();

@@ -11,12 +11,15 @@
 //   RecordingMidi       records short messages; whether open() succeeds is scripted
 //   VirtualClock        moves only when the editor waits; runs scripted events at set times
 //   ScriptedChoices     records every list of choices; answers as scripted, the first row by default
-//   FakeDialogs, FakeTransfer, FakeHelp, FakeAnimation   the remaining ports
+//   FakeDialogs, FakeTransfer, FakeLineRecorder, FakeRouteCheck, FakeHelp, FakeAnimation
+//                       the remaining ports
 
 #include "support/fake_animation.h"
 #include "support/fake_controls.h"
 #include "support/fake_dialogs.h"
 #include "support/fake_help.h"
+#include "support/fake_line_recorder.h"
+#include "support/fake_route_check.h"
 #include "support/fake_score_list.h"
 #include "support/fake_transfer.h"
 #include "support/recording_midi.h"
@@ -33,7 +36,9 @@ struct FakePorts {
     Ports ports() { return ports(help); }
     Ports ports(HelpPort& helpPort)
     {
-        return Ports{list, controls, messages, midi, clock, dialogs, transfer, helpPort, animation, choices};
+//   ScriptedChoices     records every list of choices; answers as scripted, the first row by default
+//   FakeDialogs, FakeTransfer, FakeLineRecorder, FakeRouteCheck, FakeHelp, FakeAnimation
+//                       the remaining ports
     }
 
     FakeScoreList list;
@@ -43,6 +48,8 @@ struct FakePorts {
     VirtualClock clock;
     FakeDialogs dialogs;
     Transfer transfer;
+    FakeLineRecorder recorder;
+    FakeRouteCheck route;
     FakeHelp help;
     FakeAnimation animation;
     ScriptedChoices choices;

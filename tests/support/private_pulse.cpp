@@ -1,5 +1,6 @@
 #include "support/private_pulse.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QtEndian>
 #include <algorithm>
@@ -52,6 +53,24 @@ void PrivatePulseServer::stop()
         return;
     running_ = false;
     QProcess::execute(script(), {QStringLiteral("stop"), dir_.path()});
+}
+
+qint64 PrivatePulseServer::pid() const
+{
+    if (!running_)
+        return 0;
+    QFile file(dir_.filePath(QStringLiteral("pulseaudio.pid")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
+}
+
+std::optional<QString> PrivatePulseServer::pactl(const QStringList& arguments) const
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), arguments);
+    if (!pactl.waitForFinished(kScriptTimeoutMs) || pactl.exitStatus() != QProcess::NormalExit
+        || pactl.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(pactl.readAllStandardOutput());
 }
 
 MonitorRecorder::~MonitorRecorder()

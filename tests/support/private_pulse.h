@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
@@ -32,6 +33,10 @@ public:
     const QString& whyNotRunning() const { return whyNot_; }
     //! Stops the server now, as a crash of the user's sound server would.
     void stop();
+    //! The server's process, for freezing it with SIGSTOP; 0 when it does not run.
+    qint64 pid() const;
+    //! Runs pactl against the server; its standard output, or nothing when it failed.
+    std::optional<QString> pactl(const QStringList& arguments) const;
 
 private:
     QTemporaryDir dir_;

@@ -92,16 +92,20 @@ public:
 
         DecodedTransfer message;
         for (;;) {
-            const auto frame = readRowFrame(int(message.rows.size()));
-            if (!frame)
-                return std::unexpected(frame.error());
+            auto frame = readRowFrame(int(message.rows.size()));
+            if (!frame) {
+                frame.error().rowsRead = std::move(message.rows);
+                return std::unexpected(std::move(frame.error()));
+            }
             if (!*frame)
                 break;  // the end frame
             message.rows.push_back(**frame);
         }
-        const auto tempo = readTempoFrame();
-        if (!tempo)
-            return std::unexpected(tempo.error());
+        auto tempo = readTempoFrame();
+        if (!tempo) {
+            tempo.error().rowsRead = std::move(message.rows);
+            return std::unexpected(std::move(tempo.error()));
+        }
         message.tempoItemData = *tempo;
         return message;
     }
@@ -198,7 +202,12 @@ private:
 
 std::expected<DecodedTransfer, DecodeFailure> decodeTransfer(const Recording& recording)
 {
-    return MessageReader(findBursts(recording), recording.sampleRate).read();
+    return decodeTransfer(findBursts(recording), recording.sampleRate);
+}
+
+std::expected<DecodedTransfer, DecodeFailure> decodeTransfer(BurstTrain train, double sampleRate)
+{
+    return MessageReader(std::move(train), sampleRate).read();
 }
 
 QString tempoTextOf(int tempoItemData)

@@ -4,6 +4,7 @@
 // recording does not carry a whole message.
 
 #include "codecs/score/tables.h"
+#include "codecs/transfer/burst_finder.h"
 #include "codecs/transfer/wave_reader.h"
 
 #include <QString>
@@ -33,10 +34,15 @@ enum class DecodeProblem {
 struct DecodeFailure {
     DecodeProblem problem;
     QString reason;  //!< one sentence, saying where in the message it went wrong
+    //! The row codes of the row frames read whole before it went wrong.
+    std::vector<RowCode> rowsRead = {};
 };
 
 //! The message in a recording; what follows its tempo frame is not examined.
 std::expected<DecodedTransfer, DecodeFailure> decodeTransfer(const Recording& recording);
+
+//! The same for bursts found already, in a recording of `sampleRate` samples a second.
+std::expected<DecodedTransfer, DecodeFailure> decodeTransfer(BurstTrain train, double sampleRate);
 
 //! The tempo's text ("60" to "180") for its item data; empty for none.
 QString tempoTextOf(int tempoItemData);

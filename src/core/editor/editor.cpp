@@ -14,7 +14,7 @@ Editor::Editor(const Ports& ports)
              {ports.list, ports.controls, ports.messages, ports.dialogs, ports.choices}),
       player_(document_, activity_, view_, edits_, voice_, commands_, toolbar_,
               {ports.controls, ports.messages, ports.clock}),
-      sender_(document_, activity_, view_, entry_, {ports.controls, ports.messages, ports.transfer}),
+      sender_(document_, activity_, view_, entry_, {ports.controls, ports.messages, ports.transfer, ports.recorder, ports.route}),
       lifecycle_(document_, activity_, entry_, edits_, voice_, {ports.controls, ports.messages, ports.dialogs}),
       help_(ports.help, ports.messages),
       animations_(ports.animation)
@@ -266,6 +266,8 @@ void Editor::imgSent_MouseUp(int button, int, double x, double y)
     if (toolbar_.release(ToolImage::Sent, PictureStore::Sent, button, x, y))
         sender_.send();
 }
+
+void Editor::mnuVerify_Click(const ListenSource& source) { sender_.setListenSource(source); }
 
 void Editor::mnuSent_Click() { imgSent_MouseUp(kLeftButton, 0, 1.0, 1.0); }
 

@@ -59,6 +59,9 @@ public:
     const std::array<int, 8>& ToneTable() const { return voice_.ToneTable(); }
     bool StopRequest() const { return player_.StopRequest(); }
     const QString& WavePath() const { return sender_.WavePath(); }
+    //! What the last send heard of itself.
+    const std::optional<SendVerdict>& LastSendVerdict() const { return sender_.lastVerdict(); }
+    const ListenSource& SendListenSource() const { return sender_.listenSource(); }
     int AnimeTag() const { return animations_.AnimeTag(); }
 
     // ---- Start-up, reset, New, closing ------------------------------------------
@@ -150,6 +153,8 @@ public:
     void imgSent_MouseDown(int button, int shift, double x, double y);
     void imgSent_MouseUp(int button, int shift, double x, double y);
     void mnuSent_Click();
+    //! The File menu's choice of where sends listen to themselves (the window adds it).
+    void mnuVerify_Click(const ListenSource& source);
 
     // ---- Help menu and animations ---------------------------------------------------
     void mnuVer_Click();

@@ -2,7 +2,11 @@
 
 #include "codecs/transfer/transfer_code.h"
 #include "core/message_catalogue.h"
+#include "core/route_warning.h"
+#include "core/transfer/send_judge.h"
 #include "core/transfer/temp_wave_file.h"
+
+#include <algorithm>
 
 namespace tw {
 namespace {
@@ -62,16 +66,43 @@ void Sender::send()
         return;
     }
 
+    verdict_.reset();
+    // Before the confirmation, a word where the output is plainly wrong; nothing where
+    // it is right or the server cannot be asked.
+    if (const auto route = ports_.route.defaultOutput()) {
+        const auto problems = routeProblems(*route);
+        if (!problems.empty() && ports_.messages.show(msg::routeWarning(*route, problems)) == MessageAnswer::Cancel)
+            return closingSteps();
+    }
     if (ports_.messages.ask(msg::kSendConfirm) == MessageAnswer::Ok) {
         bool played = false;
+        std::optional<LineRecording> heard;
         {
             const Activity::Busy busy(activity_);
-            played = ports_.transfer.showSendingWindowWhile(
-                [this] { return ports_.transfer.playWave(wavePath_); });
+            // The recording starts before the first sample and ends after the last one was
+            // heard, so the sending window stays up while the send listens to itself. A
+            // source that cannot be recorded leaves the send as it is without one.
+            played = ports_.transfer.showSendingWindowWhile([this, &heard] {
+                const bool listening = listen_.kind != ListenSource::Kind::Off && ports_.recorder.start(listen_);
+                const bool sounded = ports_.transfer.playWave(wavePath_);
+                if (listening)
+                    heard = ports_.recorder.stop();
+                return sounded;
+            });
         }
         // A transfer that did not sound must not pass for one that did.
-        if (!played)
+        if (!played) {
             ports_.messages.tell(msg::kSoundDevice, MessageIcon::Error);
+        } else if (heard) {
+            const std::vector<RowCode> rows = document_.rowCodes();
+            const std::span<const RowCode> sent(rows.data(), std::min(rows.size(), std::size_t(kMaxSendRows)));
+            verdict_ = judgeSend(sent, tempoItemData(ports_.controls.tempoIndex()), *heard,
+                                 listen_.kind == ListenSource::Kind::Input ? HeardAt::Input : HeardAt::OutputMonitor);
+            // The output's own monitor speaks only when something went wrong: a good send
+            // ends as it always did. An input the user chose to listen to always answers.
+            if (verdict_->outcome != SendOutcome::AllArrived || listen_.kind == ListenSource::Kind::Input)
+                ports_.messages.show(msg::sendVerdict(*verdict_));
+        }
     }
     closingSteps();
 }

@@ -7,6 +7,9 @@
 #include "core/score/document.h"
 #include "core/score/note_entry.h"
 #include "core/score/score_view.h"
+#include "core/send_verdict.h"
+
+#include <optional>
 
 namespace tw {
 
@@ -16,6 +19,8 @@ public:
         ControlsPort& controls;
         MessageBoxPort& messages;
         TransferPort& transfer;
+        LineRecorderPort& recorder;
+        RouteCheckPort& route;
     };
     Sender(const Document& document, Activity& activity, ScoreView& view, NoteEntry& entry,
            const Ports& ports);
@@ -26,6 +31,12 @@ public:
     //! The send command, from the refusal of a score without rows on.
     void send();
 
+    //! Where the next sends listen to themselves; the output's monitor until chosen.
+    const ListenSource& listenSource() const { return listen_; }
+    void setListenSource(const ListenSource& source) { listen_ = source; }
+    //! What the last send heard of itself; nothing when it did not listen, or could not.
+    const std::optional<SendVerdict>& lastVerdict() const { return verdict_; }
+
 private:
     const Document& document_;
     Activity& activity_;
@@ -33,6 +44,8 @@ private:
     NoteEntry& entry_;
     Ports ports_;
     QString wavePath_;
+    ListenSource listen_;
+    std::optional<SendVerdict> verdict_;
 };
 
 } // namespace tw

@@ -9,6 +9,8 @@
 #include "gui/score_list_widget.h"
 #include "support/fake_dialogs.h"
 #include "support/fake_help.h"
+#include "support/fake_line_recorder.h"
+#include "support/fake_route_check.h"
 #include "support/fake_transfer.h"
 #include "support/printers.h"
 #include "support/recording_midi.h"
@@ -29,6 +31,8 @@ inline MainWindow::Services fakeServices()
     s.messages = std::make_unique<test::ScriptedMessageBox>();
     s.dialogs = std::make_unique<test::FakeDialogs>();
     s.transfer = std::make_unique<test::FakeTransfer>();
+    s.recorder = std::make_unique<test::FakeLineRecorder>();
+    s.route = std::make_unique<test::FakeRouteCheck>();
     s.help = std::make_unique<test::FakeHelp>();
     return s;
 }

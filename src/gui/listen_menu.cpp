@@ -1,0 +1,62 @@
+#include "gui/listen_menu.h"
+
+#include "core/editor/editor.h"
+#include "core/message_catalogue.h"
+#include "sound/pulse_route_check.h"
+
+#include <QActionGroup>
+#include <QMenu>
+
+namespace tw::gui {
+namespace {
+
+// The menu waits for the server no longer than this; without an answer it offers no inputs.
+constexpr std::chrono::milliseconds kListingLimit{500};
+
+void addChoice(QMenu& menu, QActionGroup& group, Editor& editor, const QString& caption, const ListenSource& source)
+{
+    QAction* action = menu.addAction(caption);
+    action->setCheckable(true);
+    action->setChecked(editor.SendListenSource() == source);
+    group.addAction(action);
+    QObject::connect(action, &QAction::triggered, &menu, [&editor, source] { editor.mnuVerify_Click(source); });
+}
+
+void fill(QMenu& menu, Editor& editor)
+{
+    menu.clear();
+    for (QActionGroup* old : menu.findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly))
+        delete old;
+    auto* group = new QActionGroup(&menu);
+    group->setExclusive(true);
+    addChoice(menu, *group, editor, msg::kListenToOutput, {});
+    const std::vector<ServerInput> inputs = serverInputs(kListingLimit);
+    if (!inputs.empty())
+        menu.addSeparator();
+    for (const ServerInput& input : inputs)
+        addChoice(menu, *group, editor, input.description, {ListenSource::Kind::Input, input.name});
+    // A chosen input the server no longer lists stays chosen, and shown, until another is.
+    const ListenSource& chosen = editor.SendListenSource();
+    if (chosen.kind == ListenSource::Kind::Input
+        && std::ranges::none_of(inputs, [&](const ServerInput& i) { return i.name == chosen.name; }))
+        addChoice(menu, *group, editor, chosen.name, chosen);
+    menu.addSeparator();
+    addChoice(menu, *group, editor, msg::kListenOff, {ListenSource::Kind::Off, {}});
+}
+
+} // namespace
+
+void addListenMenu(QMenu& file, Editor& editor)
+{
+    auto* menu = new QMenu(msg::kListenMenu, &file);
+    menu->setObjectName(QStringLiteral("mnuListen"));
+    QAction* after = nullptr;
+    const QList<QAction*> actions = file.actions();
+    for (qsizetype i = 0; i + 1 < actions.size(); ++i)
+        if (actions[i]->objectName() == u"mnuSent")
+            after = actions[i + 1];
+    file.insertMenu(after, menu);
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, &editor] { fill(*menu, editor); });
+}
+
+} // namespace tw::gui

@@ -1,0 +1,18 @@
+#pragma once
+// The File menu's "送信の確認" submenu: where a send listens to itself. The
+// output's own monitor is the default; the inputs are asked of the sound server
+// each time the submenu opens, so a cable plugged in meanwhile shows up. The
+// choice lasts for the run: the program reads no configuration.
+
+class QMenu;
+
+namespace tw {
+class Editor;
+}
+
+namespace tw::gui {
+
+//! Adds the submenu to `file` after the send entry, and lets its entries set the editor's choice.
+void addListenMenu(QMenu& file, Editor& editor);
+
+} // namespace tw::gui

@@ -1,0 +1,64 @@
+// What the sound server says of its default output, asked as the send asks
+// before its confirmation: through a private PulseAudio server whose sink is
+// muted and turned down by pactl, and from a server that never answers.
+
+#include "core/route_warning.h"
+#include "sound/pulse_route_check.h"
+#include "support/frozen_server.h"
+#include "support/private_pulse.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace tw::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+TEST(RouteCheck, TellsMuteAndVolumeAsTheServerHasThem)
+{
+    PrivatePulseServer server;
+    if (!server.whyNotRunning().isEmpty())
+        GTEST_SKIP() << "no private PulseAudio server: " << server.whyNotRunning().toStdString();
+    const struct {
+        const char* name;
+        QStringList pactl;
+        bool muted;
+        int volumePercent;
+        std::vector<RouteProblem> problems;
+    } cases[] = {
+        {"as started", {}, false, 100, {}},
+        {"muted", {"set-sink-mute", "test_sink", "1"}, true, 100, {RouteProblem::Muted}},
+        {"at 10 %", {"set-sink-mute", "test_sink", "0"}, false, 10, {RouteProblem::Quiet}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.pactl.isEmpty())
+            ASSERT_TRUE(server.pactl(c.pactl));
+        if (c.volumePercent != 100)
+            ASSERT_TRUE(server.pactl({"set-sink-volume", "test_sink", QStringLiteral("%1%").arg(c.volumePercent)}));
+        const auto route = PulseRouteCheck().defaultOutput();
+        ASSERT_TRUE(route.has_value());
+        EXPECT_FALSE(route->description.isEmpty());
+        EXPECT_EQ(route->muted, c.muted);
+        EXPECT_EQ(route->volumePercent, c.volumePercent);
+        // A null sink has no ports to be unplugged.
+        EXPECT_FALSE(route->portUnavailable);
+        EXPECT_EQ(routeProblems(*route), c.problems);
+    }
+}
+
+TEST(RouteCheck, AServerThatDoesNotAnswerIsNotAsked)
+{
+    QTemporaryDir dir;
+    const QString socket = dir.filePath(QStringLiteral("pulse.sock"));
+    freezeServerAt(socket);
+    const ScopedPulseServer frozen("unix:" + QFile::encodeName(socket));
+    const auto start = Clock::now();
+    EXPECT_FALSE(PulseRouteCheck(300ms).defaultOutput().has_value());
+    EXPECT_LT(Clock::now() - start, 1500ms);
+}
+
+} // namespace
+} // namespace tw::test

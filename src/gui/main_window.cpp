@@ -1,6 +1,7 @@
 #include "gui/main_window.h"
 
 #include "core/editor/editor.h"
+#include "core/score/midi_keyboard.h"
 #include "gui/about_box.h"
 #include "gui/animation_view.h"
 #include "gui/art/artwork.h"
@@ -12,6 +13,8 @@
 #include "gui/focus_mark.h"
 #include "gui/help_services.h"
 #include "gui/menu_bar.h"
+#include "gui/midi_input_menu.h"
+#include "gui/midi_keys.h"
 #include "gui/message_boxes.h"
 #include "gui/score_list_adapter.h"
 #include "gui/score_list_widget.h"
@@ -115,6 +118,7 @@ MainWindow::MainWindow(Services services) : services_(std::move(services))
     fillIn<FileDialogPort, FileDialogs>(services_.dialogs, this);
     fillIn<TransferPort, TransferServices>(services_.transfer, this);
     fillIn<HelpPort, HelpServices>(services_.help, this);
+    fillIn<MidiInPort, NoMidiInput>(services_.midiIn);
     adapters_ = std::make_unique<Adapters>(widgets_, [this] { endApplication(); });
 
     editor_ = std::make_unique<Editor>(Ports{
@@ -126,14 +130,27 @@ MainWindow::MainWindow(Services services) : services_(std::move(services))
     connectToolImages(widgets_, *editor_);
     connectDecoration(widgets_, *editor_);
     connectMenuBar(widgets_, *editor_);
+    midiKeys_ = std::make_unique<MidiKeyButtons>(widgets_);
+    midiKeyboard_ = std::make_unique<MidiKeyboard>(
+        MidiKeyboard::Ports{*services_.midiIn, *midiKeys_, *services_.messages});
+    addMidiInputMenu(*widgets_.menu(Menu::ToneMenu), *midiKeyboard_);
     connect(&adapters_->animation, &AnimationView::animeTick, this, [this] { editor_->timerAnime_Timer(); });
     connect(&adapters_->animation, &AnimationView::fallTick, this, [this] { editor_->timerFall_Timer(); });
 }
 
-// The editor goes first: it holds references into the adapters and services.
-MainWindow::~MainWindow() { editor_.reset(); }
+// The MIDI keyboard and the editor go first: they hold references into the adapters and
+// services.
+MainWindow::~MainWindow()
+{
+    midiKeyboard_.reset();
+    editor_.reset();
+}
 
-void MainWindow::load() { editor_->Form_Load(); }
+void MainWindow::load()
+{
+    editor_->Form_Load();
+    midiKeyboard_->start();
+}
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {

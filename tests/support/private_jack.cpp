@@ -28,13 +28,14 @@ PrivateJackServer::PrivateJackServer()
 {
     static std::atomic<int> count{0};
     name_ = QStringLiteral("tunewright-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(count++);
-    // No real-time scheduling (a test has no such rights) and short periods, so a message
-    // played reaches the editor within milliseconds.
+    // No real-time scheduling (a test has no such rights). A MIDI port carries a third as many
+    // events a second as the sample rate, so 96000 carries a flood of 10,000 notes a second
+    // (20,000 events) whole; a period of 512 samples, 5 ms, leaves room for a late cycle.
     jackd_.setProcessChannelMode(QProcess::MergedChannels);
     jackd_.start(QStringLiteral("jackd"), {QStringLiteral("--no-realtime"), QStringLiteral("-n"), name_,
                                            QStringLiteral("-d"), QStringLiteral("dummy"),
-                                           QStringLiteral("-r"), QStringLiteral("48000"),
-                                           QStringLiteral("-p"), QStringLiteral("256")});
+                                           QStringLiteral("-r"), QStringLiteral("96000"),
+                                           QStringLiteral("-p"), QStringLiteral("512")});
     if (!jackd_.waitForStarted()) {
         whyNot_ = QStringLiteral("jackd did not start: %1").arg(jackd_.errorString());
         return;

@@ -177,8 +177,6 @@ TEST_F(JackKeyboardTest, AFloodNeitherFreezesTheWindowNorPilesUp)
     EXPECT_FALSE(anyKeyDown());
     EXPECT_FALSE(window->midiKeyboard().heldKey().has_value());
     ASSERT_TRUE(window->editor().Idle());
-    ASSERT_NO_FATAL_FAILURE(choose(QStringLiteral("なし")));
-    ASSERT_NO_FATAL_FAILURE(choose(portEntry()));
     midiOut->messages.clear();
     ASSERT_NO_FATAL_FAILURE(tap(72));
     EXPECT_EQ(sounded(), std::vector<int>{12});

@@ -3,6 +3,7 @@
 #include "core/message_catalogue.h"
 
 #include <RtMidi.h>
+#include <jack/jack.h>
 
 #include <QRegularExpression>
 #include <array>
@@ -91,6 +92,10 @@ struct RtMidiInput::Handle {
 
 RtMidiInput::RtMidiInput()
 {
+    // Where no JACK server runs (most desktops), each look for one would print half a dozen
+    // lines of libjack's; that none runs is all we need to know, and RtMidi tells us.
+    jack_set_error_function([](const char*) {});
+    jack_set_info_function([](const char*) {});
     watch_.setInterval(kWatchIntervalMs);
     QObject::connect(&watch_, &QTimer::timeout, &context_, [this] { watch(); });
 }

@@ -38,6 +38,7 @@ void addMidiInputMenu(QMenu& toneMenu, MidiKeyboard& keyboard)
     toneMenu.addSeparator()->setObjectName(QStringLiteral("mnuNullMidiIn"));
     QMenu* inputs = toneMenu.addMenu(kCaption);
     inputs->setObjectName(QStringLiteral("mnuMidiIn"));
+    inputs->menuAction()->setObjectName(QStringLiteral("mnuMidiIn"));
     QObject::connect(inputs, &QMenu::aboutToShow, inputs, [inputs, &keyboard] { fill(*inputs, keyboard); });
 }
 

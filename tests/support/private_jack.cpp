@@ -30,9 +30,13 @@ PrivateJackServer::PrivateJackServer()
     name_ = QStringLiteral("tunewright-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(count++);
     // No real-time scheduling (a test has no such rights). A MIDI port carries a third as many
     // events a second as the sample rate, so 96000 carries a flood of 10,000 notes a second
-    // (20,000 events) whole; a period of 512 samples, 5 ms, leaves room for a late cycle.
+    // (20,000 events) whole. In its own time a client late for its cycle would lose what it
+    // played in it; on a busy machine that is a note-off now and then, and a key left held.
+    // Synchronous, the server waits for the late client instead (up to 2 s).
     jackd_.setProcessChannelMode(QProcess::MergedChannels);
-    jackd_.start(QStringLiteral("jackd"), {QStringLiteral("--no-realtime"), QStringLiteral("-n"), name_,
+    jackd_.start(QStringLiteral("jackd"), {QStringLiteral("--no-realtime"), QStringLiteral("--sync"),
+                                           QStringLiteral("--timeout"), QStringLiteral("2000"),
+                                           QStringLiteral("-n"), name_,
                                            QStringLiteral("-d"), QStringLiteral("dummy"),
                                            QStringLiteral("-r"), QStringLiteral("96000"),
                                            QStringLiteral("-p"), QStringLiteral("512")});

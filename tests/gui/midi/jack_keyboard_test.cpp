@@ -132,10 +132,10 @@ long residentKb()
 TEST_F(JackKeyboardTest, AFloodNeitherFreezesTheWindowNorPilesUp)
 {
     using namespace std::chrono;
-    // 10,000 notes in a second, from a thread of their own, as a broken keyboard might send.
-    const auto flood = [&] {
+    // 10,000 notes a second, from a thread of their own, as a broken keyboard might send.
+    const auto flood = [&](int notes) {
         const auto begin = steady_clock::now();
-        for (int i = 0; i < 10000; ++i) {
+        for (int i = 0; i < notes; ++i) {
             const int note = 65 + i % 25;
             keys->noteOn(note);
             keys->noteOff(note);
@@ -148,7 +148,7 @@ TEST_F(JackKeyboardTest, AFloodNeitherFreezesTheWindowNorPilesUp)
     const long before = residentKb();
     std::atomic<bool> done = false;
     std::thread player([&] {
-        flood();
+        flood(10000);
         done = true;
     });
     QElapsedTimer sinceTick;
@@ -165,10 +165,12 @@ TEST_F(JackKeyboardTest, AFloodNeitherFreezesTheWindowNorPilesUp)
     EXPECT_LT(longestGap, 250) << "ms between two turns of the event loop";
 
     // While the window cannot take anything (the sending window blocks it as long as the
-    // signal plays), what it cannot take is dropped, not piled up.
+    // signal plays), what it cannot take is dropped, not piled up. A tenth of a second of
+    // the flood: all of it fits what the test's keyboard holds back while JACK is busy, so
+    // every note reaches the input and the keys it leaves are the window's doing.
     midiOut->messages.clear();
-    std::thread blocked(flood);
-    blocked.join();
+    flood(1000);
+    std::this_thread::sleep_for(milliseconds(300));
     QTest::qWait(500);
     EXPECT_LE(sounded().size(), KeyMessageQueue::kCapacity);
     EXPECT_LT(residentKb() - before, 20 * 1024) << "kB grown";

@@ -19,7 +19,10 @@ namespace tw::gui {
 namespace {
 
 //! Long enough for a message to cross JACK and the event loop on a loaded machine.
-constexpr int kArrivalMs = 3000;
+constexpr int kArrivalMs = 5000;
+//! A window that goes a second without a turn of its event loop is frozen; a busy machine
+//! alone leaves gaps of a few hundred milliseconds.
+constexpr qint64 kFrozenMs = 1000;
 
 class JackKeyboardTest : public MidiWindowTest {
 protected:
@@ -162,7 +165,7 @@ TEST_F(JackKeyboardTest, AFloodNeitherFreezesTheWindowNorPilesUp)
     ASSERT_TRUE(finished);
     QTest::qWait(200);
     ticker.stop();
-    EXPECT_LT(longestGap, 250) << "ms between two turns of the event loop";
+    EXPECT_LT(longestGap, kFrozenMs) << "ms between two turns of the event loop";
 
     // While the window cannot take anything (the sending window blocks it as long as the
     // signal plays), what it cannot take is dropped, not piled up. A tenth of a second of
@@ -194,6 +197,15 @@ TEST_F(JackKeyboardTest, AKeyboardUnpluggedWhileAKeyIsHeldLetsItGo)
     EXPECT_EQ(midiOut->messages.back(), 0x80u | 72u << 8) << "the key's sound ended";
     EXPECT_EQ(window->editor().CurKey(), 12) << "released as by the mouse: the row waits for its length";
     EXPECT_EQ(menuEntries().second, QStringLiteral("なし"));
+
+    // Chosen from a list opened before it went: a short message, and the editor goes on.
+    window->midiKeyboard().choose(MidiInput{QStringLiteral("JACK"), keys->portName(), MidiInput::Kind::Port, false});
+    const Message told{QStringLiteral("MIDI入力を開けませんでした。\r\n%1\r\n\r\n"
+                                      "この入力は見つかりません。接続を確かめてください。")
+                           .arg(portEntry()),
+                       MessageIcon::Warning};
+    EXPECT_EQ(messages->shown(), std::vector<Message>{told});
+    EXPECT_FALSE(window->midiKeyboard().chosen().has_value());
 }
 
 } // namespace

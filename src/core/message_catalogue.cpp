@@ -1,5 +1,6 @@
 #include "core/message_catalogue.h"
 
+#include <array>
 #include <cerrno>
 #include <cmath>
 
@@ -292,6 +293,32 @@ Message routeWarning(const OutputRoute& route, const std::vector<RouteProblem>& 
     }
     text += QStringLiteral("\r\n\r\nこのまま送信しますか？");
     return {text, MessageIcon::Warning, MessageButtons::OkCancel};
+}
+
+namespace {
+
+constexpr std::array<const char*, 12> NoteLetters{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+
+} // namespace
+
+QString outOfKeyboard(int note)
+{
+    return QStringLiteral("この鍵盤の範囲外です（%1%2）")
+        .arg(QLatin1String(NoteLetters[std::size_t(note % 12)]))
+        .arg(note / 12 - 1);
+}
+
+QString midiInputName(const MidiInput& input)
+{
+    const QString name = input.kind == MidiInput::Kind::Virtual
+                             ? QStringLiteral("仮想ポート「%1」").arg(input.name)
+                             : input.name;
+    return QStringLiteral("%1 (%2)").arg(name, input.api);
+}
+
+Message midiInputFailure(const QString& name, const QString& reason)
+{
+    return {QStringLiteral("MIDI入力を開けませんでした。\r\n%1\r\n\r\n%2").arg(name, reason), MessageIcon::Warning};
 }
 
 } // namespace tw::msg

@@ -7,6 +7,7 @@
 #include "codecs/files/read_failure.h"
 #include "codecs/files/write_error.h"
 #include "core/message.h"
+#include "core/midi_input.h"
 #include "core/ports.h"
 #include "core/route_warning.h"
 #include "core/send_verdict.h"
@@ -62,6 +63,17 @@ inline const QString kInvalidData = QStringLiteral("無効なデータがあり�
 inline const QString kNoTempFolder = QStringLiteral("テンポラリフォルダが取得できません");
 inline const QString kSendConfirm = QStringLiteral("Chimebox へデータを送信します。\r\n"
                                                    "接続と音量を確認してＯＫを押してください。");
+
+// ---- MIDI input ----------------------------------------------------------------------------
+//! The hint of a key played on a MIDI keyboard that the on-screen keyboard lacks, with the
+//! note's name ("C4" is note 60), so the player sees how far to shift the octave.
+QString outOfKeyboard(int note);
+//! An input as the user chooses it: its name and its MIDI system.
+QString midiInputName(const MidiInput& input);
+//! Why an input chosen from the list could not be opened: it went in the meantime.
+inline const QString kMidiInputMissing = QStringLiteral("この入力は見つかりません。接続を確かめてください。");
+//! An input that could not be opened, and why.
+Message midiInputFailure(const QString& name, const QString& reason);
 
 //! What the open command tells of a melody it read: while reading, the title limit (once,
 //! when a title had to be cut) and the 500-row limit; at the very end, unless the rows were

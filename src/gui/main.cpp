@@ -15,6 +15,7 @@
 #include "gui/splash_window.h"
 #include "gui/start_file.h"
 #include "sound/fluidsynth_midi_out.h"
+#include "sound/rtmidi_input.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -37,6 +38,7 @@ int main(int argc, char* argv[])
 
     tw::gui::MainWindow::Services services;
     services.midi = std::make_unique<tw::FluidSynthMidiOut>();
+    services.midiIn = std::make_unique<tw::RtMidiInput>();
     tw::gui::MainWindow window(std::move(services));
     window.load();
     if (file)

@@ -1,6 +1,7 @@
 #include "gui/main_window.h"
 
 #include "core/editor/editor.h"
+#include "core/score/midi_keyboard.h"
 #include "gui/about_box.h"
 #include "gui/animation_view.h"
 #include "gui/art/artwork.h"
@@ -14,6 +15,8 @@
 #include "gui/help_services.h"
 #include "gui/listen_menu.h"
 #include "gui/menu_bar.h"
+#include "gui/midi_input_menu.h"
+#include "gui/midi_keys.h"
 #include "gui/message_boxes.h"
 #include "gui/score_list_adapter.h"
 #include "gui/score_list_widget.h"
@@ -139,6 +142,7 @@ MainWindow::MainWindow(Services services) : services_(std::move(services))
     fillIn<RouteCheckPort, PulseRouteCheck>(services_.route);
     fillIn<HelpPort, HelpServices>(services_.help, this);
     fillIn<ChoicePort, ChoiceDialog>(services_.choices, this);
+    fillIn<MidiInPort, NoMidiInput>(services_.midiIn);
     adapters_ = std::make_unique<Adapters>(widgets_, [this] { endApplication(); });
 
     editor_ = std::make_unique<Editor>(Ports{
@@ -152,14 +156,27 @@ MainWindow::MainWindow(Services services) : services_(std::move(services))
     connectDecoration(widgets_, *editor_);
     connectMenuBar(widgets_, *editor_);
     addListenMenu(*widgets_.menus[std::size_t(Menu::File)], *editor_);
+    midiKeys_ = std::make_unique<MidiKeyButtons>(widgets_);
+    midiKeyboard_ = std::make_unique<MidiKeyboard>(
+        MidiKeyboard::Ports{*services_.midiIn, *midiKeys_, *services_.messages});
+    addMidiInputMenu(*widgets_.menu(Menu::ToneMenu), *midiKeyboard_);
     connect(&adapters_->animation, &AnimationView::animeTick, this, [this] { editor_->timerAnime_Timer(); });
     connect(&adapters_->animation, &AnimationView::fallTick, this, [this] { editor_->timerFall_Timer(); });
 }
 
-// The editor goes first: it holds references into the adapters and services.
-MainWindow::~MainWindow() { editor_.reset(); }
+// The MIDI keyboard and the editor go first: they hold references into the adapters and
+// services.
+MainWindow::~MainWindow()
+{
+    midiKeyboard_.reset();
+    editor_.reset();
+}
 
-void MainWindow::load() { editor_->Form_Load(); }
+void MainWindow::load()
+{
+    editor_->Form_Load();
+    midiKeyboard_->start();
+}
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {

@@ -7,6 +7,7 @@
 // itself: the document, the commands and their states live in the editor.
 
 #include "core/files/file_commands.h"
+#include "core/midi_input.h"
 #include "core/ports.h"
 #include "gui/window_widgets.h"
 
@@ -16,6 +17,7 @@
 
 namespace tw {
 class Editor;
+class MidiKeyboard;
 }
 
 namespace tw::gui {
@@ -34,16 +36,20 @@ public:
         std::unique_ptr<RouteCheckPort> route;
         std::unique_ptr<HelpPort> help;
         std::unique_ptr<ChoicePort> choices;
+        //! The MIDI keyboards; without one the editor lists no inputs.
+        std::unique_ptr<MidiInPort> midiIn;
     };
 
     explicit MainWindow(Services services = {});
     ~MainWindow() override;
 
-    //! `main` Form_Load: opens the MIDI output and starts an empty document.
-    //! The window stays hidden; a failure to open is reported in a message box.
+    //! `main` Form_Load: opens the MIDI output and starts an empty document,
+    //! then listens to the first MIDI keyboard found. The window stays hidden; a
+    //! failure to open is reported in a message box.
     void load();
 
     Editor& editor() { return *editor_; }
+    MidiKeyboard& midiKeyboard() { return *midiKeyboard_; }
     const WindowWidgets& widgets() const { return widgets_; }
 
     //! Opens or imports the file as soon as the window is shown (at once when it is).
@@ -78,6 +84,8 @@ private:
     Services services_;
     std::unique_ptr<Adapters> adapters_;
     std::unique_ptr<Editor> editor_;
+    std::unique_ptr<KeyboardPort> midiKeys_;
+    std::unique_ptr<MidiKeyboard> midiKeyboard_;
     bool ending_ = false;
     std::optional<QString> pendingFile_;
 };

@@ -44,7 +44,7 @@ const MenuLayout Menus[]{
     {"mnuToneMenu", u"音色(&T)",
      {{"mnuToneBeep", u"ビープ", "", "✓"}, {"mnuNull", u"-"}, {"mnuTone_1", u"オルゴール"},
       {"mnuTone_2", u"ピアノ"}, {"mnuTone_3", u"ギター"}, {"mnuTone_4", u"トランペット"},
-      {"mnuTone_5", u"オルガン"}}},
+      {"mnuTone_5", u"オルガン"}, {"mnuNullMidiIn", u"-"}, {"mnuMidiIn", u"MIDI入力(&M)"}}},
     {"mnuHelp", u"ヘルプ(&H)",
      {{"mnuVolCtrl", u"音量プロパティ表示(&V)"}, {"mnuVer", u"バージョン情報(&A)"}}},
 };

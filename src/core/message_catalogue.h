@@ -7,6 +7,7 @@
 #include "codecs/files/read_failure.h"
 #include "codecs/files/write_error.h"
 #include "core/message.h"
+#include "core/ports.h"
 #include "import/melody_import.h"
 
 #include <QString>
@@ -18,15 +19,13 @@ namespace tw::msg {
 // ---- Start-up and closing -------------------------------------------------------------
 inline const QString kAlreadyRunning = QStringLiteral("既に起動しています。");
 inline const QString kSoundDevice = QStringLiteral("サウンドデバイスが不正です。");
-inline const QString kSoundDeviceAtStart = kSoundDevice + QStringLiteral(
-    "\r\n\r\n"
-    "サウンドカードが装着されていないか、ドライバが不正です。\r\n"
-    "または、DirectX7以降がインストールされていません。");
 //! Asked by New and by Open before an unsaved melody is replaced.
 inline const QString kDiscardQuestion = QStringLiteral("編集中のデータが初期化されます。よろしいですか？");
 inline const QString kExitQuestion =
     QStringLiteral("編集中のデータは保存されていません。\r\n終了してもよろしいですか？");
 inline const QString kCannotStart = QStringLiteral("起動できません");
+//! Why the editor starts without sound, and what stays silent.
+QString soundDeviceAtStart(OutputFailure failure);
 
 // ---- Note entry and row edits ---------------------------------------------------------
 inline const QString kEntryRowLimit = QStringLiteral("500行を超えるので、追加することが出来ません。");

@@ -4,11 +4,11 @@
 #include "cli/verbs.h"
 #include "sound/pulse_wave_player.h"
 
-
 namespace tw::cli {
 
-int sendMelody(const QString& path)
+int sendMelody(const VerbArguments& args)
 {
+    const QString& path = args.operands[0];
     // Sending plays no notes: no synthesizer is started for it.
     ConsoleTransfer transfer(std::make_unique<PulseWavePlayer>());
     ConsoleEditor console(nullptr, transfer);

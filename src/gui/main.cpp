@@ -1,11 +1,15 @@
 // Tunewright: the start of the desktop editor. A second instance is refused
-// before any window exists; then the splash comes and the window loads behind it.
+// before any window exists, handing the running one the file this start was
+// given, if any; then the splash comes and the window loads behind it. The
+// file given opens once the window is shown.
 
-#include "core/message_catalogue.h"
 #include "gui/application_identity.h"
 #include "gui/art/artwork.h"
-#include "gui/message_boxes.h"
+#include "gui/instance_channel.h"
+#include "gui/main_window.h"
+#include "gui/second_start.h"
 #include "gui/single_instance.h"
+#include "gui/start_file.h"
 #include "gui/start_up.h"
 #include "sound/fluidsynth_midi_out.h"
 
@@ -22,13 +26,23 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     tw::gui::setUpApplication(app);
 
+    const std::optional<QString> file = tw::gui::startFile(app);
+
     tw::gui::SingleInstance instance;
-    if (!instance.acquire()) {
-        tw::gui::MessageBoxes().show({tw::msg::kAlreadyRunning});
-        return 0;
-    }
+    if (!instance.acquire())
+        return int(tw::gui::runSecondStart(instance.channelPath(), file));
 
     tw::gui::StartUp start(std::make_unique<tw::FluidSynthMidiOut>());
+    tw::gui::MainWindow& window = start.window();
+    if (file)
+        window.openWhenShown(*file);
+    // A file a second start hands over waits, as the start's own does, until the window is
+    // shown, which is after it has loaded.
+    tw::gui::InstanceChannel channel(instance.channelPath(), [&window](const tw::gui::SecondStart& second) {
+        return window.answerSecondStart(second.file);
+    });
+    // Without its door the editor still runs; a second start then only says that it does.
+    channel.listen();
     // The background picture is the costliest to draw; it is drawn while the
     // splash is on screen, so the main window appears at once when it is due.
     QTimer::singleShot(kPrepareBackgroundMs, [] { tw::art::background(); });

@@ -22,7 +22,12 @@ public:
     //! Without an output behind it, it opens and takes every message.
     explicit StampingMidiOut(std::unique_ptr<MidiOutPort> output = nullptr) : output_(std::move(output)) {}
 
-    bool open() override { return !output_ || output_->open(); }
+    std::expected<void, OutputFailure> open() override
+    {
+        if (!output_)
+            return {};
+        return output_->open();
+    }
     void shortMessage(std::uint32_t message) override
     {
         stamps_.push_back({SteadyClock::now(), message});

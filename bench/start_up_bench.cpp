@@ -7,10 +7,12 @@
 #include "gui/main_window.h"
 #include "gui/single_instance.h"
 #include "gui/splash_window.h"
+#include "gui/start_up.h"
 #include "report.h"
 #include "statistics.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QProcess>
 #include <QWindow>
 #include <array>
@@ -24,9 +26,10 @@ constexpr int kProcessTimeoutMs = 30000;
 
 //! The moments the measured process notes, in order; the start of the process
 //! is noted by the one that starts it.
-constexpr std::array<const char*, 5> kSteps{"process start to main()", "QApplication and icon",
-                                            "main window built", "main window loaded: MIDI, reset",
-                                            "splash shown and painted"};
+constexpr std::array<const char*, 4> kSteps{"process start to main()", "QApplication and icon",
+                                            "splash shown and painted", "main window loaded: MIDI, reset"};
+//! The step at which the splash is on screen.
+constexpr std::size_t kSplashStep = 2;
 
 //! Start-up messages are answered, not shown: nobody is there to read a box.
 class UnreadMessages final : public MessageBoxPort {
@@ -41,7 +44,8 @@ std::int64_t steadyNs(SteadyClock::time_point t)
 
 struct StartUp {
     std::array<double, kSteps.size()> stepMs{};  //!< each step's own time
-    double totalMs = 0;
+    double splashMs = 0;  //!< from the process start
+    double loadedMs = 0;
     double soundfontMs = 0;
     QString midi;  //!< "open", or why the output did not open
 };
@@ -69,8 +73,10 @@ std::optional<StartUp> runOnce(QString& failure)
         const std::int64_t at = fields[qsizetype(i)].toLongLong();
         result.stepMs[i] = double(at - previous) / 1e6;
         previous = at;
+        if (i == kSplashStep)
+            result.splashMs = double(at - started) / 1e6;
     }
-    result.totalMs = double(previous - started) / 1e6;
+    result.loadedMs = double(previous - started) / 1e6;
     result.soundfontMs = fields[qsizetype(kSteps.size())].toDouble() / 1000;
     result.midi = fields.mid(qsizetype(kSteps.size()) + 1).join(u' ');
     return result;
@@ -98,19 +104,18 @@ int startUpAndReport(int argc, char* argv[])
     auto midi = std::make_unique<FluidSynthMidiOut>();
     const FluidSynthMidiOut& synthesizer = *midi;
     gui::MainWindow::Services services;
-    services.midi = std::move(midi);
     services.messages = std::make_unique<UnreadMessages>();
-    gui::MainWindow window(std::move(services));
-    note();
-    window.load();
-    note();
-
-    gui::SplashWindow splash(window);
-    splash.show();
+    gui::StartUp start(std::move(midi), std::move(services));
+    gui::SplashWindow& splash = start.splash();
     while (!splash.windowHandle()->isExposed())
         QCoreApplication::processEvents();
     splash.repaint();
     note();
+    // The output opens behind the splash; the window loads when it has.
+    while (!start.loaded())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    note();
+    gui::MainWindow& window = start.window();
 
     for (std::int64_t time : at)
         std::printf("%lld ", static_cast<long long>(time));
@@ -122,7 +127,7 @@ int startUpAndReport(int argc, char* argv[])
 
 void benchStartUp()
 {
-    printHeading(format("Start-up: process start to splash on screen, main window loaded (median of %d)", kRuns));
+    printHeading(format("Start-up: process start to splash on screen and to main window loaded (median of %d)", kRuns));
     std::vector<StartUp> runs;
     for (int run = 0; run < kRuns; ++run) {
         QString failure;
@@ -139,8 +144,10 @@ void benchStartUp()
             values.push_back(figure(run));
         return median(values);
     };
-    const double totalMs = medianOf([](const StartUp& run) { return run.totalMs; });
-    printTarget("start-up to splash on screen", format("%.0f ms", totalMs), "< 300 ms", totalMs < 300);
+    const double splashMs = medianOf([](const StartUp& run) { return run.splashMs; });
+    printTarget("start-up to splash on screen", format("%.0f ms", splashMs), "< 300 ms", splashMs < 300);
+    printFigure("start-up to main window loaded",
+                format("%.0f ms", medianOf([](const StartUp& run) { return run.loadedMs; })));
     for (std::size_t i = 0; i < kSteps.size(); ++i)
         printFigure(std::string("  ") + kSteps[i],
                     format("%.0f ms", medianOf([i](const StartUp& run) { return run.stepMs[i]; })));

@@ -1,6 +1,6 @@
 #pragma once
-// Start-up: from the start of a process until the splash is on screen with the
-// main window loaded behind it (MIDI output open, tables filled, document
+// Start-up: from the start of a process until the splash is on screen, and until
+// the main window has loaded behind it (MIDI output open, tables filled, document
 // reset), and the soundfont load within that time.
 //
 // The process measured is this program started again with kStartUpArgument:

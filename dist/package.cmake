@@ -3,7 +3,9 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tunewright)
 set(CPACK_PACKAGE_VENDOR "The Tunewright developers")
-set(CPACK_PACKAGE_CONTACT "The Tunewright developers <developers@tunewright.org>")
+# The project has no address of its own yet: the package names its makers and no address
+# that would reach nobody.
+set(CPACK_PACKAGE_CONTACT "The Tunewright developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "melody editor for the Chimebox melody chip")
 # The lines of the long description keep within the 80 columns package tools show.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
@@ -16,7 +18,6 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "melodies without the window.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/tunewright/tunewright)
 set(CPACK_STRIP_FILES ON)
 
 # The libraries come from the programs themselves (Qt's X11 platform plugin and the SVG

@@ -14,7 +14,14 @@ void writeUtf8(std::FILE* stream, QString text)
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
 }
 
-QString systemReason(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+bool isControl(char16_t c) { return c < 0x20 || (c >= 0x7f && c <= 0x9f); }
+
+// In English whatever the locale, as every line of the companion's own is.
+QString systemReason(int err)
+{
+    const char* description = strerrordesc_np(err);
+    return description ? QString::fromUtf8(description) : QStringLiteral("error %1").arg(err);
+}
 
 QString cannot(const QString& what, const QString& path, const QString& reason)
 {
@@ -39,11 +46,34 @@ QString writeReason(const WriteError& error)
 
 } // namespace
 
-void printLine(const QString& line) { writeUtf8(stdout, line); }
+QString terminalSafe(QStringView text)
+{
+    QString safe;
+    safe.reserve(text.size());
+    for (const QChar c : text) {
+        if (isControl(c.unicode()))
+            safe += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            safe += c;
+    }
+    return safe;
+}
+
+void printLine(const QString& line) { writeUtf8(stdout, terminalSafe(line)); }
 
 void printMessage(const QString& message)
 {
-    writeUtf8(stderr, QString(message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QStringList lines = message.split(QStringLiteral("\r\n"));
+    for (QString& line : lines)
+        line = terminalSafe(line);
+    writeUtf8(stderr, lines.join(u'\n'));
+}
+
+int usageError(const QString& problem)
+{
+    printMessage(QStringLiteral("tunewright-cli: ") + problem);
+    printMessage(QStringLiteral("Try 'tunewright-cli --help' for more information."));
+    return kUsageOrFileError;
 }
 
 std::expected<std::unique_ptr<QFile>, QString> openInput(const QString& path)

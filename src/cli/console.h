@@ -2,6 +2,11 @@
 // What every verb of the command-line companion shares: its exit statuses, its
 // two output streams, and opening and writing files with errors that name the
 // path and the reason.
+//
+// Everything a verb prints goes through printLine or printMessage, which write
+// every control character as an escape: a file's title, an invalid line or a
+// path can hold ESC, BEL or NUL, and on a terminal those would move the cursor,
+// clear the screen or retitle the window.
 
 #include "codecs/files/save_file.h"
 
@@ -21,11 +26,20 @@ enum ExitStatus : int {
     kInterrupted = 130,  //!< ended by Ctrl+C, as a shell reports a process SIGINT ended
 };
 
-//! One line of UTF-8 on standard output, ended by LF.
+//! `text` with every control character (C0, DEL and C1, line breaks included) written as
+//! an escape such as "\x1b": it shows on a terminal as one line and does nothing there.
+QString terminalSafe(QStringView text);
+
+//! One line of UTF-8 on standard output, ended by LF; a line break inside it is escaped.
 void printLine(const QString& line);
 
-//! A message on standard error, its CR LF line breaks written as LF, ended by LF.
+//! A message on standard error, ended by LF. Its CR LF line breaks, as the window's
+//! messages have them, are written as LF; any other control character is escaped.
 void printMessage(const QString& message);
+
+//! What is wrong with the arguments in one line, and where the help is, on standard error;
+//! returns kUsageOrFileError.
+int usageError(const QString& problem);
 
 //! The file at `path`, open for reading; an error says which path and why not.
 std::expected<std::unique_ptr<QFile>, QString> openInput(const QString& path);

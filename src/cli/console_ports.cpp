@@ -36,6 +36,8 @@ MessageAnswer ConsoleMessages::show(const Message& message)
     return MessageAnswer::Ok;
 }
 
+void ConsoleControls::noteAtTitle(const QString& text) { printMessage(text); }
+
 QString ConsoleDialogs::currentFolder() const { return QDir::currentPath(); }
 
 void ReadyMidiOut::shortMessage(std::uint32_t message)

@@ -52,6 +52,8 @@ public:
     QString titleText() const override { return title_; }
     void setTitleText(const QString& text) override { title_ = text; }
     void setTitleEnabled(bool) override {}
+    //! Told on standard error, as a message is.
+    void noteAtTitle(const QString& text) override;
     int tempoIndex() const override { return tempoIndex_; }
     void setTempoIndex(int index) override { tempoIndex_ = index; }
     void setTempoEnabled(bool) override {}
@@ -80,7 +82,6 @@ public:
 class ConsoleDialogs final : public FileDialogPort {
 public:
     void chooseForOpen(const QString& path) { openPath_ = path; }
-    void makeProgramFolderCurrent() override {}
     QString currentFolder() const override;
     QString showOpenDialog(const QString&, const QString&, const QString&) override { return openPath_; }
     QString showSaveDialog(const QString&, const QString&, const QString&) override { return {}; }
@@ -130,7 +131,7 @@ public:
 class ReadyMidiOut final : public MidiOutPort {
 public:
     explicit ReadyMidiOut(MidiOutPort* opened) : opened_(opened) {}
-    bool open() override { return true; }
+    std::expected<void, OutputFailure> open() override { return {}; }
     void shortMessage(std::uint32_t message) override;
     void close() override;
 

@@ -57,8 +57,10 @@ int writeMidi(const OpenedMelody& melody, const QString& out)
 
 } // namespace
 
-int convertMelody(const QString& in, const QString& out)
+int convertMelody(const VerbArguments& args)
 {
+    const QString& in = args.operands[0];
+    const QString& out = args.operands[1];
     const bool toMelody = out.endsWith(QStringLiteral(".tun"), Qt::CaseInsensitive);
     const bool toTransfer = out.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive);
     const bool toMidi = out.endsWith(QStringLiteral(".mid"), Qt::CaseInsensitive);

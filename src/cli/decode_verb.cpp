@@ -5,8 +5,9 @@
 
 namespace tw::cli {
 
-int decodeRecording(const QString& path)
+int decodeRecording(const VerbArguments& args)
 {
+    const QString& path = args.operands[0];
     const auto file = openInput(path);
     if (!file) {
         printMessage(file.error());

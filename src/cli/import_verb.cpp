@@ -12,64 +12,51 @@
 namespace tw::cli {
 namespace {
 
-struct ImportArguments {
-    QString in;
-    QString out;
-    ImportChoice choice;
-};
-
-std::expected<ImportArguments, QString> parseImportArguments(const QStringList& args)
+//! The line or tune asked for, or what is wrong with the options.
+std::expected<ImportChoice, QString> importChoice(const QCommandLineParser& options)
 {
-    QCommandLineParser parser;
-    const QCommandLineOption track(QStringLiteral("track"), QString(), QStringLiteral("N"));
-    const QCommandLineOption tune(QStringLiteral("tune"), QString(), QStringLiteral("NAME"));
-    parser.addOptions({track, tune});
-    // The parser takes the program's name first.
-    if (!parser.parse(QStringList{QStringLiteral("tunewright-cli")} + args))
-        return std::unexpected(parser.errorText());
-    const QStringList operands = parser.positionalArguments();
-    if (operands.size() != 2)
-        return std::unexpected(QStringLiteral("wrong number of arguments"));
-    ImportArguments parsed{operands[0], operands[1], {}};
-    if (parser.isSet(track)) {
+    ImportChoice choice;
+    if (options.isSet(QStringLiteral("track"))) {
         bool isNumber = false;
-        const int number = parser.value(track).toInt(&isNumber);
+        const int number = options.value(QStringLiteral("track")).toInt(&isNumber);
         if (!isNumber || number < 1)
             return std::unexpected(QStringLiteral("--track takes a track number from 1"));
-        parsed.choice.track = number;
+        choice.track = number;
     }
-    if (parser.isSet(tune))
-        parsed.choice.tune = parser.value(tune);
-    return parsed;
+    if (options.isSet(QStringLiteral("tune")))
+        choice.tune = options.value(QStringLiteral("tune"));
+    return choice;
 }
 
 } // namespace
 
-int importFile(const QStringList& args, const UsageError& usageError)
+int importFile(const VerbArguments& args)
 {
-    const auto parsed = parseImportArguments(args);
-    if (!parsed)
-        return usageError(QStringLiteral("import: ") + parsed.error());
-    if (!parsed->out.endsWith(QStringLiteral(".tun"), Qt::CaseInsensitive)) {
-        printMessage(QStringLiteral("%1: the output must end in .tun (a melody file)").arg(parsed->out));
+    const QString& in = args.operands[0];
+    const QString& out = args.operands[1];
+    const auto choice = importChoice(args.options);
+    if (!choice)
+        return usageError(QStringLiteral("import: ") + choice.error());
+    if (!out.endsWith(QStringLiteral(".tun"), Qt::CaseInsensitive)) {
+        printMessage(QStringLiteral("%1: the output must end in .tun (a melody file)").arg(out));
         return kUsageOrFileError;
     }
-    const auto file = openInput(parsed->in);
+    const auto file = openInput(in);
     if (!file) {
         printMessage(file.error());
         return kUsageOrFileError;
     }
     // One byte past the limit tells a file that is too large from one that just fits.
     const QByteArray bytes = (*file)->read(kMaxImportBytes + 1);
-    const auto source = readImportSource(bytes, claimedFormat(parsed->in, bytes));
+    const auto source = readImportSource(bytes, claimedFormat(in, bytes));
     std::expected<ImportedMelody, ImportFailure> melody = std::unexpected(ImportFailure{});
     if (source)
-        melody = importMelody(*source, parsed->choice);
+        melody = importMelody(*source, *choice);
     else
         melody = std::unexpected(source.error());
     if (!melody) {
         // One pass over the text: a file's name or a tune's may hold a "%1" of its own.
-        printMessage(QStringLiteral("cannot import %1: %2").arg(parsed->in, melody.error().detail));
+        printMessage(QStringLiteral("cannot import %1: %2").arg(in, melody.error().detail));
         return kCannotProcess;
     }
     const QString title = melody->title.isEmpty() ? kUntitled : cutTitleToLimit(melody->title);
@@ -80,7 +67,7 @@ int importFile(const QStringList& args, const UsageError& usageError)
         printMessage(msg::kReadRowLimit);
     const int tempoIndex = tempoIndexOf(melody->fitted.tempo);
     const QString tempoText = text(TempoItems[std::size_t(tempoIndex)].text);
-    const auto written = writeOutput(parsed->out, [&](QIODevice& device) {
+    const auto written = writeOutput(out, [&](QIODevice& device) {
         return writeMelodyFile(device, title, tempoText, melody->fitted.rows);
     });
     if (!written) {

@@ -3,17 +3,27 @@
 
 #include "cli/console.h"
 #include "cli/verbs.h"
+#include "tunewright/version.h"
 
+#include <QCommandLineParser>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QStringList>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
 using namespace tw::cli;
 
-const QString kUsage = QStringLiteral(
-    "usage: tunewright-cli VERB ARGUMENTS\n"
+//! The one help text: every verb, its operands and options, the exit statuses and the
+//! languages of the two streams. A verb or an option added below gets its lines here.
+const QString kHelp = QStringLiteral(
+    "Usage: tunewright-cli [--verbose] VERB ARGUMENTS\n"
+    "       tunewright-cli --help | --version\n"
     "\n"
+    "Verbs:\n"
     "  show FILE.tun             print the title, the tempo and every row as the editor\n"
     "                            shows them; the editor's messages go to standard error\n"
     "  convert IN.tun OUT.tun    write the melody as the editor saves it\n"
@@ -44,43 +54,114 @@ const QString kUsage = QStringLiteral(
     "                            melody and prints the verdict with the rows heard,\n"
     "                            the peak level and the carrier's frequency error;\n"
     "                            --keep-recording writes the recording to OUT.wav\n"
-    "  --help                    print this text\n"
+    "  help                      print this text\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help                print this text (also after a verb)\n"
+    "  --version                 print the program's name and version\n"
+    "  --verbose                 also print what the sound libraries (FluidSynth, ALSA)\n"
+    "                            log, which is otherwise left out\n"
+    "\n"
+    "Messages: those the editor's window would show are printed in Japanese, as the\n"
+    "window shows them; the lines of tunewright-cli itself are in English. Each line is\n"
+    "in one language. Control characters from a file are printed as escapes (\\x1b).\n"
     "\n"
     "Exit status: 0 done, 1 the melody or recording cannot be processed,\n"
     "2 a usage or file error, 3 no sound output, 4 a verified send that did not\n"
     "arrive whole, 130 stopped by Ctrl+C.");
 
-int usageError(const QString& problem)
+const QCommandLineOption kHelpOption({QStringLiteral("h"), QStringLiteral("help")}, QString());
+const QCommandLineOption kVersionOption(QStringLiteral("version"), QString());
+const QCommandLineOption kVerboseOption(QStringLiteral("verbose"), QString());
+
+struct Verb {
+    QString name;
+    qsizetype operands;
+    QList<QCommandLineOption> options;  //!< its own, besides --help and --verbose
+    int (*run)(const VerbArguments&);
+};
+
+const std::vector<Verb>& verbs()
 {
-    printMessage(problem + u'\n' + kUsage);
-    return kUsageOrFileError;
+    static const std::vector<Verb> table{
+        {QStringLiteral("show"), 1, {}, showMelody},
+        {QStringLiteral("convert"), 2, {}, convertMelody},
+        {QStringLiteral("decode"), 1, {}, decodeRecording},
+        {QStringLiteral("import"), 2,
+         {QCommandLineOption(QStringLiteral("track"), QString(), QStringLiteral("N")),
+          QCommandLineOption(QStringLiteral("tune"), QString(), QStringLiteral("NAME"))},
+         importFile},
+        {QStringLiteral("play"), 1, {QCommandLineOption(QStringLiteral("tone"), QString(), QStringLiteral("NAME"))},
+         playMelody},
+        {QStringLiteral("send"), 1,
+         {QCommandLineOption(QStringLiteral("verify")),
+          QCommandLineOption(QStringLiteral("source"), QString(), QStringLiteral("NAME")),
+          QCommandLineOption(QStringLiteral("keep-recording"), QString(), QStringLiteral("OUT.wav"))},
+         sendMelody},
+    };
+    return table;
 }
 
-int run(const QStringList& args)
+int printHelp()
 {
-    if (args.isEmpty())
-        return usageError(QStringLiteral("no verb given"));
-    const QString& verb = args.front();
-    const qsizetype operands = args.size() - 1;
-    if (verb == u"--help" && operands == 0) {
-        printLine(kUsage);
+    for (const QString& line : kHelp.split(u'\n'))
+        printLine(line);
+    return kSuccess;
+}
+
+//! The libraries' log lines (and Qt's own) go through the same escaping as everything else.
+void printLogLine(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    const QString category = QString::fromLatin1(context.category ? context.category : "");
+    printMessage(category.isEmpty() || category == u"default" ? message : category + QStringLiteral(": ") + message);
+}
+
+//! Without --verbose the sound libraries keep quiet: a missing sound server is told in the
+//! program's one line, not in FluidSynth's and ALSA's words before it.
+void logLibraries(bool verbose)
+{
+    QLoggingCategory::setFilterRules(verbose ? QStringLiteral("tunewright.*=true")
+                                             : QStringLiteral("tunewright.*=false"));
+    qInstallMessageHandler(printLogLine);
+}
+
+int run(const QStringList& arguments)
+{
+    const QString program = QStringLiteral("tunewright-cli");
+    QCommandLineParser global;
+    global.addOptions({kHelpOption, kVersionOption, kVerboseOption});
+    // What follows the verb is the verb's, parsed with its own options below.
+    global.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    if (!global.parse(QStringList{program} + arguments))
+        return usageError(global.errorText());
+    if (global.isSet(kHelpOption))
+        return printHelp();
+    if (global.isSet(kVersionOption)) {
+        printLine(QStringLiteral("tunewright-cli %1.%2.%3").arg(tw::kVersionMajor).arg(tw::kVersionMinor).arg(tw::kVersionPatch));
         return kSuccess;
     }
-    if (verb == u"show" && operands == 1)
-        return showMelody(args[1]);
-    if (verb == u"convert" && operands == 2)
-        return convertMelody(args[1], args[2]);
-    if (verb == u"decode" && operands == 1)
-        return decodeRecording(args[1]);
-    if (verb == u"import")
-        return importFile(args.sliced(1), usageError);
-    if (verb == u"play")
-        return playMelody(args.sliced(1), usageError);
-    if (verb == u"send")
-        return sendMelody(args.sliced(1), usageError);
-    const bool known = verb == u"--help" || verb == u"show" || verb == u"convert" || verb == u"decode";
-    return usageError(known ? QStringLiteral("%1: wrong number of arguments").arg(verb)
-                            : QStringLiteral("unknown verb %1").arg(verb));
+    const QStringList words = global.positionalArguments();
+    if (words.isEmpty())
+        return usageError(QStringLiteral("no verb given"));
+    const QString& name = words.front();
+    if (name == u"help")
+        return printHelp();
+    const auto verb = std::ranges::find(verbs(), name, &Verb::name);
+    if (verb == verbs().end())
+        return usageError(QStringLiteral("unknown verb '%1'").arg(name));
+
+    QCommandLineParser parser;
+    parser.addOptions({kHelpOption, kVerboseOption});
+    parser.addOptions(verb->options);
+    if (!parser.parse(QStringList{program} + words.sliced(1)))
+        return usageError(name + QStringLiteral(": ") + parser.errorText());
+    if (parser.isSet(kHelpOption))
+        return printHelp();
+    logLibraries(global.isSet(kVerboseOption) || parser.isSet(kVerboseOption));
+    const QStringList operands = parser.positionalArguments();
+    if (operands.size() != verb->operands)
+        return usageError(name + QStringLiteral(": wrong number of arguments"));
+    return verb->run({operands, parser});
 }
 
 } // namespace

@@ -30,39 +30,20 @@ constexpr int kBeepEntry = 0;
 constexpr milliseconds kLastNoteTail{300};
 constexpr milliseconds kRedrawInterval{100};
 
-struct PlayArguments {
-    QString path;
-    std::optional<int> toneEntry;
-};
-
-std::expected<PlayArguments, QString> parsePlayArguments(const QStringList& args)
+//! The Tone menu's entry a --tone option names (nothing without one), or what is wrong.
+std::expected<std::optional<int>, QString> toneEntry(const QCommandLineParser& options)
 {
-    QCommandLineParser parser;
-    const QCommandLineOption tone(QStringLiteral("tone"), QString(), QStringLiteral("NAME"));
-    parser.addOption(tone);
-    // The parser takes the program's name first.
-    if (!parser.parse(QStringList{QStringLiteral("tunewright-cli")} + args))
-        return std::unexpected(parser.errorText());
-    const QStringList operands = parser.positionalArguments();
-    if (operands.size() != 1)
-        return std::unexpected(QStringLiteral("wrong number of arguments"));
-    PlayArguments parsed{operands[0], std::nullopt};
-    if (parser.isSet(tone)) {
-        const QString name = parser.value(tone);
-        std::optional<int> entry;
-        for (std::size_t i = 0; i < ToneNames.size() && !entry; ++i)
-            if (name == QStringView(ToneNames[i]) || name.compare(QStringView(kToneWords[i]), Qt::CaseInsensitive) == 0)
-                entry = int(i);
-        if (!entry) {
-            QStringList words;
-            for (std::u16string_view word : kToneWords)
-                words << QString::fromUtf16(word.data(), qsizetype(word.size()));
-            return std::unexpected(QStringLiteral("--tone takes one of %1 or the Tone menu's names")
-                                       .arg(words.join(QStringLiteral(", "))));
-        }
-        parsed.toneEntry = entry;
-    }
-    return parsed;
+    if (!options.isSet(QStringLiteral("tone")))
+        return std::nullopt;
+    const QString name = options.value(QStringLiteral("tone"));
+    for (std::size_t i = 0; i < ToneNames.size(); ++i)
+        if (name == QStringView(ToneNames[i]) || name.compare(QStringView(kToneWords[i]), Qt::CaseInsensitive) == 0)
+            return int(i);
+    QStringList words;
+    for (std::u16string_view word : kToneWords)
+        words << QString::fromUtf16(word.data(), qsizetype(word.size()));
+    return std::unexpected(QStringLiteral("--tone takes one of %1 or the Tone menu's names")
+                               .arg(words.join(QStringLiteral(", "))));
 }
 
 //! How long the player takes for the whole melody, by its own arithmetic.
@@ -129,28 +110,29 @@ void silencePlayingRow(ConsoleEditor& console)
 
 } // namespace
 
-int playMelody(const QStringList& args, const UsageError& usageError)
+int playMelody(const VerbArguments& args)
 {
-    const auto parsed = parsePlayArguments(args);
-    if (!parsed)
-        return usageError(QStringLiteral("play: ") + parsed.error());
+    const QString& path = args.operands[0];
+    const auto tone = toneEntry(args.options);
+    if (!tone)
+        return usageError(QStringLiteral("play: ") + tone.error());
 
-    // Opened before the editor starts, so a missing output is told with its reason, not
-    // with the window's words about sound cards.
+    // Opened before the editor starts, so a missing output is told in one line with the
+    // synthesizer's own reason, not with the window's message box.
     FluidSynthMidiOut synth;
     if (!synth.open()) {
-        printMessage(QStringLiteral("cannot play %1: %2").arg(parsed->path, synth.lastError()));
+        printMessage(QStringLiteral("cannot play %1: %2").arg(path, synth.lastError()));
         return kNoSoundOutput;
     }
     // Playing sends nothing, but the editor has every port.
     ConsoleTransfer transfer(std::make_unique<PulseWavePlayer>());
     ConsoleEditor console(&synth, transfer);
-    if (!console.open(parsed->path))
+    if (!console.open(path))
         return kUsageOrFileError;
-    if (parsed->toneEntry == kBeepEntry)
+    if (*tone == kBeepEntry)
         console.editor().mnuToneBeep_Click();
-    else if (parsed->toneEntry)
-        console.editor().mnuTone_Click(*parsed->toneEntry);
+    else if (*tone)
+        console.editor().mnuTone_Click(**tone);
 
     // Without rows the player refuses with its own message.
     if (console.editor().EndRow() == 1) {

@@ -24,7 +24,7 @@ void ProgressLine::show(const QString& text)
         std::fflush(stdout);
         return;
     }
-    const QByteArray bytes = kLineStart + text.toUtf8() + kClearToEnd;
+    const QByteArray bytes = kLineStart + terminalSafe(text).toUtf8() + kClearToEnd;
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
     std::fflush(stdout);
     drawn_ = true;

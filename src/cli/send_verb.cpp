@@ -22,24 +22,17 @@ struct SendArguments {
     QString keepRecording;  //!< empty for none
 };
 
-std::expected<SendArguments, QString> parseSendArguments(const QStringList& args)
+std::expected<SendArguments, QString> sendArguments(const VerbArguments& args)
 {
-    QCommandLineParser parser;
-    const QCommandLineOption verify(QStringLiteral("verify"));
-    const QCommandLineOption source(QStringLiteral("source"), QString(), QStringLiteral("NAME"));
-    const QCommandLineOption keep(QStringLiteral("keep-recording"), QString(), QStringLiteral("OUT.wav"));
-    parser.addOptions({verify, source, keep});
-    // The parser takes the program's name first.
-    if (!parser.parse(QStringList{QStringLiteral("tunewright-cli")} + args))
-        return std::unexpected(parser.errorText());
-    const QStringList operands = parser.positionalArguments();
-    if (operands.size() != 1)
-        return std::unexpected(QStringLiteral("wrong number of arguments"));
-    SendArguments parsed{operands[0], parser.isSet(verify), {}, parser.value(keep)};
-    if (!parsed.verify && (parser.isSet(source) || parser.isSet(keep)))
+    const QCommandLineParser& options = args.options;
+    const QString verify = QStringLiteral("verify");
+    const QString source = QStringLiteral("source");
+    const QString keep = QStringLiteral("keep-recording");
+    SendArguments parsed{args.operands[0], options.isSet(verify), {}, options.value(keep)};
+    if (!parsed.verify && (options.isSet(source) || options.isSet(keep)))
         return std::unexpected(QStringLiteral("--source and --keep-recording go with --verify"));
-    if (parser.isSet(source))
-        parsed.source = {ListenSource::Kind::Input, parser.value(source)};
+    if (options.isSet(source))
+        parsed.source = {ListenSource::Kind::Input, options.value(source)};
     return parsed;
 }
 
@@ -109,9 +102,9 @@ QString verdictLine(const SendVerdict& verdict)
 
 } // namespace
 
-int sendMelody(const QStringList& args, const UsageError& usageError)
+int sendMelody(const VerbArguments& args)
 {
-    const auto parsed = parseSendArguments(args);
+    const auto parsed = sendArguments(args);
     if (!parsed)
         return usageError(QStringLiteral("send: ") + parsed.error());
 

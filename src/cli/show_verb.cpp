@@ -5,9 +5,9 @@
 
 namespace tw::cli {
 
-int showMelody(const QString& path)
+int showMelody(const VerbArguments& args)
 {
-    const auto melody = openMelody(path);
+    const auto melody = openMelody(args.operands[0]);
     if (!melody) {
         printMessage(melody.error());
         return kUsageOrFileError;

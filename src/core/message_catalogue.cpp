@@ -33,6 +33,31 @@ QString readReason(const ReadFailure& failure)
 
 } // namespace
 
+QString soundDeviceAtStart(OutputFailure failure)
+{
+    // The cause in one line. The transfer signal goes through the same sound server, so
+    // sending is lost with it; a synthesizer that failed alone leaves sending working.
+    QString cause;
+    bool sendingLost = true;
+    switch (failure) {
+    case OutputFailure::ServerUnreachable:
+        cause = QStringLiteral("サウンドサーバー（PulseAudio または PipeWire）に接続できません。");
+        break;
+    case OutputFailure::ServerNotAnswering:
+        cause = QStringLiteral("サウンドサーバー（PulseAudio または PipeWire）が応答しません。");
+        break;
+    case OutputFailure::Synthesizer:
+        cause = QStringLiteral("シンセサイザーを起動できません。");
+        sendingLost = false;
+        break;
+    }
+    QString text = kSoundDevice + QStringLiteral("\r\n\r\n") + cause
+        + QStringLiteral("\r\n鍵盤を押しても演奏しても、音は出ません。");
+    if (sendingLost)
+        text += QStringLiteral("\r\nChimebox へのデータ送信もできません。");
+    return text;
+}
+
 ReadingReport readingReport(const MelodyReadResult& melody)
 {
     ReadingReport report;

@@ -22,15 +22,13 @@ namespace tw::msg {
 // ---- Start-up and closing -------------------------------------------------------------
 inline const QString kAlreadyRunning = QStringLiteral("既に起動しています。");
 inline const QString kSoundDevice = QStringLiteral("サウンドデバイスが不正です。");
-inline const QString kSoundDeviceAtStart = kSoundDevice + QStringLiteral(
-    "\r\n\r\n"
-    "サウンドカードが装着されていないか、ドライバが不正です。\r\n"
-    "または、DirectX7以降がインストールされていません。");
 //! Asked by New and by Open before an unsaved melody is replaced.
 inline const QString kDiscardQuestion = QStringLiteral("編集中のデータが初期化されます。よろしいですか？");
 inline const QString kExitQuestion =
     QStringLiteral("編集中のデータは保存されていません。\r\n終了してもよろしいですか？");
 inline const QString kCannotStart = QStringLiteral("起動できません");
+//! Why the editor starts without sound, and what stays silent.
+QString soundDeviceAtStart(OutputFailure failure);
 //! Told by a second start whose file the running window refuses while it plays or sends.
 inline const QString kBusyWithFile = QStringLiteral("演奏中または送信中のため、ファイルを開けません。");
 //! The editor's usage text: what it is, and the one file it may be started with.

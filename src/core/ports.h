@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <chrono>
 #include <cstdint>
+#include <expected>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -99,6 +100,9 @@ public:
     virtual QString titleText() const = 0;
     virtual void setTitleText(const QString& text) = 0;
     virtual void setTitleEnabled(bool enabled) = 0;
+    //! A short note at the title box that fades by itself. It takes neither the focus nor a
+    //! key: the user may be typing on.
+    virtual void noteAtTitle(const QString& text) = 0;
 
     // Tempo list `cmbTempo`; items are the tempo table's, in its order.
     virtual int tempoIndex() const = 0;
@@ -128,12 +132,19 @@ public:
     MessageAnswer ask(const QString& text) { return show({text, MessageIcon::None, MessageButtons::OkCancel}); }
 };
 
+//! Why the MIDI output could not be opened.
+enum class OutputFailure {
+    ServerUnreachable,   //!< no sound server took the connection
+    ServerNotAnswering,  //!< the sound server took it and then did not answer in time
+    Synthesizer,         //!< the synthesizer or its soundfont could not be started
+};
+
 //! The MIDI output: 32-bit short messages on the default device.
 class MidiOutPort {
 public:
     virtual ~MidiOutPort() = default;
-    //! Opens the default MIDI device; false when it cannot be opened.
-    virtual bool open() = 0;
+    //! Opens the default MIDI device, or tells why it cannot be opened.
+    virtual std::expected<void, OutputFailure> open() = 0;
     //! Sends one short message; failures are not reported (a closed output drops it).
     virtual void shortMessage(std::uint32_t message) = 0;
     virtual void close() = 0;
@@ -153,11 +164,8 @@ public:
 class FileDialogPort {
 public:
     virtual ~FileDialogPort() = default;
-    //! Makes the program's folder the process's current folder (start-up); where the
-    //! user may not write there (an installed program), the documents folder instead.
-    virtual void makeProgramFolderCurrent() = 0;
-    //! The folder the next dialog starts in: the current folder after start-up,
-    //! then the folder of the last chosen file.
+    //! The folder the next dialog starts in: the user's documents folder until a file is
+    //! chosen, then the folder of the last file chosen in either dialog.
     virtual QString currentFolder() const = 0;
     //! `caption` names what the file is chosen for; the empty text keeps the dialog's own.
     virtual QString showOpenDialog(const QString& filter, const QString& initialFolder,

@@ -13,15 +13,34 @@ namespace tw::gui {
 
 namespace {
 
-const QString kDescription =
-    QStringLiteral("Chimeboxで演奏することができるメロディデータを作成するアプリケーションです。");
+//! Lines break only where a Japanese reader breaks them: between the phrases marked "|".
+//! The line breaker would break anywhere among kana and kanji ("ア/プリケーション"), so
+//! within a phrase a word joiner (U+2060, drawn as nothing) holds the characters together.
+QString breakBetweenPhrases(QStringView marked)
+{
+    constexpr QChar kWordJoiner(0x2060);
+    QString text;
+    for (qsizetype i = 0; i < marked.size(); ++i) {
+        if (marked[i] == u'|')
+            continue;
+        text += marked[i];
+        const bool phraseGoesOn = i + 1 < marked.size() && marked[i + 1] != u'|' && marked[i + 1] != u'\n'
+            && marked[i] != u'\n';
+        if (phraseGoesOn)
+            text += kWordJoiner;
+    }
+    return text;
+}
+
+const QString kDescription = breakBetweenPhrases(
+    u"Chimeboxで|演奏する|ことが|できる|メロディデータを|作成する|アプリケーションです。");
 
 // Our own notice: the licence the program is given under and the absence of any warranty.
-const QString kDisclaimer = QStringLiteral(
-    "このプログラムは MIT ライセンスのもとで配布されるフリーソフトウェアです。"
-    "ライセンスの条件に従い、誰でも自由に使用、複製、改変、再配布できます。\n"
-    "このプログラムは現状のまま提供され、明示・黙示を問わず、いかなる保証もありません。"
-    "使用によって生じた損害について、作者は一切の責任を負いません。");
+const QString kDisclaimer = breakBetweenPhrases(
+    u"この|プログラムは|MIT ライセンスの|もとで|配布される|フリーソフトウェアです。|"
+    u"ライセンスの|条件に|従い、|誰でも|自由に|使用、|複製、|改変、|再配布|できます。\n"
+    u"この|プログラムは|現状の|まま|提供され、|明示・黙示を|問わず、|いかなる|保証も|ありません。|"
+    u"使用に|よって|生じた|損害に|ついて、|作者は|一切の|責任を|負いません。");
 
 constexpr int kIconSize = 48;
 constexpr int kTextWidth = 360;  // the wrapped texts keep the box narrow and fixed

@@ -11,9 +11,17 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QToolTip>
+#include <algorithm>
 #include <utility>
 
 namespace tw::gui {
+namespace {
+
+//! Long enough to read the note's one line; short enough to be gone before the next edit.
+constexpr int kTitleNoteMs = 4000;
+
+} // namespace
 
 ControlsAdapter::ControlsAdapter(const WindowWidgets& widgets, std::function<void()> endApplication)
     : w_(widgets), endApplication_(std::move(endApplication))
@@ -70,7 +78,24 @@ void ControlsAdapter::setRestEnabled(int index, bool enabled) { w_.rests.at(std:
 QString ControlsAdapter::titleText() const { return w_.txtTitle->text(); }
 
 // setText raises no textEdited, so the editor's title handler is not run behind its back.
-void ControlsAdapter::setTitleText(const QString& text) { w_.txtTitle->setText(text); }
+// The editor changes the text while the user types (a "?" for a character a melody file
+// cannot hold, the last character of a title too wide): the caret stays where the typing
+// was, moved back by what the text lost, rather than jumping to the end.
+void ControlsAdapter::setTitleText(const QString& text)
+{
+    QLineEdit& box = *w_.txtTitle;
+    const qsizetype lost = box.text().size() - text.size();
+    const qsizetype caret = std::clamp<qsizetype>(box.cursorPosition() - std::max<qsizetype>(lost, 0), 0, text.size());
+    box.setText(text);
+    box.setCursorPosition(int(caret));
+}
+
+// A tooltip is the desktop's note that never takes the focus or a key and goes by itself.
+void ControlsAdapter::noteAtTitle(const QString& text)
+{
+    QLineEdit& box = *w_.txtTitle;
+    QToolTip::showText(box.mapToGlobal(QPoint(0, box.height())), text, &box, {}, kTitleNoteMs);
+}
 
 void ControlsAdapter::setTitleEnabled(bool enabled) { w_.txtTitle->setEnabled(enabled); }
 

@@ -33,6 +33,7 @@ public:
     QString titleText() const override;
     void setTitleText(const QString& text) override;
     void setTitleEnabled(bool enabled) override;
+    void noteAtTitle(const QString& text) override;
 
     int tempoIndex() const override;
     void setTempoIndex(int index) override;

@@ -1,6 +1,5 @@
 #include "gui/file_dialogs.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -32,37 +31,28 @@ void makeReadable(QFileDialog& dialog)
         splitter->setSizes({kSidebarWidth, kDialogSize.width() - kSidebarWidth});
 }
 
-//! Runs the dialog; the chosen file's full path, or the empty text for cancel.
-QString chosenPath(QFileDialog& dialog)
-{
-    makeReadable(dialog);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    const QString path = dialog.selectedFiles().value(0);
-    if (!path.isEmpty())
-        QDir::setCurrent(QFileInfo(path).absolutePath());
-    return path;
-}
-
 } // namespace
 
-QString startFolder(const QString& programFolder)
+QString startFolder()
 {
-    const QFileInfo program(programFolder);
-    if (program.isDir() && program.isWritable())
-        return programFolder;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir())
         return documents;
     return QDir::homePath();
 }
 
-void FileDialogs::makeProgramFolderCurrent()
-{
-    QDir::setCurrent(startFolder(QCoreApplication::applicationDirPath()));
-}
+FileDialogs::FileDialogs(QWidget* window) : window_(window), folder_(startFolder()) {}
 
-QString FileDialogs::currentFolder() const { return QDir::currentPath(); }
+QString FileDialogs::chosenPath(QFileDialog& dialog)
+{
+    makeReadable(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QString path = dialog.selectedFiles().value(0);
+    if (!path.isEmpty())
+        folder_ = QFileInfo(path).absolutePath();
+    return path;
+}
 
 QString FileDialogs::showOpenDialog(const QString& filter, const QString& initialFolder, const QString& caption)
 {

@@ -1,6 +1,8 @@
 #pragma once
-// The file dialog port: Qt's file dialogs, one filter, cancel as the empty text. A chosen file's
-// folder becomes the process's current folder, where the next dialog of either kind starts.
+// The file dialog port: Qt's file dialogs, one filter, cancel as the empty text. The first
+// dialog starts in the user's documents folder; a chosen file's folder is where the next
+// dialog of either kind starts. The process's own current folder is left alone, so a path
+// the user gave relative to it keeps its meaning.
 
 #include "core/ports.h"
 
@@ -11,21 +13,24 @@ namespace tw::gui {
 
 class FileDialogs final : public FileDialogPort {
 public:
-    explicit FileDialogs(QWidget* window) : window_(window) {}
+    explicit FileDialogs(QWidget* window);
 
-    void makeProgramFolderCurrent() override;
-    QString currentFolder() const override;
+    QString currentFolder() const override { return folder_; }
     QString showOpenDialog(const QString& filter, const QString& initialFolder, const QString& caption) override;
     QString showSaveDialog(const QString& filter, const QString& initialFolder,
                            const QString& initialName) override;
 
 private:
+    //! Runs the dialog; the chosen file's full path, or the empty text for cancel.
+    QString chosenPath(QFileDialog& dialog);
+
     QWidget* window_;
+    QString folder_;
 };
 
-//! The folder the program starts in: its own, where the user may write there; otherwise (an
-//! installed program) the user's documents folder, else the home folder, so that the first
-//! save dialog does not offer a place where saving can only fail.
-QString startFolder(const QString& programFolder);
+//! Where the first dialog starts: the user's documents folder, else (where the desktop has
+//! none, or names one that is not there) the home folder. Never the program's own folder,
+//! where an installed program's user cannot write.
+QString startFolder();
 
 } // namespace tw::gui

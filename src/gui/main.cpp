@@ -1,10 +1,7 @@
-// Tunewright: the start of the desktop editor.
-//
-// The order is the splash window's: refuse a second instance before any main
-// window exists (handing it the file this start was given, if any), load the
-// main window hidden (which opens the MIDI output and may report that it
-// cannot), then show the splash with the version; its timer shows the main
-// window two seconds later, and the file given opens once it is shown.
+// Tunewright: the start of the desktop editor. A second instance is refused
+// before any window exists, handing the running one the file this start was
+// given, if any; then the splash comes and the window loads behind it. The
+// file given opens once the window is shown.
 
 #include "gui/application_identity.h"
 #include "gui/art/artwork.h"
@@ -12,8 +9,8 @@
 #include "gui/main_window.h"
 #include "gui/second_start.h"
 #include "gui/single_instance.h"
-#include "gui/splash_window.h"
 #include "gui/start_file.h"
+#include "gui/start_up.h"
 #include "sound/fluidsynth_midi_out.h"
 #include "sound/rtmidi_input.h"
 
@@ -37,20 +34,18 @@ int main(int argc, char* argv[])
         return int(tw::gui::runSecondStart(instance.channelPath(), file));
 
     tw::gui::MainWindow::Services services;
-    services.midi = std::make_unique<tw::FluidSynthMidiOut>();
     services.midiIn = std::make_unique<tw::RtMidiInput>();
-    tw::gui::MainWindow window(std::move(services));
-    window.load();
+    tw::gui::StartUp start(std::make_unique<tw::FluidSynthMidiOut>(), std::move(services));
+    tw::gui::MainWindow& window = start.window();
     if (file)
         window.openWhenShown(*file);
-    tw::gui::InstanceChannel channel(instance.channelPath(), [&window](const tw::gui::SecondStart& start) {
-        return window.answerSecondStart(start.file);
+    // A file a second start hands over waits, as the start's own does, until the window is
+    // shown, which is after it has loaded.
+    tw::gui::InstanceChannel channel(instance.channelPath(), [&window](const tw::gui::SecondStart& second) {
+        return window.answerSecondStart(second.file);
     });
     // Without its door the editor still runs; a second start then only says that it does.
     channel.listen();
-
-    tw::gui::SplashWindow splash(window);
-    splash.show();
     // The background picture is the costliest to draw; it is drawn while the
     // splash is on screen, so the main window appears at once when it is due.
     QTimer::singleShot(kPrepareBackgroundMs, [] { tw::art::background(); });

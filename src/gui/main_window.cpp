@@ -130,8 +130,11 @@ MainWindow::MainWindow(Services services) : services_(std::move(services))
     buildMenuBar(*menuBar(), widgets_);
     showToolKeys(widgets_);
     installComputerKeys(widgets_, *this);
-    // The layout is fixed: the window is exactly the menu bar and the client area.
+    // The layout is fixed: the window is exactly the menu bar and the client area, and
+    // the desktop offers no maximise button that could do nothing.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAcceptDrops(true);
 
     fillIn<MidiOutPort, SilentMidiOut>(services_.midi);

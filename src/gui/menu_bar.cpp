@@ -3,6 +3,7 @@
 #include "core/editor/editor.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <optional>
@@ -114,10 +115,20 @@ void buildMenuBar(QMenuBar& bar, WindowWidgets& widgets)
         auto* menu = bar.addMenu(text(info.caption));
         menu->setObjectName(QLatin1String(info.name));
         widgets.menus[std::size_t(info.menu)] = menu;
+        // The ticked entries of a menu (the tones) are a choice of one, and look it: the
+        // desktop draws the members of an exclusive group as radio items.
+        QActionGroup* choice = nullptr;
         for (const MenuItemInfo& item : info.items) {
             QAction* action = addItem(*menu, item);
             if (item.entry)
                 widgets.menuEntries[std::size_t(*item.entry)] = action;
+            if (item.tick != Tick::None) {
+                if (!choice) {
+                    choice = new QActionGroup(menu);
+                    choice->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+                }
+                choice->addAction(action);
+            }
         }
     }
     // A blank entry at the end of the bar that can never be chosen; playback

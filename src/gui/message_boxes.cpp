@@ -48,6 +48,8 @@ MessageAnswer MessageBoxes::show(const Message& message)
 
     QMessageBox box(iconOf(message.icon), kAppTitle, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    // A box is answered, not kept: no minimise or maximise button beside its close button.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     if (message.buttons == MessageButtons::OkCancel) {
         box.addButton(QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Ok);

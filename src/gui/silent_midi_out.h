@@ -8,7 +8,10 @@ namespace tw::gui {
 
 class SilentMidiOut final : public MidiOutPort {
 public:
-    bool open() override { return false; }
+    std::expected<void, OutputFailure> open() override
+    {
+        return std::unexpected(OutputFailure::ServerUnreachable);
+    }
     void shortMessage(std::uint32_t) override {}
     void close() override {}
 };

@@ -47,6 +47,20 @@ SplashWindow::SplashWindow(QWidget& mainWindow)
 void SplashWindow::Timer1_Timer()
 {
     Timer1.stop();
+    timeUp_ = true;
+    handOver();
+}
+
+void SplashWindow::mainWindowLoaded()
+{
+    loading_ = false;
+    handOver();
+}
+
+void SplashWindow::handOver()
+{
+    if (!timeUp_ || loading_)
+        return;
     main_.show();
     close();
 }

@@ -1,5 +1,6 @@
 #include "sound/fluidsynth_midi_out.h"
 
+#include "sound/alsa_log.h"
 #include "sound/bounded_call.h"
 #include "sound/fluid_log.h"
 #include "sound/lead_estimator.h"
@@ -89,6 +90,7 @@ startDriver(std::unique_ptr<SequencedSynth> synth, const QStringList& drivers)
     fluid_settings_setint(settings, "audio.periods", kPeriods);
 
     const std::uint64_t logMark = fluidlog::mark();
+    alsalog::route();
     for (const QString& driver : drivers) {
         fluid_settings_setstr(settings, "audio.driver", driver.toUtf8().constData());
         live->driver.reset(new_fluid_audio_driver2(settings, &FluidSynthMidiOut::Live::render, live.get()));
@@ -120,6 +122,9 @@ FluidSynthMidiOut::FluidSynthMidiOut()
 FluidSynthMidiOut::FluidSynthMidiOut(Options options)
     : options_(std::move(options))
 {
+    // Here rather than in open, which may run on a thread of its own while the
+    // window starts: the environment is set before any thread reads it.
+    nameTheStreamAfterTheApplication();
 }
 
 FluidSynthMidiOut::~FluidSynthMidiOut()
@@ -127,7 +132,7 @@ FluidSynthMidiOut::~FluidSynthMidiOut()
     close();
 }
 
-bool FluidSynthMidiOut::open()
+std::expected<void, OutputFailure> FluidSynthMidiOut::open()
 {
     close();
     lastError_.clear();
@@ -136,10 +141,8 @@ bool FluidSynthMidiOut::open()
     soundfontLoadTime_ = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - loadStart);
     if (!synth) {
         lastError_ = synth.error();
-        return false;
+        return std::unexpected(OutputFailure::Synthesizer);
     }
-    // Set before the driver's thread starts, so no other thread reads the environment then.
-    nameTheStreamAfterTheApplication();
     // Only the sound server can keep the driver from starting in time.
     auto started = callWithin(options_.serverLimit,
                               [synth = std::move(*synth), drivers = options_.drivers]() mutable {
@@ -148,14 +151,14 @@ bool FluidSynthMidiOut::open()
     if (!started) {
         lastError_ = QStringLiteral("the sound server did not answer within %1 ms")
                           .arg(options_.serverLimit.count());
-        return false;
+        return std::unexpected(OutputFailure::ServerNotAnswering);
     }
     if (!*started) {
         lastError_ = started->error();
-        return false;
+        return std::unexpected(OutputFailure::ServerUnreachable);
     }
     live_ = std::move(**started);
-    return true;
+    return {};
 }
 
 void FluidSynthMidiOut::shortMessage(std::uint32_t message)

@@ -32,9 +32,9 @@ public:
     explicit FluidSynthMidiOut(Options options);
     ~FluidSynthMidiOut() override;
 
-    //! Loads the soundfont and starts the audio driver; false when either
-    //! fails or the sound server does not answer within `serverLimit` (see `lastError`).
-    bool open() override;
+    //! Loads the soundfont and starts the audio driver; fails when either fails or
+    //! the sound server does not answer within `serverLimit` (`lastError` tells more).
+    std::expected<void, OutputFailure> open() override;
     void shortMessage(std::uint32_t message) override;
     void close() override;
 

@@ -5,6 +5,7 @@
 #include "codecs/transfer/wave_file.h"
 #include "cli/cli_run.h"
 #include "support/printers.h"
+#include "tunewright/version.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -45,6 +46,9 @@ protected:
 private:
     QTemporaryDir dir_;
 };
+
+//! A usage error: what is wrong in one line, then where the help is.
+const QString kUsage = QStringLiteral("tunewright-cli: %1\nTry 'tunewright-cli --help' for more information.\n");
 
 QString rowLines(int first, int last, const QString& fields)
 {
@@ -120,7 +124,8 @@ TEST_F(CliTest, ConvertToTunWritesWhatTheSaveWrites)
     const CliRun run = runCli({QStringLiteral("convert"), in, path(QStringLiteral("out.tun"))});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, QString());
-    EXPECT_EQ(run.err.toStdString(), "ファイルに不正な行が含まれています。\n\nR16\n\n");
+    // The lone LF is shown as what it is, not as a line break that would look like a line.
+    EXPECT_EQ(run.err.toStdString(), "ファイルに不正な行が含まれています。\n\nR16\\x0a\n");
     EXPECT_EQ(contents(path(QStringLiteral("out.tun"))),
               cp932::encode(QStringLiteral("'title=歓喜の歌\r\n'tempo=150\r\nR16\r\n\r\nO4E4\r\n")));
 }
@@ -252,11 +257,14 @@ TEST_F(CliTest, UsageAndFileErrorsExitWith2)
         QStringList args;
         QString err;  // the start of what standard error says
     } cases[] = {
-        {{}, QStringLiteral("no verb given\nusage: tunewright-cli")},
-        {{QStringLiteral("record"), melody}, QStringLiteral("unknown verb record\n")},
-        {{QStringLiteral("show")}, QStringLiteral("show: wrong number of arguments\n")},
-        {{QStringLiteral("convert"), melody}, QStringLiteral("convert: wrong number of arguments\n")},
-        {{QStringLiteral("decode"), folder, folder}, QStringLiteral("decode: wrong number of arguments\n")},
+        {{}, kUsage.arg(QStringLiteral("no verb given"))},
+        {{QStringLiteral("record"), melody}, kUsage.arg(QStringLiteral("unknown verb 'record'"))},
+        {{QStringLiteral("--speed"), QStringLiteral("show"), melody}, kUsage.arg(QStringLiteral("Unknown option 'speed'."))},
+        {{QStringLiteral("show")}, kUsage.arg(QStringLiteral("show: wrong number of arguments"))},
+        {{QStringLiteral("convert"), melody}, kUsage.arg(QStringLiteral("convert: wrong number of arguments"))},
+        {{QStringLiteral("decode"), folder, folder}, kUsage.arg(QStringLiteral("decode: wrong number of arguments"))},
+        {{QStringLiteral("send"), melody, QStringLiteral("--tone"), QStringLiteral("piano")},
+         kUsage.arg(QStringLiteral("send: Unknown option 'tone'."))},
         {{QStringLiteral("convert"), melody, path(QStringLiteral("out.mp3"))},
          path(QStringLiteral("out.mp3")) + QStringLiteral(": the output must end in .tun (a melody "
                                                           "file), .wav (the transfer audio) or .mid "
@@ -275,7 +283,8 @@ TEST_F(CliTest, UsageAndFileErrorsExitWith2)
         const CliRun run = runCli(c.args);
         EXPECT_EQ(run.exitCode, 2) << c.args.join(u' ').toStdString();
         EXPECT_EQ(run.out, QString());
-        EXPECT_TRUE(run.err.startsWith(c.err)) << run.err.toStdString();
+        // What is wrong, and for a usage error where the help is; never the whole help.
+        EXPECT_EQ(run.err, c.err);
     }
     EXPECT_FALSE(QFile::exists(intoMissingFolder));
     EXPECT_EQ(QDir(path(QString())).entryList(QDir::Files | QDir::NoDotAndDotDot),
@@ -293,7 +302,7 @@ TEST_F(CliTest, AnUnreadableFileIsNamedWithTheReason)
     EXPECT_EQ(run.err, QStringLiteral("cannot read %1: Permission denied\n").arg(melody));
 }
 
-TEST_F(CliTest, HelpListsTheVerbs)
+TEST_F(CliTest, HelpListsTheVerbsOnStandardOutput)
 {
     const CliRun run = runCli({QStringLiteral("--help")});
     EXPECT_EQ(run.exitCode, 0);
@@ -301,8 +310,28 @@ TEST_F(CliTest, HelpListsTheVerbs)
     for (const char* verb : {"show FILE.tun", "convert IN.tun OUT.tun", "convert IN.tun OUT.wav",
                              "convert IN.tun OUT.mid", "decode IN.wav",
                              "import IN.mid|IN.txt OUT.tun [--track N] [--tune NAME]",
-                             "play FILE.tun [--tone NAME]", "send FILE.tun", "--help"})
+                             "play FILE.tun [--tone NAME]", "send FILE.tun", "--help", "--version",
+                             "--verbose", "in one language"})
         EXPECT_TRUE(run.out.contains(QLatin1StringView(verb))) << verb;
+
+    // Every way of asking for it, before or after a verb, gives the same text and exit 0.
+    const QStringList asked[] = {{QStringLiteral("-h")}, {QStringLiteral("help")},
+                                 {QStringLiteral("show"), QStringLiteral("--help")},
+                                 {QStringLiteral("play"), QStringLiteral("song.tun"), QStringLiteral("-h")}};
+    for (const QStringList& args : asked) {
+        const CliRun again = runCli(args);
+        EXPECT_EQ(again.exitCode, 0) << args.join(u' ').toStdString();
+        EXPECT_EQ(again.out, run.out) << args.join(u' ').toStdString();
+        EXPECT_EQ(again.err, QString());
+    }
+}
+
+TEST_F(CliTest, VersionNamesTheProgramAndItsVersion)
+{
+    const CliRun run = runCli({QStringLiteral("--version")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, QStringLiteral("tunewright-cli %1.%2.%3\n").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionPatch));
+    EXPECT_EQ(run.err, QString());
 }
 
 TEST_F(CliTest, ConvertToMidWritesWhatThePlayerPlays)
@@ -365,11 +394,11 @@ TEST_F(CliTest, ImportRefusesBadInputAndBadArguments)
         {{QStringLiteral("import"), cut, out}, 1,
          QStringLiteral("cannot import %1: the file ends inside track 1, which claims more bytes than the file "
                         "has left\n").arg(cut)},
-        {{QStringLiteral("import"), empty}, 2, QStringLiteral("import: wrong number of arguments\nusage: ")},
+        {{QStringLiteral("import"), empty}, 2, kUsage.arg(QStringLiteral("import: wrong number of arguments"))},
         {{QStringLiteral("import"), empty, out, QStringLiteral("--speed")}, 2,
-         QStringLiteral("import: Unknown option 'speed'.\nusage: ")},
+         kUsage.arg(QStringLiteral("import: Unknown option 'speed'."))},
         {{QStringLiteral("import"), empty, out, QStringLiteral("--track"), QStringLiteral("0")}, 2,
-         QStringLiteral("import: --track takes a track number from 1\n")},
+         kUsage.arg(QStringLiteral("import: --track takes a track number from 1"))},
         {{QStringLiteral("import"), empty, path(QStringLiteral("out.wav"))}, 2,
          path(QStringLiteral("out.wav")) + QStringLiteral(": the output must end in .tun (a melody file)\n")},
         {{QStringLiteral("import"), path(QStringLiteral("missing.mid")), out}, 2,
@@ -382,6 +411,95 @@ TEST_F(CliTest, ImportRefusesBadInputAndBadArguments)
         EXPECT_TRUE(run.err.startsWith(c.err)) << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(out));
     }
+}
+
+//! The first byte of `bytes` that a terminal would act on: below 0x20 but for LF and tab,
+//! DEL, or a C1 control (U+0080 to U+009F, C2 80 to C2 9F in UTF-8); -1 when there is none.
+qsizetype firstControl(const QByteArray& bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if ((b < 0x20 && b != '\n' && b != '\t') || b == 0x7f)
+            return i;
+        if (b == 0xc2 && i + 1 < bytes.size() && static_cast<unsigned char>(bytes[i + 1]) >= 0x80
+            && static_cast<unsigned char>(bytes[i + 1]) <= 0x9f)
+            return i;
+    }
+    return -1;
+}
+
+TEST_F(CliTest, NoVerbWritesAControlCharacterFromAFileToTheTerminal)
+{
+    // A title that retitles the terminal, an invalid line that clears the screen and shifts
+    // the character set, with a NUL, a BEL, a lone LF and a lone CR's neighbour in it.
+    const char kHostile[] = "'title=\x1b]0;owned\x07\r\n'tempo=120\r\nO4C4\r\n"
+                            "\x1b[2J\x0e\x0f\0bell\x07 and\nfeed\r\n";
+    const QString hostile = file(QStringLiteral("hostile.tun"), QByteArray(kHostile, sizeof kHostile - 1));
+    const QString ringtone = file(QStringLiteral("hostile.txt"), "\x1b]0;tune\x07\xc2\x9b:d=4,o=5,b=120:c,d\n");
+    // Bytes of every value, as any file a user might pick by mistake.
+    QByteArray noise(64 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + (i >> 8) * 104729) & 0xff);
+    const QString random = file(QStringLiteral("random.tun"), noise);
+    const QString randomWave = file(QStringLiteral("random.wav"), "RIFF\x1b[2J" + noise);
+    const QString badName = path(QStringLiteral("\x1b[2J\x07.tun"));
+    const QString out = path(QStringLiteral("out"));
+    // play and send fail at once on a sound server that is not there, after their messages.
+    QProcessEnvironment noServer = QProcessEnvironment::systemEnvironment();
+    noServer.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + path(QStringLiteral("none.sock")));
+
+    const QStringList runs[] = {
+        {QStringLiteral("show"), hostile},
+        {QStringLiteral("show"), random},
+        {QStringLiteral("show"), badName},
+        {QStringLiteral("convert"), hostile, out + QStringLiteral(".tun")},
+        {QStringLiteral("convert"), hostile, out + QStringLiteral(".wav")},
+        {QStringLiteral("convert"), random, out + QStringLiteral(".mid")},
+        {QStringLiteral("convert"), hostile, out + QStringLiteral("\x1b[2J.mp3")},
+        {QStringLiteral("import"), ringtone, out + QStringLiteral(".tun")},
+        {QStringLiteral("import"), random, out + QStringLiteral(".tun")},
+        {QStringLiteral("import"), ringtone, out + QStringLiteral(".tun"), QStringLiteral("--tune"), QStringLiteral("\x1b[2J")},
+        {QStringLiteral("decode"), randomWave},
+        {QStringLiteral("decode"), hostile},
+        {QStringLiteral("send"), hostile},
+        {QStringLiteral("play"), hostile},
+        {QStringLiteral("\x1b]0;verb\x07")},
+    };
+    for (const QStringList& args : runs) {
+        QProcess process;
+        process.setProcessEnvironment(noServer);
+        process.start(cliProgram(), args);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        const QByteArray bytes = process.readAllStandardOutput() + process.readAllStandardError();
+        const qsizetype at = firstControl(bytes);
+        EXPECT_EQ(at, -1) << args.join(u' ').toStdString() << ": " << bytes.mid(std::max<qsizetype>(0, at - 20), 40).toStdString();
+    }
+
+    // What was escaped is still there to read.
+    const CliRun shown = runCli({QStringLiteral("show"), hostile});
+    EXPECT_TRUE(shown.out.startsWith(QStringLiteral("title: \\x1b]0;owned\\x07\n"))) << shown.out.toStdString();
+    EXPECT_TRUE(shown.err.endsWith(QStringLiteral("\n\\x1b[2J\\x0e\\x0f\\x00bell\\x07 and\\x0afeed\n"))) << shown.err.toStdString();
+}
+
+TEST_F(CliTest, WithoutASoundServerPlaySaysSoInOneLineAndTheLibrariesOnlyWhenAsked)
+{
+    const QString melody = melodyFile(QStringLiteral("song.tun"), {QStringLiteral("O4C8")});
+    QProcessEnvironment noServer = QProcessEnvironment::systemEnvironment();
+    noServer.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + path(QStringLiteral("none.sock")));
+    // Where ALSA finds no card either, its library complains as FluidSynth falls back to it.
+    noServer.insert(QStringLiteral("ALSA_CONFIG_PATH"), path(QStringLiteral("none.conf")));
+
+    const CliRun quiet = runCli({QStringLiteral("play"), melody}, noServer);
+    EXPECT_EQ(quiet.exitCode, 3);
+    EXPECT_EQ(quiet.out, QString());
+    EXPECT_TRUE(quiet.err.startsWith(QStringLiteral("cannot play %1: ").arg(melody))) << quiet.err.toStdString();
+    EXPECT_EQ(quiet.err.count(u'\n'), 1) << quiet.err.toStdString();
+
+    const CliRun verbose = runCli({QStringLiteral("--verbose"), QStringLiteral("play"), melody}, noServer);
+    EXPECT_EQ(verbose.exitCode, 3);
+    EXPECT_TRUE(verbose.err.contains(QStringLiteral("tunewright.sound.fluidsynth: "))) << verbose.err.toStdString();
+    EXPECT_TRUE(verbose.err.contains(QStringLiteral("tunewright.sound.alsa: "))) << verbose.err.toStdString();
+    EXPECT_TRUE(verbose.err.endsWith(quiet.err)) << verbose.err.toStdString();
 }
 
 } // namespace

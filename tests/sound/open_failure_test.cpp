@@ -36,6 +36,7 @@ enum class Server { Absent, Frozen };
 struct ServerCase {
     const char* what;
     Server server;
+    OutputFailure midiFailure; //!< what the MIDI output tells the editor
     std::string midiReason; //!< a part of the MIDI output's error
     std::string waveReason; //!< a part of the WAV player's error
 };
@@ -46,9 +47,9 @@ void PrintTo(const ServerCase& c, std::ostream* os)
 }
 
 const ServerCase kServerCases[] = {
-    {"no server", Server::Absent, "no audio output could be started (tried pulseaudio): Failed to create PulseAudio connection",
+    {"no server", Server::Absent, OutputFailure::ServerUnreachable, "no audio output could be started (tried pulseaudio): Failed to create PulseAudio connection",
      "cannot connect to the sound server: Connection refused"},
-    {"a frozen server", Server::Frozen, "the sound server did not answer within 300 ms",
+    {"a frozen server", Server::Frozen, OutputFailure::ServerNotAnswering, "the sound server did not answer within 300 ms",
      "the sound server did not answer within 300 ms"},
 };
 
@@ -90,7 +91,7 @@ TEST_P(WithoutAWorkingServer, TheMidiOutputFailsQuicklyAndStaysSilent)
     for (int attempt = 1; attempt <= 2; ++attempt) {
         SCOPED_TRACE(testing::Message() << GetParam().what << ", attempt " << attempt);
         const auto start = Clock::now();
-        EXPECT_FALSE(midi.open());
+        EXPECT_EQ(midi.open(), std::unexpected(GetParam().midiFailure));
         EXPECT_LT(Clock::now() - start, kServerLimit + kSlack);
         EXPECT_NE(midi.lastError().toStdString().find(GetParam().midiReason), std::string::npos)
             << midi.lastError().toStdString();
@@ -171,6 +172,14 @@ INSTANTIATE_TEST_SUITE_P(Lists, SoundfontChoice,
                                          SoundfontCase{"a missing font gives way", {kMissing, kSmallFont}, kSmallFont},
                                          SoundfontCase{"a file that is no font gives way", {kNotAFont, kSmallFont}, kSmallFont},
                                          SoundfontCase{"none loads", {kMissing, kNotAFont}, {}}));
+
+TEST(SoundfontChoice, NoneLoadingIsTheSynthesizersFailureNotTheServers)
+{
+    auto options = FluidSynthMidiOut::defaultOptions();
+    options.soundfonts = {kMissing, kNotAFont};
+    FluidSynthMidiOut midi(options);
+    EXPECT_EQ(midi.open(), std::unexpected(OutputFailure::Synthesizer));
+}
 
 } // namespace
 } // namespace tw

@@ -74,6 +74,7 @@ public:
     QString titleText() const override { return title_; }
     void setTitleText(const QString& text) override { title_ = text; }
     void setTitleEnabled(bool enabled) override { titleEnabled_ = enabled; }
+    void noteAtTitle(const QString& text) override { titleNotes.push_back(text); }
 
     //! Also the test's way to choose a tempo item (then call cmbTempo_Click).
     int tempoIndex() const override { return tempo_; }
@@ -117,6 +118,8 @@ public:
     bool isTempoEnabled() const { return tempoEnabled_; }
     int repaintCount() const { return repaints_; }
     int endApplicationCount() const { return endApplicationCalls_; }
+
+    std::vector<QString> titleNotes;  //!< every note shown at the title box, in order
 
 private:
     static std::size_t index(ToolImage image) { return std::size_t(image); }

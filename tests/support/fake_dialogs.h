@@ -1,8 +1,8 @@
 #pragma once
 // The file dialogs as a script: each dialog returns the next scripted path of
 // its kind (the empty text, i.e. cancel, when none is left) and records what it
-// was opened with. As the real dialogs do, a chosen file's folder becomes the
-// current folder, where the next dialog starts.
+// was opened with. As the real dialogs do, they start in a documents folder, and a
+// chosen file's folder is where the next dialog starts.
 
 #include "core/ports.h"
 
@@ -21,11 +21,6 @@ public:
         QString caption;      //!< open dialog only
     };
 
-    void makeProgramFolderCurrent() override
-    {
-        ++programFolderCalls;
-        folder = programFolder;
-    }
     QString currentFolder() const override { return folder; }
 
     QString showOpenDialog(const QString& filter, const QString& initialFolder, const QString& caption) override
@@ -40,9 +35,8 @@ public:
         return answer(saveAnswers);
     }
 
-    QString programFolder = QStringLiteral("/opt/tunewright");
-    QString folder;  //!< the process's current folder as the dialogs see it
-    int programFolderCalls = 0;
+    QString startFolder = QStringLiteral("/home/user/Documents");
+    QString folder = startFolder;  //!< where the next dialog starts
     std::deque<QString> openAnswers;  //!< full paths; "" cancels
     std::deque<QString> saveAnswers;
     std::vector<Shown> openShown;

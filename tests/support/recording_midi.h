@@ -14,11 +14,13 @@ namespace tw::test {
 
 class RecordingMidi final : public MidiOutPort {
 public:
-    bool open() override
+    std::expected<void, OutputFailure> open() override
     {
         ++openCalls;
         isOpen = opens;
-        return opens;
+        if (!opens)
+            return std::unexpected(failure);
+        return {};
     }
     void shortMessage(std::uint32_t message) override
     {
@@ -36,6 +38,7 @@ public:
     std::vector<std::uint32_t> takeMessages() { return std::exchange(messages, {}); }
 
     bool opens = true;  //!< the result of the next open()
+    OutputFailure failure = OutputFailure::ServerUnreachable;  //!< why it does not open
     bool isOpen = false;
     int openCalls = 0;
     int closeCalls = 0;

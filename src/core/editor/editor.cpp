@@ -15,7 +15,7 @@ Editor::Editor(const Ports& ports)
       player_(document_, activity_, view_, edits_, voice_, commands_, toolbar_,
               {ports.controls, ports.messages, ports.clock}),
       sender_(document_, activity_, view_, entry_, {ports.controls, ports.messages, ports.transfer, ports.recorder, ports.route}),
-      lifecycle_(document_, activity_, entry_, edits_, voice_, {ports.controls, ports.messages, ports.dialogs}),
+      lifecycle_(document_, activity_, entry_, edits_, voice_, {ports.controls, ports.messages}),
       help_(ports.help, ports.messages),
       animations_(ports.animation)
 {

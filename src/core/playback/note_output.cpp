@@ -15,15 +15,15 @@ constexpr std::array<MenuEntry, 6> kToneEntries{
 
 } // namespace
 
-bool NoteOutput::open()
+std::expected<void, OutputFailure> NoteOutput::open()
 {
-    if (!midi_.open())
-        return false;
+    if (auto opened = midi_.open(); !opened)
+        return opened;
     midiReady_ = true;
     std::ranges::copy(TonePrograms, toneTable_.begin());
     sendProgramChange(toneTable_[0]);
     noteOnBase_ = kNoteOnBase;
-    return true;
+    return {};
 }
 
 void NoteOutput::close()

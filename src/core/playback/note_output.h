@@ -19,9 +19,9 @@ public:
     //! The program of the tone ticked in the menu, also while the output is closed.
     int program() const { return TonePrograms[std::size_t(tone_)]; }
 
-    //! Opens the default MIDI device and selects the start-up tone; false when it
-    //! cannot be opened, and the editor runs on silent.
-    bool open();
+    //! Opens the default MIDI device and selects the start-up tone; when it cannot be
+    //! opened, why not, and the editor runs on silent.
+    std::expected<void, OutputFailure> open();
     void close();
 
     //! `NoteOn`: sounds a key of the keyboard (5 to 29); silent while MidiReady is false.

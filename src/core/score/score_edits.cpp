@@ -142,12 +142,14 @@ void ScoreEdits::undo()
 void ScoreEdits::titleChanged()
 {
     // The box shows what the file will hold: a character code page 932 lacks would
-    // be saved as "?", so it becomes "?" at once, told once per change.
+    // be saved as "?", so it becomes "?" at once, told once per change. It is told
+    // beside the box, not in a message box: the user is typing, and the keys typed
+    // while a message box stood would be lost.
     QString title = ports_.controls.titleText();
     if (const QString stored = titleAsStored(title); stored != title) {
         title = stored;
         ports_.controls.setTitleText(title);
-        ports_.messages.tell(msg::kTitleCharacters);
+        ports_.controls.noteAtTitle(msg::kTitleCharacters);
     }
     // Each removed character is a change of the box of its own, and each one is
     // reported; the last character goes, wherever the user typed.

@@ -12,12 +12,10 @@ Lifecycle::Lifecycle(Document& document, const Activity& activity, NoteEntry& en
 
 void Lifecycle::load()
 {
-    ports_.dialogs.makeProgramFolderCurrent();
-
     // Without an output the editor runs on silent: playing stays unavailable and the keys
     // make no sound.
-    if (!voice_.open())
-        ports_.messages.tell(msg::kSoundDeviceAtStart, MessageIcon::Error);
+    if (const auto opened = voice_.open(); !opened)
+        ports_.messages.tell(msg::soundDeviceAtStart(opened.error()), MessageIcon::Error);
 
     entry_.startOver();
     document_ = Document{};

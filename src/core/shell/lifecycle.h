@@ -18,7 +18,6 @@ public:
     struct Ports {
         ControlsPort& controls;
         MessageBoxPort& messages;
-        FileDialogPort& dialogs;
     };
     Lifecycle(Document& document, const Activity& activity, NoteEntry& entry, ScoreEdits& edits,
               NoteOutput& voice, const Ports& ports);

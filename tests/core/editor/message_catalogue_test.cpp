@@ -35,6 +35,38 @@ INSTANTIATE_TEST_SUITE_P(Kinds, WriteFailureMessage, ::testing::Values(
                 {QStringLiteral("書き込みに失敗しました。\r\nエラーコード : 5"),
                  MessageIcon::Information}}));
 
+struct SoundDeviceCase {
+    OutputFailure failure;
+    const char16_t* text;
+};
+
+class SoundDeviceMessage : public ::testing::TestWithParam<SoundDeviceCase> {};
+
+// The first line is the window's own; then the cause in one line and what stays silent.
+// Sending goes through the sound server too, so it is lost only with the server.
+TEST_P(SoundDeviceMessage, NamesTheCauseAndWhatStaysSilent)
+{
+    const QString text = msg::soundDeviceAtStart(GetParam().failure);
+    EXPECT_EQ(text, QString::fromUtf16(GetParam().text));
+    EXPECT_FALSE(text.contains(QStringLiteral("DirectX"), Qt::CaseInsensitive));
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, SoundDeviceMessage, ::testing::Values(
+    SoundDeviceCase{OutputFailure::ServerUnreachable,
+                    u"サウンドデバイスが不正です。\r\n\r\n"
+                    u"サウンドサーバー（PulseAudio または PipeWire）に接続できません。\r\n"
+                    u"鍵盤を押しても演奏しても、音は出ません。\r\n"
+                    u"Chimebox へのデータ送信もできません。"},
+    SoundDeviceCase{OutputFailure::ServerNotAnswering,
+                    u"サウンドデバイスが不正です。\r\n\r\n"
+                    u"サウンドサーバー（PulseAudio または PipeWire）が応答しません。\r\n"
+                    u"鍵盤を押しても演奏しても、音は出ません。\r\n"
+                    u"Chimebox へのデータ送信もできません。"},
+    SoundDeviceCase{OutputFailure::Synthesizer,
+                    u"サウンドデバイスが不正です。\r\n\r\n"
+                    u"シンセサイザーを起動できません。\r\n"
+                    u"鍵盤を押しても演奏しても、音は出ません。"}));
+
 const Message kOpened{QStringLiteral("ファイルを開きました。")};
 const Message kRowLimit{QStringLiteral("500行を超えた部分は読み込まれません。"), MessageIcon::Error};
 const Message kTitleLimit{QStringLiteral("タイトルは全角32文字分までです。")};

@@ -91,7 +91,7 @@ TEST_F(OpenCommand, CancelInTheDialogChangesNothing)
 
     ASSERT_EQ(dialogs.openShown.size(), 1u);
     EXPECT_EQ(dialogs.openShown[0].filter, "(*.tun)");
-    EXPECT_EQ(dialogs.openShown[0].initialFolder, dialogs.programFolder);
+    EXPECT_EQ(dialogs.openShown[0].initialFolder, dialogs.startFolder);
     EXPECT_EQ(messages.shown(), std::vector<Message>{kDiscardQuestion});
     EXPECT_EQ(document(), before);
     EXPECT_EQ(editor.FilePath(), kUntitled);

@@ -71,7 +71,7 @@ TEST_F(SaveCommand, CancelInTheDialogWritesNothingAndChangesNothing)
 
     ASSERT_EQ(dialogs.saveShown.size(), 1u);
     EXPECT_EQ(dialogs.saveShown[0].filter, "(*.tun)");
-    EXPECT_EQ(dialogs.saveShown[0].initialFolder, dialogs.programFolder);
+    EXPECT_EQ(dialogs.saveShown[0].initialFolder, dialogs.startFolder);
     EXPECT_EQ(editor.FilePath(), kUntitled);
     EXPECT_EQ(document(), before);
     EXPECT_EQ(entriesOf(folder()), QStringList{});
@@ -90,9 +90,9 @@ TEST_F(SaveCommand, TheDialogOffersTheMelodysOwnFileElseItsTitle)
     saveAs(QString());
 
     ASSERT_EQ(dialogs.saveShown.size(), 4u);
-    // Never saved: the title made into a file name, in the folder the program started in.
+    // Never saved: the title made into a file name, in the documents folder the dialogs start in.
     EXPECT_EQ(dialogs.saveShown[0].initialName, "Song- A-B-mid");
-    EXPECT_EQ(dialogs.saveShown[0].initialFolder, dialogs.programFolder);
+    EXPECT_EQ(dialogs.saveShown[0].initialFolder, dialogs.startFolder);
     // Saved once: that file, in its folder, whatever the title says now; a cancel keeps it.
     for (std::size_t i : {1u, 2u}) {
         EXPECT_EQ(dialogs.saveShown[i].initialName, "first.tun");

@@ -48,16 +48,19 @@ struct StoredCase {
     const char* name;
     QString typed;
     QString kept;
+    bool noted;  //!< the replacement told beside the box
     std::vector<QString> messages;
 };
 
 // The box never shows what the file would not hold; the width is counted as before, a
-// character code page 932 lacks counting 1 like the "?" it becomes.
+// character code page 932 lacks counting 1 like the "?" it becomes. The replacement is a
+// note beside the box, never a message box that would take the keys typed next; the width
+// limit keeps its message box.
 const StoredCase kStoredCases[] = {
-    {"Unrepresentable", QStringLiteral("Café ♫ 😀"), QStringLiteral("Caf? ? ?"), {kCharactersMessage}},
-    {"Representable", QStringLiteral("歓喜の歌 ①"), QStringLiteral("歓喜の歌 ①"), {}},
-    {"EmojiAtTheLimit", ascii(63) + QStringLiteral("😀"), ascii(63) + u'?', {kCharactersMessage}},
-    {"ThenTooWide", ascii(64) + QStringLiteral("é"), ascii(64), {kCharactersMessage, kTitleMessage}},
+    {"Unrepresentable", QStringLiteral("Café ♫ 😀"), QStringLiteral("Caf? ? ?"), true, {}},
+    {"Representable", QStringLiteral("歓喜の歌 ①"), QStringLiteral("歓喜の歌 ①"), false, {}},
+    {"EmojiAtTheLimit", ascii(63) + QStringLiteral("😀"), ascii(63) + u'?', true, {}},
+    {"ThenTooWide", ascii(64) + QStringLiteral("é"), ascii(64), true, {kTitleMessage}},
 };
 
 class StoredTitleTest : public EditorFixture, public ::testing::WithParamInterface<StoredCase> {};
@@ -67,6 +70,7 @@ TEST_P(StoredTitleTest, ACharacterTheFileCannotHoldBecomesAQuestionMarkAtOnce)
     typeTitle(GetParam().typed);
 
     EXPECT_EQ(controls.titleText(), GetParam().kept);
+    EXPECT_EQ(controls.titleNotes, GetParam().noted ? std::vector<QString>{kCharactersMessage} : std::vector<QString>{});
     EXPECT_EQ(messages.texts(), QStringList(GetParam().messages.begin(), GetParam().messages.end()));
     EXPECT_FALSE(editor.Saved());
 }

@@ -6,8 +6,8 @@ namespace tw::test {
 namespace {
 
 const QString kSoundDeviceMessage = QStringLiteral(
-    "サウンドデバイスが不正です。\r\n\r\nサウンドカードが装着されていないか、ドライバが不正です。"
-    "\r\nまたは、DirectX7以降がインストールされていません。");
+    "サウンドデバイスが不正です。\r\n\r\nサウンドサーバー（PulseAudio または PipeWire）に接続できません。"
+    "\r\n鍵盤を押しても演奏しても、音は出ません。\r\nChimebox へのデータ送信もできません。");
 const QString kNewQuestion = QStringLiteral("編集中のデータが初期化されます。よろしいですか？");
 const QString kExitQuestion =
     QStringLiteral("編集中のデータは保存されていません。\r\n終了してもよろしいですか？");
@@ -16,7 +16,6 @@ const QStringList kEmptyList{QString()};
 
 TEST_F(EditorFixture, StartUpOpensMidiSelectsTheFirstToneAndShowsAnEmptySavedDocument)
 {
-    EXPECT_EQ(dialogs.programFolderCalls, 1);
     EXPECT_TRUE(startUpMessages.empty());
     EXPECT_EQ(startUpMidi, std::vector<std::uint32_t>{67 * 256 + 192});
     EXPECT_TRUE(editor.MidiReady());

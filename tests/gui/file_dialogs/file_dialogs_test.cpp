@@ -1,8 +1,7 @@
-// The file dialog adapter, offscreen: what each dialog offers, what it gives back, the current
-// folder that follows the chosen file, and the folder the first dialog starts in.
+// The file dialog adapter, offscreen: what each dialog offers, what it gives back, the folder
+// that follows the chosen file, and the folder the first dialog starts in.
 
 #include "dialog_driver.h"
-#include "core/files/unprivileged_user.h"
 #include "support/printers.h"
 
 #include "gui/file_dialogs.h"
@@ -18,9 +17,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <optional>
 
 namespace tw::test {
@@ -35,9 +31,7 @@ protected:
         QDir(folder_.path()).mkpath(QStringLiteral("songs"));
         QFile existing(folder_.filePath(QStringLiteral("songs/old.tun")));
         ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-        QDir::setCurrent(folder_.path());
     }
-    void TearDown() override { QDir::setCurrent(previous_); }
 
     QString root() const { return folder_.path(); }
     QString path(const QString& name) const { return folder_.filePath(name); }
@@ -45,7 +39,6 @@ protected:
     gui::FileDialogs dialogs_{nullptr};
 
 private:
-    QString previous_ = QDir::currentPath();
     QTemporaryDir folder_;
 };
 
@@ -60,7 +53,7 @@ TEST_F(FileDialogsTest, TheSaveDialogOffersTheNameAndGivesBackWhatWasTypedWithou
     EXPECT_EQ(driver.shown().folder, path("songs"));
     EXPECT_EQ(driver.shown().name, "Song- A-B-mid");
     EXPECT_EQ(chosen, path("songs/song"));
-    EXPECT_EQ(QDir::currentPath(), path("songs"));
+    EXPECT_EQ(dialogs_.currentFolder(), path("songs"));
 }
 
 TEST_F(FileDialogsTest, TheSaveDialogLeavesTheOverwriteQuestionToTheCommand)
@@ -75,26 +68,30 @@ TEST_F(FileDialogsTest, TheSaveDialogLeavesTheOverwriteQuestionToTheCommand)
 
 TEST_F(FileDialogsTest, TheNextDialogOfEitherKindStartsInTheChosenFilesFolder)
 {
+    const QString processFolder = QDir::currentPath();
     DialogDriver opening(choose(QStringLiteral("songs/old.tun")));
-    const QString opened = dialogs_.showOpenDialog(QStringLiteral("(*.tun)"), dialogs_.currentFolder(), QString());
+    const QString opened = dialogs_.showOpenDialog(QStringLiteral("(*.tun)"), root(), QString());
 
     EXPECT_EQ(opening.shown().filters, QStringList{"(*.tun)"});
     EXPECT_EQ(opening.shown().folder, root());
     EXPECT_EQ(opening.shown().fileMode, QFileDialog::ExistingFile);
     EXPECT_EQ(opened, path("songs/old.tun"));
     EXPECT_EQ(dialogs_.currentFolder(), path("songs"));
+    // Relative paths given to the program keep the meaning they had when it started.
+    EXPECT_EQ(QDir::currentPath(), processFolder);
 
     DialogDriver saving(cancel);
     dialogs_.showSaveDialog(QStringLiteral("(*.tun)"), dialogs_.currentFolder(), {});
     EXPECT_EQ(saving.shown().folder, path("songs"));
 }
 
-TEST_F(FileDialogsTest, CancelGivesTheEmptyTextAndKeepsTheCurrentFolder)
+TEST_F(FileDialogsTest, CancelGivesTheEmptyTextAndKeepsTheFolder)
 {
+    const QString before = dialogs_.currentFolder();
     DialogDriver driver(cancel);
 
     EXPECT_EQ(dialogs_.showOpenDialog(QStringLiteral("(*.tun)"), path("songs"), QString()), "");
-    EXPECT_EQ(QDir::currentPath(), root());
+    EXPECT_EQ(dialogs_.currentFolder(), before);
 }
 
 TEST_F(FileDialogsTest, BothDialogsSpeakJapaneseAndShowTheirColumnsWhole)
@@ -145,7 +142,7 @@ TEST_F(FileDialogsTest, BothDialogsSpeakJapaneseAndShowTheirColumnsWhole)
 
 struct StartCase {
     const char* name;
-    bool programWritable;
+    const char* userDirs;  //!< the desktop's user-dirs file; nullptr for none
     bool documentsExist;
     const char* expected;  //!< below the test's home folder; "" for the home folder itself
 };
@@ -156,10 +153,8 @@ class StartFolder : public ::testing::TestWithParam<StartCase> {
 protected:
     void TearDown() override
     {
-        user_.reset();
         restore("HOME", oldHome_);
         restore("XDG_CONFIG_HOME", oldConfig_);
-        chmod(home_.filePath("program").toLocal8Bit().constData(), 0755);
     }
 
     static void restore(const char* name, const std::optional<QByteArray>& value)
@@ -177,34 +172,38 @@ protected:
     QTemporaryDir home_;
     std::optional<QByteArray> oldHome_ = valueOf("HOME");
     std::optional<QByteArray> oldConfig_ = valueOf("XDG_CONFIG_HOME");
-    std::optional<UnprivilegedUser> user_;
 };
 
-TEST_P(StartFolder, IsTheProgramFolderWhereTheUserMayWriteElseDocumentsElseHome)
+TEST_P(StartFolder, IsTheDocumentsFolderElseHomeNeverTheProgramsFolder)
 {
-    // Everything readable for the ordinary user the test becomes; only the program folder's
-    // write permission differs.
+    application();
     QDir home(home_.path());
-    home.mkpath(QStringLiteral("program"));
-    if (GetParam().documentsExist)
+    if (GetParam().documentsExist) {
         home.mkpath(QStringLiteral("Documents"));
-    chmod(home.path().toLocal8Bit().constData(), 0755);
-    chmod(home.filePath("program").toLocal8Bit().constData(), GetParam().programWritable ? 0777 : 0555);
-    // A home of the test's own, without a user-dirs file naming another documents folder.
+        home.mkpath(QStringLiteral("Dokumente"));
+    }
+    if (GetParam().userDirs) {
+        home.mkpath(QStringLiteral(".config"));
+        QFile dirs(home.filePath(QStringLiteral(".config/user-dirs.dirs")));
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write(GetParam().userDirs);
+    }
     qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(".config").toLocal8Bit());
-    if (const QString failure = user_.emplace().failure(); !failure.isEmpty())
-        GTEST_SKIP() << failure.toStdString();
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
 
     const QString expected = *GetParam().expected ? home.filePath(GetParam().expected) : home.path();
-    EXPECT_EQ(gui::startFolder(home.filePath("program")), expected);
+    EXPECT_EQ(gui::startFolder(), expected);
+    // The program's own folder (a build folder, or /usr/bin once installed) is never offered.
+    EXPECT_EQ(gui::FileDialogs(nullptr).currentFolder(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(, StartFolder,
-                         ::testing::Values(StartCase{"Writable", true, true, "program"},
-                                           StartCase{"InstalledWithDocuments", false, true, "Documents"},
-                                           StartCase{"InstalledWithoutDocuments", false, false, ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    , StartFolder,
+    ::testing::Values(StartCase{"Documents", nullptr, true, "Documents"},
+                      StartCase{"NamedByTheDesktop", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", true, "Dokumente"},
+                      StartCase{"DocumentsMissing", nullptr, false, ""},
+                      StartCase{"NamedButMissing", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", false, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tw::test

@@ -15,7 +15,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
 #include <QInputMethodEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,7 +26,6 @@ namespace {
 class WindowRoundTrip : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(gui::loadAndActivate(window)); }
-    void TearDown() override { QDir::setCurrent(previous_); }
 
     //! The desktop's own file dialogs; a scripted message box and MIDI output.
     gui::MainWindow::Services services()
@@ -80,9 +78,6 @@ protected:
     ScriptedMessageBox* messages = nullptr;
     gui::MainWindow window{services()};
     QTemporaryDir folder;
-
-private:
-    QString previous_ = QDir::currentPath();
 };
 
 TEST_F(WindowRoundTrip, AMelodySavedAndOpenedAgainComesBackAsItWas)

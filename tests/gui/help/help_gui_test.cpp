@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -48,10 +49,38 @@ void processDeferredDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+constexpr QChar kWordJoiner(0x2060);
+
+//! A label's text as a reader sees it: the word joiners that keep phrases whole draw nothing.
 QString labelText(const QWidget& box, const char* name)
 {
     const auto* label = box.findChild<QLabel*>(QString::fromLatin1(name));
-    return label ? label->text() : QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
+    return label ? QString(label->text()).remove(kWordJoiner) : QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
+}
+
+//! Where the label's wrapped text starts each line after the first, in the text without
+//! its word joiners.
+std::vector<qsizetype> lineStarts(const QLabel& label)
+{
+    const QString text = label.text();
+    std::vector<qsizetype> starts;
+    qsizetype offset = 0;
+    for (const QString& paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, label.font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label.contentsRect().width());
+            const qsizetype start = offset + line.textStart();
+            if (line.textStart() > 0)
+                starts.push_back(start - QStringView(text).first(start).count(kWordJoiner));
+        }
+        layout.endLayout();
+        offset += paragraph.size() + 1;
+    }
+    return starts;
 }
 
 class AboutBoxTest : public ::testing::Test {
@@ -83,6 +112,28 @@ TEST_F(AboutBoxTest, LoadsTitleVersionAndCaption)
     EXPECT_TRUE(labelText(*box, "lblDisclaimer").contains(QStringLiteral("保証")));
     EXPECT_FALSE(box->isModal()) << "the main window stays usable";
     EXPECT_TRUE(box->isVisible());
+}
+
+TEST_F(AboutBoxTest, LinesBreakBetweenWordsNeverInsideOne)
+{
+    services.showAbout();
+    const QPointer<gui::AboutBox> box = services.aboutBox();
+    ASSERT_TRUE(box);
+    for (const char* name : {"lblDescription", "lblDisclaimer"}) {
+        const auto* label = box->findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr);
+        const QString shown = labelText(*box, name);
+        const std::vector<qsizetype> starts = lineStarts(*label);
+        EXPECT_FALSE(starts.empty()) << name << " is wrapped";
+        for (const QString& word : {QStringLiteral("アプリケーション"), QStringLiteral("メロディデータ"),
+                                    QStringLiteral("フリーソフトウェア"), QStringLiteral("ライセンス"),
+                                    QStringLiteral("責任"), QStringLiteral("損害"), QStringLiteral("保証")}) {
+            for (qsizetype at = shown.indexOf(word); at >= 0; at = shown.indexOf(word, at + 1))
+                for (const qsizetype start : starts)
+                    EXPECT_FALSE(start > at && start < at + word.size())
+                        << name << ": a line starts inside " << word.toStdString();
+        }
+    }
 }
 
 TEST_F(AboutBoxTest, ShownTwiceThereIsOneBox)

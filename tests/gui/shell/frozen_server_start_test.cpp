@@ -1,16 +1,20 @@
 // A sound server that takes the connection and then never answers cannot hold the editor's
-// start-up: within the output's bound the sound-device message is shown and the window
-// comes up, silent.
+// start-up: the splash comes at once and keeps being drawn while the output waits, and
+// within the output's bound the sound-device message is shown and the window comes up,
+// silent.
 
 #include "core/editor/editor.h"
 #include "core/message_catalogue.h"
 #include "gui/main_window.h"
 #include "gui/shell/main_window_fixture.h"
+#include "gui/splash_window.h"
+#include "gui/start_up.h"
 #include "sound/fluidsynth_midi_out.h"
 #include "support/frozen_server.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -18,9 +22,10 @@
 namespace tw::gui {
 namespace {
 
+using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-TEST(FrozenSoundServer, TheWindowAppearsWithTheDeviceMessageWithinTheBound)
+TEST(FrozenSoundServer, TheSplashComesAtOnceAndTheWindowWithTheDeviceMessageWithinTheBound)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -32,21 +37,44 @@ TEST(FrozenSoundServer, TheWindowAppearsWithTheDeviceMessageWithinTheBound)
     // Only the sound server's driver: ALSA may reach a real device on a desktop.
     options.drivers = {QStringLiteral("pulseaudio")};
     MainWindow::Services services = fakeServices();
-    services.midi = std::make_unique<FluidSynthMidiOut>(options);
     auto* messages = static_cast<test::ScriptedMessageBox*>(services.messages.get());
-    MainWindow window(std::move(services));
+    std::optional<Clock::duration> messageAt;
+    bool windowShownBeforeMessage = false;
 
     const auto start = Clock::now();
-    window.load();
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const auto took = Clock::now() - start;
+    StartUp startUp(std::make_unique<FluidSynthMidiOut>(options), std::move(services));
+    // The load, and with it the message, comes from the event loop once the open has ended.
+    messages->whileShown([&](const Message&) {
+        messageAt = Clock::now() - start;
+        windowShownBeforeMessage = startUp.window().isVisible();
+    });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&startUp.splash()));
+    const auto splashAt = Clock::now() - start;
 
-    // The bound, and what loading the soundfont and starting the window take besides.
-    EXPECT_LT(took, options.serverLimit + std::chrono::milliseconds(1500));
-    EXPECT_EQ(messages->shown(), (std::vector<Message>{{msg::kSoundDeviceAtStart, MessageIcon::Error}}));
-    EXPECT_FALSE(window.editor().MidiReady());
-    EXPECT_TRUE(window.isVisible());
+    // A timer of the event loop fires on time all along: nothing holds the splash.
+    Clock::time_point lastTick = Clock::now();
+    Clock::duration longestGap{};
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, Clock::now() - lastTick);
+        lastTick = Clock::now();
+    });
+    tick.start(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return startUp.window().isVisible(); }, 10000));
+    const auto windowAt = Clock::now() - start;
+
+    EXPECT_LT(splashAt, 1000ms);
+    EXPECT_LT(longestGap, 500ms);
+    ASSERT_TRUE(messageAt);
+    EXPECT_GE(*messageAt, options.serverLimit);
+    EXPECT_FALSE(windowShownBeforeMessage);
+    // The splash's own two seconds, and the bound with what loading the soundfont takes.
+    EXPECT_GE(windowAt, 2000ms);
+    EXPECT_LT(windowAt, options.serverLimit + 1500ms);
+    EXPECT_EQ(messages->shown(),
+              (std::vector<Message>{{msg::soundDeviceAtStart(OutputFailure::ServerNotAnswering), MessageIcon::Error}}));
+    EXPECT_FALSE(startUp.window().editor().MidiReady());
+    EXPECT_FALSE(startUp.splash().isVisible());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "support/editor_probe.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
@@ -168,6 +169,16 @@ TEST_F(MainWindowTest, TheNewShortcutRunsTheNewCommand)
     EXPECT_EQ(window.widgets().lstScore->count(), 2) << "Cancel keeps the row";
 }
 
+TEST_F(MainWindowTest, HasOneSizeAndNoMaximiseButton)
+{
+    const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+}
+
 TEST_F(MainWindowTest, TheToneTickGoesWhereTheEditorPutsIt)
 {
     const QStringList tones{QStringLiteral("mnuToneBeep"), QStringLiteral("mnuTone_1"), QStringLiteral("mnuTone_2"),
@@ -179,6 +190,13 @@ TEST_F(MainWindowTest, TheToneTickGoesWhereTheEditorPutsIt)
                 out << name;
         return out;
     };
+    // One exclusive group, which the desktop draws as radio items.
+    const QActionGroup* group = window.findChild<QAction*>(tones[0])->actionGroup();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
+    for (const QString& name : tones)
+        EXPECT_EQ(window.findChild<QAction*>(name)->actionGroup(), group) << name.toStdString();
+
     // Choosing the ticked entry again leaves it ticked; the menu does not toggle it.
     for (const QString& chosen : {tones[2], tones[2], tones[0], tones[0], tones[5]}) {
         window.findChild<QAction*>(chosen)->trigger();

@@ -16,6 +16,7 @@ struct Seen {
     QString caption;
     QStringList buttons;
     int width = 0;
+    Qt::WindowFlags flags;
 };
 
 //! Shows `message` and answers with Escape once it is up; what the box showed.
@@ -32,6 +33,7 @@ Seen showAndEscape(const Message& message)
         for (QAbstractButton* button : box->buttons())
             seen.buttons << button->text();
         seen.width = box->width();
+        seen.flags = box->windowFlags();
         box->reject();
     });
     poll.start(10);
@@ -48,6 +50,11 @@ TEST(MessageBoxes, ShortBoxesAreWideEnoughForTheirCaptionAndSpeakJapanese)
     for (const Seen& seen : {ok, question}) {
         EXPECT_EQ(seen.caption, "Tunewright");
         EXPECT_GE(seen.width, 300);
+        // Answered, never kept: the desktop draws no minimise or maximise button on a box.
+        EXPECT_TRUE(seen.flags.testFlag(Qt::CustomizeWindowHint));
+        EXPECT_FALSE(seen.flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(seen.flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(seen.flags.testFlag(Qt::WindowCloseButtonHint));
     }
     EXPECT_EQ(ok.buttons, QStringList{"OK"});
     EXPECT_TRUE(question.buttons.contains(QStringLiteral("キャンセル"))) << question.buttons.join(u'|').toStdString();

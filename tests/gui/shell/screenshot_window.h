@@ -23,7 +23,7 @@ namespace tw::shot {
 //! a machine with a sound device, and the shot makes no noise.
 class MuteMidiOut final : public MidiOutPort {
 public:
-    bool open() override { return true; }
+    std::expected<void, OutputFailure> open() override { return {}; }
     void shortMessage(std::uint32_t) override {}
     void close() override {}
 };

@@ -36,9 +36,7 @@ struct FakePorts {
     Ports ports() { return ports(help); }
     Ports ports(HelpPort& helpPort)
     {
-//   ScriptedChoices     records every list of choices; answers as scripted, the first row by default
-//   FakeDialogs, FakeTransfer, FakeLineRecorder, FakeRouteCheck, FakeHelp, FakeAnimation
-//                       the remaining ports
+        return Ports{list, controls, messages, midi, clock, dialogs, transfer, recorder, route, helpPort, animation, choices};
     }
 
     FakeScoreList list;

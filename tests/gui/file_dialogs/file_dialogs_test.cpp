@@ -6,6 +6,7 @@
 #include "support/printers.h"
 
 #include "gui/file_dialogs.h"
+#include "support/case_name.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -204,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(, StartFolder,
                          ::testing::Values(StartCase{"Writable", true, true, "program"},
                                            StartCase{"InstalledWithDocuments", false, true, "Documents"},
                                            StartCase{"InstalledWithoutDocuments", false, false, ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName);
 
 } // namespace
 } // namespace tw::test

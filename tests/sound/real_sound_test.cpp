@@ -233,32 +233,17 @@ TEST_F(RealSound, EveryKeyOfTheStartUpToneSoundsThroughTheMidiOutput)
     midi.close();
     const auto recording = recorder_->stop();
 
-    // Each key is looked for where it was heard, near where its message was sent: the
-    // recording is no clock. Played slowly, by a loaded machine or the sanitizers, the recorder
-    // can lose a piece of the monitor and the server can run dry and play the rest later, so
-    // that over the nine seconds of the scale the recording and the clock part by more than a
-    // note's own start. Near its place is within a third of the step from the key before, where
-    // that key was heard; a key that stays silent has no start there, only the note before it
-    // fading.
-    const auto heard = findNotes(recording, 0.1f * peakOf(recording));
-    ASSERT_FALSE(heard.empty()) << "nothing was heard";
+    // The notes are where the messages were sent, counted from where the
+    // first key was heard. A key that stays silent leaves only the fading
+    // note before it at its place.
+    const auto first = findNotes(recording, 0.1f * peakOf(recording));
+    ASSERT_FALSE(first.empty()) << "nothing was heard";
     const auto levelDb = [&](double fromMs, double lengthMs) {
         return 20 * std::log10(rmsOf(excerpt(recording, fromMs, lengthMs)) + 1e-9);
     };
-    const double nearMs = std::chrono::duration<double, std::milli>(kNote + kGap).count() / 3;
-    double placeMs = heard.front().startMs;
     for (int key = 5; key <= 29; ++key) {
-        if (key > 5)
-            placeMs += msBetween(noteOns[std::size_t(key - 6)], noteOns[std::size_t(key - 5)]);
-        SCOPED_TRACE(testing::Message() << "key " << key << " sent for " << placeMs << " ms of the recording");
-        const auto start = std::ranges::min_element(heard, {}, [&](const FoundNote& note) {
-            return std::abs(note.startMs - placeMs);
-        });
-        if (std::abs(start->startMs - placeMs) > nearMs) {
-            ADD_FAILURE() << "the key is silent: no note starts within " << nearMs << " ms";
-            continue;
-        }
-        const double onMs = placeMs = start->startMs;
+        const double onMs = first.front().startMs + msBetween(noteOns.front(), noteOns[std::size_t(key - 5)]);
+        SCOPED_TRACE(testing::Message() << "key " << key << " at " << onMs << " ms of the recording");
         EXPECT_GT(levelDb(onMs + 30, 100), levelDb(onMs - 60, 50) + 10) << "the key is silent";
         const double pitch = fundamentalHz(excerpt(recording, onMs + 30, 100));
         EXPECT_NEAR(pitch, midiNoteHz(key + 60), midiNoteHz(key + 60) * 0.01);

@@ -21,9 +21,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QShowEvent>
+#include <QTimer>
 
 namespace tw::gui {
 
@@ -75,6 +79,18 @@ private:
     bool hasBackground_ = false;
 };
 
+//! The one local file a drag carries; nothing for several, a folder or text.
+std::optional<QString> droppedFile(const QMimeData& data)
+{
+    const QList<QUrl> urls = data.urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return std::nullopt;
+    const QString path = urls.front().toLocalFile();
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    return path;
+}
+
 //! The client area with every control at its place.
 QWidget* buildClient(QWidget& window, WindowWidgets& widgets)
 {
@@ -109,6 +125,7 @@ MainWindow::MainWindow(Services services) : services_(std::move(services))
     installComputerKeys(widgets_, *this);
     // The layout is fixed: the window is exactly the menu bar and the client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setAcceptDrops(true);
 
     fillIn<MidiOutPort, SilentMidiOut>(services_.midi);
     fillIn<MessageBoxPort, MessageBoxes>(services_.messages);
@@ -151,6 +168,69 @@ void MainWindow::endApplication()
         return;
     QApplication::closeAllWindows();
     QApplication::quit();
+}
+
+void MainWindow::openWhenShown(const QString& path)
+{
+    pendingFile_ = path;
+    if (isVisible())
+        QTimer::singleShot(0, this, &MainWindow::openPendingFile);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (pendingFile_)
+        QTimer::singleShot(0, this, &MainWindow::openPendingFile);
+}
+
+void MainWindow::openPendingFile()
+{
+    if (const std::optional<QString> file = std::exchange(pendingFile_, std::nullopt))
+        editor_->OpenPath(*file);
+}
+
+bool MainWindow::waitsForUser() const
+{
+    return editor_->Idle() && QApplication::activeModalWidget() == nullptr;
+}
+
+FileHandover MainWindow::takeFile(const QString& path)
+{
+    if (!waitsForUser())
+        return FileHandover::Busy;
+    // Opening may ask about unsaved rows: it runs once the drop or the second start has
+    // had its answer, not inside it.
+    openWhenShown(path);
+    return FileHandover::Taken;
+}
+
+FileHandover MainWindow::answerSecondStart(const std::optional<QString>& file)
+{
+    // Before the splash has gone the window is not to be seen yet; it comes up by itself.
+    if (isVisible()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        raise();
+        activateWindow();
+    }
+    return file ? takeFile(*file) : FileHandover::Taken;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (droppedFile(*event->mimeData()) && waitsForUser())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const std::optional<QString> file = droppedFile(*event->mimeData());
+    if (file && takeFile(*file) == FileHandover::Taken)
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 } // namespace tw::gui

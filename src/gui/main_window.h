@@ -6,11 +6,13 @@
 // them, and forwards every event to the editor's handlers. It decides nothing
 // itself: the document, the commands and their states live in the editor.
 
+#include "core/files/file_commands.h"
 #include "core/ports.h"
 #include "gui/window_widgets.h"
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 namespace tw {
 class Editor;
@@ -41,13 +43,31 @@ public:
     Editor& editor() { return *editor_; }
     const WindowWidgets& widgets() const { return widgets_; }
 
+    //! Opens or imports the file as soon as the window is shown (at once when it is).
+    void openWhenShown(const QString& path);
+    //! A file from outside the window (a second start, a drop): refused while the window
+    //! is busy, otherwise opened once the answer has been given.
+    FileHandover takeFile(const QString& path);
+    //! A second start, with its file or without: the window comes to the front, if it is
+    //! shown yet, and takes the file.
+    FileHandover answerSecondStart(const std::optional<QString>& file);
+
 protected:
     //! The close control runs the editor's closing procedure, which may refuse.
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    //! One file may be dropped on the window while it waits for the user; the cursor
+    //! refuses anything else.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     //! Every window closes and no further handler runs; nothing is asked again.
     void endApplication();
+    //! Neither playing nor sending, and no question or dialog of the window open: the
+    //! command that asked it is not over until it is answered.
+    bool waitsForUser() const;
+    void openPendingFile();
 
     struct Adapters;
 
@@ -56,6 +76,7 @@ private:
     std::unique_ptr<Adapters> adapters_;
     std::unique_ptr<Editor> editor_;
     bool ending_ = false;
+    std::optional<QString> pendingFile_;
 };
 
 } // namespace tw::gui

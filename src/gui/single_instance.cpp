@@ -1,6 +1,7 @@
 #include "gui/single_instance.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace tw::gui {
@@ -19,7 +20,7 @@ QString defaultLockPath()
 
 SingleInstance::SingleInstance() : SingleInstance(defaultLockPath()) {}
 
-SingleInstance::SingleInstance(const QString& lockPath) : lock_(lockPath)
+SingleInstance::SingleInstance(const QString& lockPath) : lockPath_(lockPath), lock_(lockPath)
 {
     // A running instance may hold the lock for days; only a dead owner makes
     // it stale, never its age.
@@ -27,5 +28,10 @@ SingleInstance::SingleInstance(const QString& lockPath) : lock_(lockPath)
 }
 
 bool SingleInstance::acquire() { return lock_.tryLock(0); }
+
+QString SingleInstance::channelPath() const
+{
+    return QFileInfo(lockPath_).dir().filePath(QStringLiteral("tunewright.socket"));
+}
 
 } // namespace tw::gui

@@ -1,7 +1,8 @@
 #pragma once
 // Only one Tunewright runs at a time per user: the first start holds a lock
 // file until it ends. A lock left behind by a crash does not count, because
-// its owner no longer runs.
+// its owner no longer runs. Beside the lock lies the socket through which a
+// second start hands its file to the running editor.
 
 #include <QLockFile>
 #include <QString>
@@ -18,7 +19,11 @@ public:
     //! Takes the lock at once; false while another instance holds it.
     bool acquire();
 
+    //! The socket of the running editor, in the lock's folder.
+    QString channelPath() const;
+
 private:
+    QString lockPath_;
     QLockFile lock_;
 };
 

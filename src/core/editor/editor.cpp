@@ -228,6 +228,14 @@ void Editor::mnuSave_Click() { imgSave_MouseUp(kLeftButton, 0, 1.0, 1.0); }
 void Editor::mnuImport_Click() { files_.importMelody(); }
 void Editor::mnuExportMidi_Click() { files_.exportMidi(voice_.program()); }
 
+FileHandover Editor::OpenPath(const QString& path)
+{
+    if (!activity_.idle())
+        return FileHandover::Busy;
+    files_.openOrImport(path);
+    return FileHandover::Taken;
+}
+
 // ---- MIDI, playback, tones -----------------------------------------------------------------------
 
 void Editor::NoteOn(int key) { voice_.noteOn(key); }

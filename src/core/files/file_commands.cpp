@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <optional>
 #include <span>
@@ -20,7 +21,20 @@ namespace {
 
 const QString kMelodyFilter = QStringLiteral("(*.tun)");
 const QString kMelodyExtension = QStringLiteral(".tun");
-const QString kImportFilter = QStringLiteral("MIDI, RTTTL (*.mid *.midi *.kar *.txt *.rtttl)");
+//! The extensions of the files Import reads, in the order its dialog lists them. Any other
+//! file named from outside the window is a melody file to Open, as the open dialog takes
+//! whatever name is typed into it.
+constexpr std::array kImportExtensions{"mid", "midi", "kar", "txt", "rtttl"};
+
+QString importFilter()
+{
+    QStringList patterns;
+    for (const char* extension : kImportExtensions)
+        patterns << QStringLiteral("*.") + QLatin1String(extension);
+    return QStringLiteral("MIDI, RTTTL (%1)").arg(patterns.join(u' '));
+}
+
+const QString kImportFilter = importFilter();
 const QString kMidiFilter = QStringLiteral("MIDI (*.mid)");
 const QString kMidiExtension = QStringLiteral(".mid");
 
@@ -66,6 +80,14 @@ std::expected<MelodyReadResult, ReadFailure> readMelody(const QString& path)
     if (!melody)
         return std::unexpected(ReadFailure{ReadFailure::Kind::System, errno ? errno : EIO});
     return *std::move(melody);
+}
+
+bool isImportFile(const QString& path)
+{
+    const QString extension = QFileInfo(path).suffix();
+    return std::ranges::any_of(kImportExtensions, [&](const char* known) {
+        return extension.compare(QLatin1String(known), Qt::CaseInsensitive) == 0;
+    });
 }
 
 } // namespace
@@ -123,15 +145,25 @@ void FileCommands::save()
 
 // ---- Open -------------------------------------------------------------------------
 
-void FileCommands::open()
+bool FileCommands::mayReplaceDocument()
 {
     // Title and tempo changes alone are not worth the question.
-    if (!document_.Saved && document_.EndRow > 1
-        && ports_.messages.ask(msg::kDiscardQuestion) == MessageAnswer::Cancel)
+    return document_.Saved || document_.EndRow == 1
+        || ports_.messages.ask(msg::kDiscardQuestion) == MessageAnswer::Ok;
+}
+
+void FileCommands::open()
+{
+    if (!mayReplaceDocument())
         return;
     const QString path = ports_.dialogs.showOpenDialog(kMelodyFilter, ports_.dialogs.currentFolder());
     if (path.isEmpty())
         return;
+    openFile(path);
+}
+
+void FileCommands::openFile(const QString& path)
+{
     if (!QFileInfo::exists(path)) {
         ports_.messages.tell(msg::kMissingFile);
         return;
@@ -183,12 +215,16 @@ void FileCommands::open()
 
 void FileCommands::importMelody()
 {
-    if (!document_.Saved && document_.EndRow > 1
-        && ports_.messages.ask(msg::kDiscardQuestion) == MessageAnswer::Cancel)
+    if (!mayReplaceDocument())
         return;
     const QString path = ports_.dialogs.showOpenDialog(kImportFilter, ports_.dialogs.currentFolder());
     if (path.isEmpty())
         return;
+    importFile(path);
+}
+
+void FileCommands::importFile(const QString& path)
+{
     if (!QFileInfo::exists(path)) {
         ports_.messages.tell(msg::kMissingFile);
         return;
@@ -232,6 +268,16 @@ void FileCommands::importMelody()
     document_.Saved = false;
     commands_.set(after::TitleOrTempo);
     ports_.messages.show(msg::importReport(*imported));
+}
+
+void FileCommands::openOrImport(const QString& path)
+{
+    if (!mayReplaceDocument())
+        return;
+    if (isImportFile(path))
+        importFile(path);
+    else
+        openFile(path);
 }
 
 std::optional<QString> FileCommands::chooseSavePath(const QString& filter, const QString& extension,

@@ -12,6 +12,10 @@
 
 namespace tw {
 
+//! What the window did with a file handed to it from outside: took it (what the file held,
+//! and the user's answers, decide the rest), or refused it while busy playing or sending.
+enum class FileHandover { Taken, Busy };
+
 class FileCommands {
 public:
     struct Ports {
@@ -32,8 +36,19 @@ public:
     void importMelody();
     //! The melody as a MIDI file that plays as the player plays it, in the tone `program`.
     void exportMidi(int program);
+    //! A file named from outside the window, taken in by the steps of the command its name
+    //! asks for: Import for MIDI files and ringtones, Open for everything else. The question
+    //! about unsaved rows comes first, as with the commands themselves.
+    void openOrImport(const QString& path);
 
 private:
+    //! The question before unsaved rows are replaced; false when the user cancels.
+    bool mayReplaceDocument();
+    //! The open command from the dialog's answer on.
+    void openFile(const QString& path);
+    //! The import command from the dialog's answer on.
+    void importFile(const QString& path);
+
     //! The path the user chose in the save dialog with `extension` added where it is missing,
     //! after the overwrite question; nothing when cancelled.
     std::optional<QString> chooseSavePath(const QString& filter, const QString& extension,

@@ -1,0 +1,49 @@
+#pragma once
+// The real window on the editor's fakes, shown and active, with a folder of files to hand it
+// from outside: as the start argument, dropped, or by a second start.
+
+#include "codecs/files/cp932.h"
+#include "gui/shell/main_window_fixture.h"
+#include "support/editor_probe.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace tw::gui {
+
+inline const QByteArray kThreeRowsFile =
+    cp932::encode(QStringLiteral("'title=三行\r\n'tempo=150\r\nO4C4.\r\n\r\nR4\r\n"));
+inline const std::vector<RowCode> kThreeRows{124, 0, 992};
+
+class DesktopFiles : public MainWindowTest {
+protected:
+    //! A file of the folder with these bytes; its absolute path.
+    QString file(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder.filePath(name);
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return path;
+    }
+
+    std::vector<RowCode> rows()
+    {
+        const Editor& editor = window.editor();
+        return codesOf(std::span(editor.ScoreData()).subspan(1, std::size_t(editor.EndRow() - 1)));
+    }
+
+    //! Lets the window run what it queued, then tells whether it opened anything.
+    bool openedSomething()
+    {
+        QTest::qWait(50);
+        return !messages->shown().empty();
+    }
+
+    //! Playing and sending make the window busy; this does it without them.
+    Activity& activity() { return EditorProbe::activity(window.editor()); }
+
+    QTemporaryDir folder;
+};
+
+} // namespace tw::gui

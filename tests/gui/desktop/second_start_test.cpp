@@ -1,0 +1,105 @@
+// A second start of the editor program itself while this window runs as the first: the
+// lock and the socket in a runtime folder of the test's own, wired as the program wires
+// them. The second start hands its file over and ends, is told no while the window is busy,
+// and without a file brings the window to the front and says that the editor runs.
+
+#include "core/message_catalogue.h"
+#include "desktop_fixture.h"
+#include "gui/instance_channel.h"
+#include "gui/single_instance.h"
+
+#include <QProcess>
+
+namespace tw::gui {
+namespace {
+
+class SecondEditorStart : public DesktopFiles {
+protected:
+    void SetUp() override
+    {
+        DesktopFiles::SetUp();
+        ASSERT_TRUE(instance.acquire());
+        ASSERT_TRUE(channel.listen());
+    }
+
+    //! Starts the editor program with `arguments` in the shared runtime folder.
+    void start(QProcess& second, const QStringList& arguments)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        second.setProcessEnvironment(environment);
+        second.start(QStringLiteral(TUNEWRIGHT_EDITOR), arguments);
+        ASSERT_TRUE(second.waitForStarted());
+    }
+
+    //! The exit status of a second start that ends by itself; -1 when it does not.
+    int run(const QStringList& arguments)
+    {
+        QProcess second;
+        start(second, arguments);
+        // This window answers it, so the event loop runs while it waits.
+        if (!QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 10000)) {
+            second.kill();
+            second.waitForFinished();
+            return -1;
+        }
+        stderrText = QString::fromUtf8(second.readAllStandardError());
+        return second.exitCode();
+    }
+
+    QTemporaryDir runtime;
+    SingleInstance instance{runtime.filePath(QStringLiteral("tunewright.lock"))};
+    InstanceChannel channel{instance.channelPath(), [this](const gui::SecondStart& start) {
+                                return window.answerSecondStart(start.file);
+                            }};
+    QString stderrText;
+};
+
+TEST_F(SecondEditorStart, TheFileOpensInTheRunningWindowAndTheSecondStartEnds)
+{
+    const QString melody = file(QStringLiteral("three.tun"), kThreeRowsFile);
+
+    EXPECT_EQ(run({melody}), 0) << stderrText.toStdString();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages->shown().empty(); }));
+    EXPECT_EQ(messages->texts(), QStringList{msg::kFileOpened});
+    EXPECT_EQ(rows(), kThreeRows);
+    EXPECT_EQ(window.editor().FilePath(), melody);
+}
+
+TEST_F(SecondEditorStart, WhileTheWindowPlaysOrSendsTheSecondStartIsToldNoAndFails)
+{
+    const QString melody = file(QStringLiteral("three.tun"), kThreeRowsFile);
+    const Activity::Busy busy(activity());
+
+    EXPECT_EQ(run({melody}), 1);
+
+    EXPECT_TRUE(stderrText.contains(msg::kBusyWithFile)) << stderrText.toStdString();
+    EXPECT_FALSE(openedSomething());
+    EXPECT_EQ(window.editor().EndRow(), 1);
+}
+
+TEST_F(SecondEditorStart, AFileThatIsNotThereIsToldBySecondStartItself)
+{
+    EXPECT_EQ(run({folder.filePath(QStringLiteral("gone.tun"))}), 2);
+    EXPECT_TRUE(stderrText.contains(msg::kMissingFile)) << stderrText.toStdString();
+    EXPECT_FALSE(openedSomething());
+}
+
+TEST_F(SecondEditorStart, WithoutAFileTheWindowComesToTheFrontAndTheSecondStartSaysItRuns)
+{
+    window.showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }));
+
+    QProcess second;
+    start(second, {});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMinimized(); }, 10000));
+    // Its message box waits for a click nobody gives here.
+    EXPECT_FALSE(second.waitForFinished(500));
+    second.kill();
+    second.waitForFinished();
+    EXPECT_EQ(window.editor().EndRow(), 1);
+}
+
+} // namespace
+} // namespace tw::gui

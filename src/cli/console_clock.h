@@ -1,20 +1,18 @@
 #pragma once
-// The clock port of the command line: the monotonic clock, and waiting in the
-// Qt Core event loop, where Ctrl+C and the progress display's timer come in
-// while a melody plays, as clicks do in the window.
+// The clock port of the command line: the window's clock, which waits in the Qt
+// event loop, where Ctrl+C and the progress display's timer come in while a
+// melody plays, as clicks do in the window; and before each wait, the row that
+// plays is shown.
 
-#include "core/ports.h"
+#include "core/event_loop_clock.h"
 
-#include <QElapsedTimer>
 #include <functional>
 
 namespace tw::cli {
 
 class ConsoleClock final : public ClockPort {
 public:
-    ConsoleClock() { clock_.start(); }
-
-    std::int64_t nowMs() const override { return clock_.elapsed(); }
+    std::int64_t nowMs() const override { return clock_.nowMs(); }
     //! Runs `beforeWait`, then sleeps in the event loop until an event arrives or
     //! the deadline passes.
     void processEventsUntil(std::int64_t deadlineMs) override;
@@ -23,7 +21,7 @@ public:
     void setBeforeWait(std::function<void()> beforeWait) { beforeWait_ = std::move(beforeWait); }
 
 private:
-    QElapsedTimer clock_;
+    EventLoopClock clock_;
     std::function<void()> beforeWait_;
 };
 

@@ -4,6 +4,7 @@
 #include "gui/art/layout.h"
 #include "gui/computer_keys.h"
 #include "gui/picture_button.h"
+#include "gui/tool_images.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -32,7 +33,7 @@ void ControlsAdapter::setToolEnabled(ToolImage image, bool enabled) { w_.tool(im
 
 void ControlsAdapter::showToolPicture(ToolImage image, PictureStore store, Look look)
 {
-    w_.tool(image)->setPixmap(art::toolPicture(store, look));
+    w_.tool(image)->setPixmap(toolPicture(store, look));
 }
 
 QSizeF ControlsAdapter::toolImageSize(ToolImage image) const

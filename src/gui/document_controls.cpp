@@ -3,8 +3,9 @@
 #include "core/editor/editor.h"
 #include "gui/art/layout.h"
 #include "gui/place.h"
-#include "gui/row_font.h"
+#include "gui/art/fonts.h"
 #include "gui/score_list_widget.h"
+#include "gui/texts.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -35,6 +36,13 @@ constexpr Heading Headings[]{
     {"Label2", u"長さ", layout::kHeadingLength},
 };
 
+struct Caption {
+    const char* name;
+    std::u16string_view text;
+    QRect place;
+    QWidget* buddy;
+};
+
 constexpr std::u16string_view PlayStartTexts[]{u"始めから", u"指定行から"};
 
 } // namespace
@@ -48,18 +56,26 @@ void buildDocumentControls(QWidget& client, WindowWidgets& widgets)
     widgets.lstScore->setAccessibleName(QStringLiteral("楽譜"));
 
     widgets.txtTitle = place<QLineEdit>(client, QStringLiteral("txtTitle"), layout::kTitle);
-    // The captions beside the boxes are painted into the background, so the
-    // boxes carry them as their names.
-    widgets.txtTitle->setAccessibleName(QStringLiteral("曲名"));
     widgets.txtTitle->setToolTip(QStringLiteral("曲名を設定する"));
-    widgets.txtTitle->setFont(rowFont());
+    widgets.txtTitle->setFont(art::rowFont());
     widgets.txtTitle->setMaxLength(kTitleMaxLength);
 
     widgets.cmbTempo = place<QComboBox>(client, QStringLiteral("cmbTempo"), layout::kTempo);
-    widgets.cmbTempo->setAccessibleName(QStringLiteral("テンポ"));
     widgets.cmbTempo->setToolTip(QStringLiteral("演奏スピードを変更する"));
     for (const TempoItem& item : TempoItems)
         widgets.cmbTempo->addItem(text(item.text), item.itemData);
+
+    // Each box's label is its buddy: a screen reader names the title box by it and announces the
+    // tempo box with it, where on Linux it would read the combo box's value alone.
+    const Caption captions[]{{"lblTitleCaption", texts::kTitleLabel, layout::kTitleCaption, widgets.txtTitle},
+                             {"lblTempoCaption", texts::kTempoLabel, layout::kTempoCaption, widgets.cmbTempo}};
+    for (const Caption& caption : captions) {
+        auto* label = place<QLabel>(client, QLatin1String(caption.name), caption.place);
+        label->setText(text(caption.text));
+        label->setBuddy(caption.buddy);
+    }
+    // The name given stays with the tempo box for the platforms that read it.
+    widgets.cmbTempo->setAccessibleName(text(texts::kTempoLabel));
 
     auto* frame = place<QFrame>(client, QStringLiteral("Picture1"), layout::kPlayStartFrame);
     auto* options = new QVBoxLayout(frame);

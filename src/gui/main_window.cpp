@@ -9,7 +9,7 @@
 #include "gui/choice_dialog.h"
 #include "gui/computer_keys.h"
 #include "gui/controls_adapter.h"
-#include "gui/event_loop_clock.h"
+#include "core/event_loop_clock.h"
 #include "gui/file_dialogs.h"
 #include "gui/focus_mark.h"
 #include "gui/help_services.h"

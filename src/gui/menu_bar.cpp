@@ -1,6 +1,7 @@
 #include "gui/menu_bar.h"
 
 #include "core/editor/editor.h"
+#include "gui/texts.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -29,31 +30,31 @@ struct MenuItemInfo {
 // Before the window is first shown the editor's reset sets every enabled
 // state again; the initial ones are kept as the window was laid down.
 constexpr MenuItemInfo FileItems[]{
-    {"mnuNew", u"新規作成(&N)", Qt::CTRL | Qt::Key_N, MenuEntry::New,
+    {"mnuNew", texts::kNew, Qt::CTRL | Qt::Key_N, MenuEntry::New,
      [](Editor& e) { e.mnuNew_Click(); }},
-    {"mnuOpen", u"開く(&O)", Qt::CTRL | Qt::Key_O, MenuEntry::Open,
+    {"mnuOpen", texts::kOpen, Qt::CTRL | Qt::Key_O, MenuEntry::Open,
      [](Editor& e) { e.mnuOpen_Click(); }},
-    {"mnuSave", u"保存(&S)", Qt::CTRL | Qt::Key_S, MenuEntry::Save,
+    {"mnuSave", texts::kSave, Qt::CTRL | Qt::Key_S, MenuEntry::Save,
      [](Editor& e) { e.mnuSave_Click(); }},
-    {"mnuEnd", u"終了(&X)", {}, MenuEntry::End, [](Editor& e) { e.mnuEnd_Click(); }},
+    {"mnuEnd", texts::kEnd, {}, MenuEntry::End, [](Editor& e) { e.mnuEnd_Click(); }},
     {"mnuNull1", u"-"},
-    {"mnuSent", u"送る(&D)", {}, MenuEntry::Sent, [](Editor& e) { e.mnuSent_Click(); }},
+    {"mnuSent", texts::kSent, {}, MenuEntry::Sent, [](Editor& e) { e.mnuSent_Click(); }},
     {"mnuNull3", u"-"},
     {"mnuImport", u"インポート(&I)...", {}, MenuEntry::Import, [](Editor& e) { e.mnuImport_Click(); }},
     {"mnuExportMidi", u"MIDIファイルに書き出す(&M)...", {}, MenuEntry::ExportMidi, [](Editor& e) { e.mnuExportMidi_Click(); }},
 };
 
 constexpr MenuItemInfo EditItems[]{
-    {"mnuCopy", u"コピー(&C)", Qt::CTRL | Qt::Key_C, MenuEntry::Copy,
+    {"mnuCopy", texts::kCopy, Qt::CTRL | Qt::Key_C, MenuEntry::Copy,
      [](Editor& e) { e.mnuCopy_Click(); }, false},
-    {"mnuPaste", u"貼り付け(&P)", Qt::CTRL | Qt::Key_V, MenuEntry::Paste,
+    {"mnuPaste", texts::kPaste, Qt::CTRL | Qt::Key_V, MenuEntry::Paste,
      [](Editor& e) { e.mnuPaste_Click(); }, false},
-    {"mnuInsert", u"挿入(&I)", Qt::CTRL | Qt::Key_I, MenuEntry::Insert,
+    {"mnuInsert", texts::kInsert, Qt::CTRL | Qt::Key_I, MenuEntry::Insert,
      [](Editor& e) { e.mnuInsert_Click(); }, false},
-    {"mnuDel", u"削除(&D)", QKeyCombination(Qt::Key_Delete), MenuEntry::Del,
+    {"mnuDel", texts::kDel, QKeyCombination(Qt::Key_Delete), MenuEntry::Del,
      [](Editor& e) { e.mnuDel_Click(); }, false},
     {"mnuNull2", u"-"},
-    {"mnuUndo", u"戻る(&Z)", Qt::CTRL | Qt::Key_Z, MenuEntry::Undo,
+    {"mnuUndo", texts::kUndo, Qt::CTRL | Qt::Key_Z, MenuEntry::Undo,
      [](Editor& e) { e.mnuUndo_Click(); }},
 };
 

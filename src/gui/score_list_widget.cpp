@@ -2,7 +2,7 @@
 
 #include "core/ports.h"
 #include "gui/picture_button.h"
-#include "gui/row_font.h"
+#include "gui/art/fonts.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -32,7 +32,7 @@ public:
 ScoreListWidget::ScoreListWidget(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setFont(rowFont());
+    setFont(art::rowFont());
     setUniformItemSizes(true);
     setItemDelegate(new RowTextDelegate(this));
 }

@@ -2,6 +2,8 @@
 
 #include "core/message.h"
 #include "gui/art/artwork.h"
+#include "gui/art/fonts.h"
+#include "gui/texts.h"
 #include "tunewright/version.h"
 
 #include <QGuiApplication>
@@ -15,6 +17,8 @@ namespace {
 constexpr int kSplashMs = 2000;
 // The version sits in the plain strip the picture leaves at its bottom, clear of its right edge.
 constexpr int kVersionMargin = 12;
+constexpr int kSubtitlePixels = 14;
+const QColor kSubtitleInk{0x6e, 0x45, 0x28};
 
 } // namespace
 
@@ -32,6 +36,15 @@ SplashWindow::SplashWindow(QWidget& mainWindow)
     auto* image = new QLabel(this);
     image->setPixmap(picture);
     image->setGeometry(rect());
+
+    auto* subtitle = new QLabel(text(texts::kSplashSubtitle), this);
+    subtitle->setObjectName(QStringLiteral("lblSubtitle"));
+    subtitle->setFont(art::captionFont(kSubtitlePixels));
+    QPalette ink = subtitle->palette();
+    ink.setColor(QPalette::WindowText, kSubtitleInk);
+    subtitle->setPalette(ink);
+    subtitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    subtitle->setGeometry(art::splashSubtitleArea());
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setSingleShot(true);

@@ -30,14 +30,14 @@ void buildToolImages(QWidget& client, WindowWidgets& widgets)
 {
     for (const ToolImageInfo& info : ToolImages) {
         auto* image = place<PictureButton>(client, QLatin1String(info.name), info.place);
-        image->setAccessibleName(text(info.caption));
+        image->setAccessibleName(texts::toolCaption(info.store));
         image->setToolTip(text(info.tooltip));
-        image->setPixmap(art::toolPicture(info.store, Look::Normal));
+        image->setPixmap(toolPicture(info.store, Look::Normal));
         widgets.tools[std::size_t(info.image)] = image;
     }
     // The play button stays off until the editor knows there is a MIDI output.
     widgets.tool(ToolImage::Play)->setEnabled(false);
-    widgets.tool(ToolImage::Play)->setPixmap(art::toolPicture(PictureStore::Play, Look::Disabled));
+    widgets.tool(ToolImage::Play)->setPixmap(toolPicture(PictureStore::Play, Look::Disabled));
     widgets.tool(ToolImage::Play)->setToolTip(withKey(text(ToolImages[std::size_t(ToolImage::Play)].tooltip), kPlayKey));
     new FocusGroup({widgets.tools.begin(), widgets.tools.end()}, &client);
 

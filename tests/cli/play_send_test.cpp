@@ -31,10 +31,10 @@ protected:
     {
         server_.emplace();
         if (!server_->whyNotRunning().isEmpty())
-            GTEST_SKIP() << "no private PulseAudio server: " << server_->whyNotRunning().toStdString();
+            TW_CANNOT_HEAR("no private PulseAudio server: " + server_->whyNotRunning().toStdString());
         recorder_.emplace();
         if (!recorder_->start())
-            GTEST_SKIP() << "the private server's monitor cannot be recorded (parec)";
+            TW_CANNOT_HEAR("the private server's monitor cannot be recorded (parec)");
         // The server's address is in this process's environment now. The send's temp.wav
         // goes to the session folder, here one of the test's own.
         environment_ = QProcessEnvironment::systemEnvironment();

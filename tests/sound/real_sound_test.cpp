@@ -32,9 +32,9 @@ protected:
     {
         server_.emplace();
         if (!server_->whyNotRunning().isEmpty())
-            GTEST_SKIP() << "no private PulseAudio server: " << server_->whyNotRunning().toStdString();
+            TW_CANNOT_HEAR("no private PulseAudio server: " + server_->whyNotRunning().toStdString());
         if (!startRecording())
-            GTEST_SKIP() << "the private server's monitor cannot be recorded (parec)";
+            TW_CANNOT_HEAR("the private server's monitor cannot be recorded (parec)");
     }
 
     bool startRecording()

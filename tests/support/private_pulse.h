@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QtGlobal>
+#include <gtest/gtest.h>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -29,7 +31,7 @@ public:
     PrivatePulseServer(const PrivatePulseServer&) = delete;
     PrivatePulseServer& operator=(const PrivatePulseServer&) = delete;
 
-    //! Empty when the server runs; otherwise why it could not start (for GTEST_SKIP).
+    //! Empty when the server runs; otherwise why it could not start (for TW_CANNOT_HEAR).
     const QString& whyNotRunning() const { return whyNot_; }
     //! Stops the server now, as a crash of the user's sound server would.
     void stop();
@@ -79,4 +81,17 @@ private:
     std::vector<std::pair<std::size_t, SteadyClock::time_point>> arrivals_;
 };
 
+//! Whether a test that cannot hear the private server must fail rather than skip: under CI
+//! (CI set), which must not stay green after losing its only check of what comes out.
+inline bool mustHear() { return !qEnvironmentVariableIsEmpty("CI"); }
+
 } // namespace tw::test
+
+//! Ends a test that cannot hear, because the private server or its recorder did not start:
+//! skipped on a machine without them, failed under CI.
+#define TW_CANNOT_HEAR(why)          \
+    do {                             \
+        if (::tw::test::mustHear())  \
+            GTEST_FAIL() << (why);   \
+        GTEST_SKIP() << (why);       \
+    } while (false)

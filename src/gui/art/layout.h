@@ -1,7 +1,8 @@
 #pragma once
 // Where every control of the main window sits, in pixels of the fixed 759 x 528
-// client area. The background artwork paints its panels behind these places.
-// Places the users' manuals give in twips (15 twips a pixel) are converted here once.
+// client area. The background drawing has its panels behind these places; the
+// golden test holds its cheese and apple to their hot spots. Places the editor
+// counts in twips (15 twips a pixel), as its handlers do, are converted here once.
 
 #include <QRect>
 #include <QSize>

@@ -4,6 +4,7 @@
 #include "codecs/files/title.h"
 #include "support/fail_device.h"
 #include "support/printers.h"
+#include "support/case_name.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -86,8 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Files, LineSplitting, ::testing::Values(
     Lines{"LoneLfAtTheEnd", "R2\r\n\n", {993}, QStringLiteral("\n")},
     Lines{"LfCrIsLfThenALineEnd", "R8\n\rR4", {992}, QStringLiteral("R8\n")},
     Lines{"InvalidByteBecomesReplacement", "R8\r\n\x80\r\nR4", {991, 992}, QStringLiteral("\uFFFD")},
-    Lines{"BrokenLeadByteKeepsTheLineEnd", "O4C8.\x81\r\nR4", {122, 992}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Lines{"BrokenLeadByteKeepsTheLineEnd", "O4C8.\x81\r\nR4", {122, 992}, {}}), test::caseName);
 
 // A device that hands out one byte per read, so every line end and every double-byte
 // character of a file is cut between two reads somewhere.

@@ -1,6 +1,7 @@
 #include "codecs/files/title.h"
 
 #include "support/printers.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Titles, CutTitleToLimit, ::testing::Values(
     Cut{"EmojiInside", repeat(u"a", 63) + QString::fromUtf16(u"\U0001F600") + u'b',
         repeat(u"a", 63) + QString::fromUtf16(u"\U0001F600")},
     Cut{"Empty", QString(), QString()},
-    Cut{"Huge", repeat(u"曲", 1'000'000), repeat(u"曲", 32)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Cut{"Huge", repeat(u"曲", 1'000'000), repeat(u"曲", 32)}), test::caseName);
 
 TEST(DropLastCharacter, RemovesAWholeCharacter)
 {

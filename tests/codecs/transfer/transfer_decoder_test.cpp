@@ -2,6 +2,7 @@
 #include "codecs/transfer/transfer_decoder.h"
 #include "codecs/transfer/wave_file.h"
 #include "support/printers.h"
+#include "support/case_name.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -172,8 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Recordings, DecodeVariantTest, testing::Values(
                 changed = test::withNoise(inverted(test::withGain(changed, -20)), 20);
                 return test::withOffset(changed, 0.05);
             },
-            k16Bit}),
-    [](const auto& info) { return std::string(info.param.name); });
+            k16Bit}), test::caseName);
 
 TEST(DecodeTransfer, EveryTempo)
 {
@@ -309,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(Recordings, DecodeFailureTest, testing::Values(
                 DecodeProblem::NoTempoFrame, "the signal ends within the tempo frame"},
     FailureCase{"unknown_tempo_code", [] { return wordsRecording({"00010101"}, 1); },
                 DecodeProblem::UnknownTempoCode, "the tempo frame carries the unknown bits 11111001"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseName);
 
 } // namespace
 } // namespace tw

@@ -2,6 +2,7 @@
 // commands belong to the same window.
 
 #include "support/editor_fixture.h"
+#include "support/case_name.h"
 
 namespace tw::test {
 namespace {
@@ -55,8 +56,7 @@ TEST_P(ReleaseTest, TheCommandRunsOnlyWhenReleasedOverTheImage)
     EXPECT_EQ(newRan(), GetParam().inside);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ReleaseTest, ::testing::ValuesIn(kReleases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, ReleaseTest, ::testing::ValuesIn(kReleases), caseName);
 
 TEST_F(ToolbarTest, TheRightButtonDoesNothing)
 {

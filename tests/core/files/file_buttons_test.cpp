@@ -2,6 +2,7 @@
 // the buttons.
 
 #include "file_fixture.h"
+#include "support/case_name.h"
 
 namespace tw::test {
 namespace {
@@ -72,8 +73,7 @@ TEST_P(FileButtons, AReleaseOverTheButtonAndTheMenuEntryBothRunTheCommand)
     EXPECT_EQ(dialogsShown(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(, FileButtons, ::testing::ValuesIn(kButtons),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, FileButtons, ::testing::ValuesIn(kButtons), caseName);
 
 } // namespace
 } // namespace tw::test

@@ -4,6 +4,7 @@
 #include "core/message_catalogue.h"
 
 #include "codecs/files/title.h"
+#include "support/case_name.h"
 
 namespace tw::test {
 namespace {
@@ -159,8 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         QuestionCase{"UnsavedRowsCancel", Before::UnsavedRows, MessageAnswer::Cancel, true, false},
         QuestionCase{"OnlyTitleAndTempoChanged", Before::OnlyTitleAndTempoChanged,
                      MessageAnswer::Cancel, false, true},
-        QuestionCase{"SavedRows", Before::SavedRows, MessageAnswer::Cancel, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+        QuestionCase{"SavedRows", Before::SavedRows, MessageAnswer::Cancel, false, true}), caseName);
 
 // ---- What a file holds, as the document shows it ----------------------------------------
 
@@ -248,8 +248,7 @@ TEST_F(OpenCommand, TellsWhatReadingMetBeforeTheDocumentIsSettledAndTheClosingMe
     EXPECT_TRUE(seen[3].saved);
 }
 
-INSTANTIATE_TEST_SUITE_P(, OpenLoading, ::testing::ValuesIn(kLoadings),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, OpenLoading, ::testing::ValuesIn(kLoadings), caseName);
 
 } // namespace
 } // namespace tw::test

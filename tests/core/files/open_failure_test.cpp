@@ -6,6 +6,7 @@
 #include "unprivileged_user.h"
 
 #include "core/message_catalogue.h"
+#include "support/case_name.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -97,8 +98,7 @@ TEST_P(OpenFailure, NamesTheFileAndTheReasonAndKeepsTheDocument)
     EXPECT_EQ(editor.FilePath(), kUntitled);
 }
 
-INSTANTIATE_TEST_SUITE_P(, OpenFailure, ::testing::ValuesIn(kUnreadables),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, OpenFailure, ::testing::ValuesIn(kUnreadables), caseName);
 
 TEST(ReadFailureMessage, NamesTheFileThenTheReasonInItsOwnWords)
 {

@@ -1,6 +1,7 @@
 // The save command through the fakes, writing into a folder of real files.
 
 #include "file_fixture.h"
+#include "support/case_name.h"
 
 namespace tw::test {
 namespace {
@@ -178,8 +179,7 @@ TEST_P(Overwrite, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
 
 INSTANTIATE_TEST_SUITE_P(, Overwrite,
                          ::testing::Values(OverwriteCase{"Ok", MessageAnswer::Ok, true},
-                                           OverwriteCase{"Cancel", MessageAnswer::Cancel, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           OverwriteCase{"Cancel", MessageAnswer::Cancel, false}), caseName);
 
 } // namespace
 } // namespace tw::test

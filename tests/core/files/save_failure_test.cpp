@@ -8,6 +8,7 @@
 #include "private_mount.h"
 #include "unprivileged_user.h"
 #include "write_fault_messages.h"
+#include "support/case_name.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -159,8 +160,7 @@ TEST_P(SaveFailure, TellsTheKindAndLeavesTheOldMelodyAndTheDocumentAsTheyWere)
     EXPECT_EQ(entriesOf(stage_.folder), entriesBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(, SaveFailure, ::testing::ValuesIn(kFaults),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, SaveFailure, ::testing::ValuesIn(kFaults), caseName);
 
 } // namespace
 } // namespace tw::test

@@ -2,6 +2,7 @@
 
 #include "codecs/midi/midi_messages.h"
 #include "support/editor_fixture.h"
+#include "support/case_name.h"
 
 namespace tw::test {
 namespace {
@@ -41,8 +42,7 @@ TEST_P(NoteMessageTest, KeysBecomeNotesKeyPlus60OnChannel1)
     EXPECT_EQ(midi.messages, GetParam().sent);
 }
 
-INSTANTIATE_TEST_SUITE_P(, NoteMessageTest, ::testing::ValuesIn(kNoteCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, NoteMessageTest, ::testing::ValuesIn(kNoteCases), caseName);
 
 TEST_F(EditorFixture, AProgramChangeCarriesTheProgramNumber)
 {

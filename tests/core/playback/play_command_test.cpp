@@ -2,6 +2,7 @@
 // The virtual clock moves only while the engine waits, so every time below is exact.
 
 #include "support/editor_fixture.h"
+#include "support/case_name.h"
 
 #include <ostream>
 
@@ -242,8 +243,7 @@ TEST_P(AfterPlayingTest, EditingIsUnlockedAgain)
     EXPECT_FALSE(controls.isToolEnabled(ToolImage::Save));
 }
 
-INSTANTIATE_TEST_SUITE_P(, AfterPlayingTest, ::testing::ValuesIn(kEnds),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, AfterPlayingTest, ::testing::ValuesIn(kEnds), caseName);
 
 // ---- While playing ----------------------------------------------------------------
 
@@ -340,8 +340,7 @@ TEST_P(NoPlayTest, NothingPlays)
     EXPECT_TRUE(editor.Idle());
 }
 
-INSTANTIATE_TEST_SUITE_P(, NoPlayTest, ::testing::ValuesIn(kNoPlayClicks),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, NoPlayTest, ::testing::ValuesIn(kNoPlayClicks), caseName);
 
 TEST_F(PlaybackTest, AnEmptyScoreIsReportedAndNotPlayed)
 {

@@ -1,6 +1,7 @@
 // The tone menu: one program change per choice and exactly one ticked entry.
 
 #include "support/editor_fixture.h"
+#include "support/case_name.h"
 
 #include <string>
 
@@ -61,8 +62,7 @@ TEST_P(ToneMenuTest, SendsTheProgramAndTicksOnlyTheChosenEntry)
     EXPECT_EQ(ticked(controls), std::vector<std::string>{GetParam().tickedEntry});
 }
 
-INSTANTIATE_TEST_SUITE_P(, ToneMenuTest, ::testing::ValuesIn(kToneCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, ToneMenuTest, ::testing::ValuesIn(kToneCases), caseName);
 
 // Without an output the tone table stays empty, and the change is still handed on.
 TEST_F(SilentEditorFixture, WithoutMidiTheTickStillMoves)

@@ -5,6 +5,7 @@
 // the command states together.
 
 #include "support/editor_fixture.h"
+#include "support/case_name.h"
 
 #include <ostream>
 #include <string>
@@ -90,8 +91,6 @@ protected:
         EXPECT_EQ(state(), GetParam().expected);
     }
 };
-
-inline std::string caseName(const ::testing::TestParamInfo<EditCase>& info) { return info.param.name; }
 
 // Six rows of every kind: notes, a rest, an empty row (E).
 inline constexpr RowCode A = 50, B = 123, C = 994, D = 171, E = 0, F = 297;

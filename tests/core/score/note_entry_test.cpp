@@ -1,6 +1,7 @@
 // Note entry with the keys, the length and rest buttons, and list clicks.
 
 #include "support/editor_fixture.h"
+#include "support/case_name.h"
 
 #include <functional>
 #include <sstream>
@@ -118,8 +119,7 @@ TEST_P(StateTest, EachEntryAndClickSetsItsCommandStates)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, StateTest, ::testing::ValuesIn(kStateCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, StateTest, ::testing::ValuesIn(kStateCases), caseName);
 
 // ---- Writing notes and rests --------------------------------------------------
 
@@ -322,8 +322,7 @@ TEST_P(GuardTest, AClickAwayFromAPendingRowBringsTheSelectionBack)
     EXPECT_EQ(editor.ScoreData()[std::size_t(c.pendingRow)].code, 123);
 }
 
-INSTANTIATE_TEST_SUITE_P(, GuardTest, ::testing::ValuesIn(kGuardCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, GuardTest, ::testing::ValuesIn(kGuardCases), caseName);
 
 TEST_F(EditorFixture, ABlockSelectionEntersAtItsFirstRow)
 {

@@ -1,6 +1,7 @@
 // The list operations: row texts, selecting a row, the selected range.
 
 #include "support/editor_fixture.h"
+#include "support/case_name.h"
 
 namespace tw::test {
 namespace {
@@ -91,8 +92,7 @@ TEST_P(RangeTest, GetSelectedRangeGivesTheFirstBlock)
     EXPECT_EQ(editor.GetSelectedRange(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(, RangeTest, ::testing::ValuesIn(kRanges),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, RangeTest, ::testing::ValuesIn(kRanges), caseName);
 
 } // namespace
 } // namespace tw::test

@@ -1,6 +1,7 @@
 // The title's width limit and the tempo choice.
 
 #include "support/editor_fixture.h"
+#include "support/case_name.h"
 
 namespace tw::test {
 namespace {
@@ -39,8 +40,7 @@ TEST_P(TitleTest, TheTitleIsCutToWidth64OneMessagePerRemovedCharacter)
     EXPECT_FALSE(editor.Saved());
 }
 
-INSTANTIATE_TEST_SUITE_P(, TitleTest, ::testing::ValuesIn(kTitleCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, TitleTest, ::testing::ValuesIn(kTitleCases), caseName);
 
 const QString kCharactersMessage = QStringLiteral("タイトルに使えない文字を「?」に置き換えました。");
 
@@ -75,8 +75,7 @@ TEST_P(StoredTitleTest, ACharacterTheFileCannotHoldBecomesAQuestionMarkAtOnce)
     EXPECT_FALSE(editor.Saved());
 }
 
-INSTANTIATE_TEST_SUITE_P(, StoredTitleTest, ::testing::ValuesIn(kStoredCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, StoredTitleTest, ::testing::ValuesIn(kStoredCases), caseName);
 
 TEST_F(EditorFixture, ChoosingATempoIsAnEditEvenOfAnEmptyScore)
 {

@@ -1,6 +1,7 @@
 #include "support/editor_fixture.h"
 
 #include "core/volume_controls.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -71,8 +72,7 @@ TEST_P(VolumeControlTest, StartsTheFirstMixerThatStartsOrSaysItCannot)
     EXPECT_TRUE(editor.Saved());
 }
 
-INSTANTIATE_TEST_SUITE_P(Mixers, VolumeControlTest, ::testing::ValuesIn(kVolumeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Mixers, VolumeControlTest, ::testing::ValuesIn(kVolumeCases), caseName);
 
 TEST_F(HelpMenuTest, ASystemWithoutAKnownVolumeControlSaysItCannotStartOne)
 {

@@ -1,6 +1,7 @@
 // Start-up, ResetDocument, New and closing.
 
 #include "support/editor_fixture.h"
+#include "support/case_name.h"
 
 namespace tw::test {
 namespace {
@@ -161,8 +162,7 @@ TEST_P(QuestionTest, ClosingEndsTheApplicationUnlessCancelled)
     EXPECT_EQ(midi.closeCalls, GetParam().proceeds ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, QuestionTest, ::testing::ValuesIn(kQuestionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, QuestionTest, ::testing::ValuesIn(kQuestionCases), caseName);
 
 TEST_F(EditorFixture, ClosingWhilePlayingOrSendingIsRefusedSilently)
 {

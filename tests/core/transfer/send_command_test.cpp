@@ -5,6 +5,7 @@
 #include "send_fixture.h"
 
 #include "core/transfer/temp_wave_file.h"
+#include "support/case_name.h"
 
 #include <QDir>
 #include <functional>
@@ -66,8 +67,7 @@ TEST_P(SendOutcome, ShowsItsMessagesAndRunsTheClosingStepsWhereTheSendGotFarEnou
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, SendOutcome, ::testing::ValuesIn(kOutcomes),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, SendOutcome, ::testing::ValuesIn(kOutcomes), caseName);
 
 TEST_F(SendFixture, AnEmptyScoreIsNotSent)
 {
@@ -111,8 +111,7 @@ TEST_P(InvalidRows, AreToldAndNothingIsWrittenButTheSendClosesAsUsual)
     EXPECT_TRUE(closingStepsRan(repaints));
 }
 
-INSTANTIATE_TEST_SUITE_P(, InvalidRows, ::testing::ValuesIn(kInvalidScores),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, InvalidRows, ::testing::ValuesIn(kInvalidScores), caseName);
 
 // ---- What the file carries ---------------------------------------------------------
 
@@ -173,8 +172,7 @@ TEST_P(SentFile, CarriesTheRowFramesAndTheTempoTheChipShouldGet)
     EXPECT_EQ(decoded->tempoItemData, GetParam().tempoItemData);
 }
 
-INSTANTIATE_TEST_SUITE_P(, SentFile, ::testing::ValuesIn(kScores),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, SentFile, ::testing::ValuesIn(kScores), caseName);
 
 // ---- The sending window ----------------------------------------------------------------
 
@@ -260,8 +258,7 @@ TEST_P(SendRelease, RestoresTheNormalPictureAndSendsOnlyOverTheButton)
     EXPECT_EQ(waveWritten(), GetParam().sends);
 }
 
-INSTANTIATE_TEST_SUITE_P(, SendRelease, ::testing::ValuesIn(kReleases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, SendRelease, ::testing::ValuesIn(kReleases), caseName);
 
 TEST_F(SendFixture, TheRightButtonNeitherPressesNorSends)
 {

@@ -10,6 +10,7 @@
 #include "core/files/private_mount.h"
 #include "core/files/unprivileged_user.h"
 #include "core/files/write_fault_messages.h"
+#include "support/case_name.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -172,8 +173,7 @@ TEST_P(SendFailure, TellsTheKindAndStopsBeforeTheConfirmation)
         EXPECT_EQ(bytesOf(stage_.victim), kOthersBytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(, SendFailure, ::testing::ValuesIn(kFaults),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, SendFailure, ::testing::ValuesIn(kFaults), caseName);
 
 // ---- What this user's own earlier temp.wav may have become --------------------------
 
@@ -222,8 +222,7 @@ TEST_P(ReplacedWave, IsANewFileOfTheUsersOwnAndNothingIsWrittenThroughALink)
         EXPECT_EQ(bytesOf(victim), kOthersBytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ReplacedWave, ::testing::ValuesIn(kLeftovers),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, ReplacedWave, ::testing::ValuesIn(kLeftovers), caseName);
 
 } // namespace
 } // namespace tw::test

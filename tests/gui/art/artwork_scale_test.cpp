@@ -3,6 +3,7 @@
 
 #include "gui/art/artwork.h"
 #include "gui/art/layout.h"
+#include "gui/texts.h"
 #include "gui_app.h"
 
 #include <QImage>
@@ -46,7 +47,7 @@ TEST(ArtworkAtScale2, PicturesHaveTwiceThePixelsOfTheirControlsAndDetailInThem)
         QSize size;
     };
     const Case cases[] = {
-        {"save tool", art::toolPicture(PictureStore::Save, Look::Normal), layout::kToolImage},
+        {"save tool", art::toolPicture(PictureStore::Save, Look::Normal, gui::texts::toolCaption(PictureStore::Save)), layout::kToolImage},
         {"key 12", art::keyPicture(12, false), art::keyRect(12).size()},
         {"quarter note", art::lengthPicture(3, false), layout::kEntryButton},
         {"background", art::background(), layout::kClientSize},

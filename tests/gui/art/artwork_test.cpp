@@ -4,6 +4,7 @@
 #include "codecs/score/tables.h"
 #include "gui/art/artwork.h"
 #include "gui/art/layout.h"
+#include "gui/texts.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -20,6 +21,11 @@ class Artwork : public testing::Test {
 protected:
     static void SetUpTestSuite() { guiApplication(); }
 };
+
+QPixmap tool(int store, Look look)
+{
+    return art::toolPicture(PictureStore(store), look, gui::texts::toolCaption(PictureStore(store)));
+}
 
 struct Picture {
     QString name;
@@ -38,7 +44,7 @@ std::vector<Picture> everyPicture()
     for (int store = 0; store <= int(PictureStore::Stop); ++store)
         for (const Look look : {Look::Disabled, Look::Normal, Look::Pressed})
             all.push_back({QStringLiteral("tool %1 look %2").arg(store).arg(int(look)),
-                           art::toolPicture(PictureStore(store), look), layout::kToolImage});
+                           tool(store, look), layout::kToolImage});
     for (int key = kFirstKey; key <= kLastKey; ++key)
         for (const bool pressed : {false, true})
             all.push_back({QStringLiteral("key %1 pressed %2").arg(key).arg(pressed),
@@ -100,9 +106,9 @@ TEST_F(Artwork, PressedAndDisabledLooksDifferPlainlyFromTheNormalOne)
     constexpr double kPlain = 0.10;
     for (int store = 0; store <= int(PictureStore::Stop); ++store) {
         SCOPED_TRACE(store);
-        const QPixmap normal = art::toolPicture(PictureStore(store), Look::Normal);
-        EXPECT_GT(differingShare(normal, art::toolPicture(PictureStore(store), Look::Pressed)), kPlain);
-        EXPECT_GT(differingShare(normal, art::toolPicture(PictureStore(store), Look::Disabled)), kPlain);
+        const QPixmap normal = tool(store, Look::Normal);
+        EXPECT_GT(differingShare(normal, tool(store, Look::Pressed)), kPlain);
+        EXPECT_GT(differingShare(normal, tool(store, Look::Disabled)), kPlain);
     }
     for (int key = kFirstKey; key <= kLastKey; ++key) {
         SCOPED_TRACE(key);
@@ -147,7 +153,7 @@ TEST_F(Artwork, EveryToolCaptionFitsInsideItsTileWithRoomToTheRim)
     for (int store = 0; store <= int(PictureStore::Stop); ++store) {
         for (const Look look : {Look::Normal, Look::Pressed}) {
             SCOPED_TRACE(testing::Message() << "tool " << store << " look " << int(look));
-            const QImage tile = art::toolPicture(PictureStore(store), look).toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage tile = tool(store, look).toImage().convertToFormat(QImage::Format_ARGB32);
             int left = kFaceRight + 1, right = kFaceLeft - 1;
             for (int y = kCaptionTop; y <= kCaptionBottom; ++y)
                 for (int x = kFaceLeft; x <= kFaceRight; ++x)

@@ -4,6 +4,7 @@
 #include "codecs/score/tables.h"
 #include "gui/art/artwork.h"
 #include "gui/art/layout.h"
+#include "gui/texts.h"
 
 #include <QFont>
 #include <QImage>
@@ -75,7 +76,7 @@ QPixmap mainWindow()
         {layout::kSave, PictureStore::Save}};
     for (const auto& [place, store] : tools) {
         const bool off = store == PictureStore::Paste || store == PictureStore::Undo;
-        painter.drawPixmap(place.topLeft(), art::toolPicture(store, off ? Look::Disabled : Look::Normal));
+        painter.drawPixmap(place.topLeft(), art::toolPicture(store, off ? Look::Disabled : Look::Normal, gui::texts::toolCaption(store)));
     }
     painter.drawPixmap(layout::kSmoke1.topLeft(), art::smoke());
     painter.drawPixmap(layout::kAnime.topLeft(), art::animeFrame(0));
@@ -110,7 +111,7 @@ int main(int argc, char** argv)
     sheet.newRow();
     for (int store = 0; store <= int(PictureStore::Stop); ++store)
         for (const Look look : {Look::Disabled, Look::Normal, Look::Pressed})
-            sheet.place(art::toolPicture(PictureStore(store), look),
+            sheet.place(art::toolPicture(PictureStore(store), look, gui::texts::toolCaption(PictureStore(store))),
                         QStringLiteral("%1/%2").arg(store).arg(int(look)));
     sheet.newRow();
     for (const bool pressed : {false, true})

@@ -5,6 +5,7 @@
 #include "support/printers.h"
 
 #include "gui/file_dialogs.h"
+#include "support/case_name.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -203,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"NamedByTheDesktop", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", true, "Dokumente"},
                       StartCase{"DocumentsMissing", nullptr, false, ""},
                       StartCase{"NamedButMissing", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", false, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 } // namespace
 } // namespace tw::test

@@ -12,12 +12,19 @@
 namespace tw::gui {
 namespace {
 
-QAccessibleInterface& accessible(QWidget* widget)
+QAccessibleInterface* accessible(QWidget* widget)
 {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     if (!face)
         ADD_FAILURE() << widget->objectName().toStdString() << " has no accessible interface";
-    return *face;
+    return face;
+}
+
+//! The name a screen reader says for `widget`; empty, and a failure, when it has no interface.
+QString nameOf(QWidget* widget)
+{
+    const QAccessibleInterface* face = accessible(widget);
+    return face ? face->text(QAccessible::Name) : QString();
 }
 
 class AccessibilityTest : public MainWindowTest {
@@ -36,12 +43,14 @@ protected:
 
         for (const auto& [control, role] : controls) {
             SCOPED_TRACE(control->objectName().toStdString());
-            QAccessibleInterface& face = accessible(control);
-            EXPECT_FALSE(face.text(QAccessible::Name).isEmpty());
-            EXPECT_EQ(face.role(), role);
-            EXPECT_EQ(face.state().disabled, !control->isEnabled());
+            QAccessibleInterface* face = accessible(control);
+            if (!face)
+                continue;
+            EXPECT_FALSE(face->text(QAccessible::Name).isEmpty());
+            EXPECT_EQ(face->role(), role);
+            EXPECT_EQ(face->state().disabled, !control->isEnabled());
             if (role == QAccessible::Button && !control->toolTip().isEmpty())
-                EXPECT_EQ(face.text(QAccessible::Description), control->toolTip());
+                EXPECT_EQ(face->text(QAccessible::Description), control->toolTip());
         }
     }
 };
@@ -49,12 +58,18 @@ protected:
 TEST_F(AccessibilityTest, EveryControlHasANameARoleAndItsEnabledState)
 {
     expectEveryControlReadable();
-    EXPECT_EQ(accessible(control(QStringLiteral("imgLen_3"))).text(QAccessible::Name), QStringLiteral("4分音符"));
-    EXPECT_EQ(accessible(control(QStringLiteral("imgKey_18"))).text(QAccessible::Name), QStringLiteral("ファ＃"));
-    EXPECT_EQ(accessible(control(QStringLiteral("imgNew"))).text(QAccessible::Name), QStringLiteral("新規作成"));
-    EXPECT_EQ(accessible(window.widgets().txtTitle).text(QAccessible::Name), QStringLiteral("曲名"));
-    // On Linux Qt reads a combo box's value as its name, as the desktop's readers expect;
-    // the name given stays with the widget for the other platforms.
+    EXPECT_EQ(nameOf(control(QStringLiteral("imgLen_3"))), QStringLiteral("4分音符"));
+    EXPECT_EQ(nameOf(control(QStringLiteral("imgKey_18"))), QStringLiteral("ファ＃"));
+    EXPECT_EQ(nameOf(control(QStringLiteral("imgNew"))), QStringLiteral("新規作成"));
+    EXPECT_EQ(nameOf(window.widgets().txtTitle), QStringLiteral("曲名"));
+    // On Linux Qt reads a combo box's value as its name, as the desktop's readers expect; they
+    // announce the tempo box with the label that names it. The name given stays with the widget
+    // for the other platforms.
+    QAccessibleInterface* tempo = accessible(window.widgets().cmbTempo);
+    ASSERT_NE(tempo, nullptr);
+    const auto labels = tempo->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name), QStringLiteral("テンポ"));
     EXPECT_EQ(window.widgets().cmbTempo->accessibleName(), QStringLiteral("テンポ"));
 
     // With a row written, other commands are on and others off.
@@ -67,21 +82,24 @@ TEST_F(AccessibilityTest, TheScreenReadersPressIsALeftClickAndTheListReadsItsRow
 {
     // The press action is what a screen reader does with a button.
     for (const char* name : {"imgKey_12", "imgLen_3", "imgRest_2"}) {
-        QAccessibleActionInterface* action = accessible(control(QLatin1String(name))).actionInterface();
+        QAccessibleInterface* button = accessible(control(QLatin1String(name)));
+        ASSERT_NE(button, nullptr) << name;
+        QAccessibleActionInterface* action = button->actionInterface();
         ASSERT_NE(action, nullptr) << name;
         action->doAction(QAccessibleActionInterface::pressAction());
         QTest::qWait(150);  // the press lasts as long as Qt shows it down
     }
     EXPECT_EQ(window.editor().EndRow(), 3);
 
-    QAccessibleInterface& list = accessible(window.widgets().lstScore);
-    ASSERT_EQ(list.childCount(), 3);
+    QAccessibleInterface* list = accessible(window.widgets().lstScore);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->childCount(), 3);
     for (int i = 0; i < 3; ++i) {
         QString row = window.widgets().lstScore->item(i)->text();
         row.chop(row.endsWith(QLatin1String("\r\n")) ? 2 : 0);
-        EXPECT_EQ(list.child(i)->text(QAccessible::Name), row) << i;
+        EXPECT_EQ(list->child(i)->text(QAccessible::Name), row) << i;
     }
-    EXPECT_FALSE(list.child(0)->text(QAccessible::Name).isEmpty());
+    EXPECT_FALSE(list->child(0)->text(QAccessible::Name).isEmpty());
 }
 
 } // namespace

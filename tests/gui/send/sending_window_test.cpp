@@ -3,6 +3,7 @@
 // plays, the temporary folder, and playing without freezing the windows.
 
 #include "gui/sending_window.h"
+#include "support/case_name.h"
 
 #include <QApplication>
 #include <QDir>
@@ -182,8 +183,7 @@ TEST_P(TempFolder, IsTheSessionsOwnWhereThereIsOneAndEndsInASeparator)
               expected.toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(, TempFolder, ::testing::ValuesIn(kFolders),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, TempFolder, ::testing::ValuesIn(kFolders), test::caseName);
 
 } // namespace
 } // namespace tw::gui

@@ -67,14 +67,14 @@ protected:
     {
         server_.emplace();
         if (!server_->whyNotRunning().isEmpty())
-            GTEST_SKIP() << "no private PulseAudio server: " << server_->whyNotRunning().toStdString();
+            TW_CANNOT_HEAR("no private PulseAudio server: " + server_->whyNotRunning().toStdString());
         // temp.wav goes to the session's folder, here one of the test's own.
         if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
             savedRuntimeDir_ = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir_.path()));
         recorder_.emplace();
         if (!recorder_->start())
-            GTEST_SKIP() << "the private server's monitor cannot be recorded (parec)";
+            TW_CANNOT_HEAR("the private server's monitor cannot be recorded (parec)");
         editor.Form_Load();
         messages.takeShown();
     }

@@ -1,4 +1,4 @@
-#include "gui/event_loop_clock.h"
+#include "core/event_loop_clock.h"
 
 #include <QTimer>
 #include <gtest/gtest.h>

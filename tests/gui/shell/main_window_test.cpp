@@ -6,6 +6,7 @@
 #include "gui/score_list_widget.h"
 #include "gui/shell/main_window_fixture.h"
 #include "support/editor_probe.h"
+#include "support/case_name.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -112,8 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Titles, TitleBoxTest, ::testing::Values(
     TitleCase{"FitsAsTyped", QStringLiteral("かえるのうた"), 0, QStringLiteral("かえるのうた")},
     TitleCase{"ThirtySevenFullWidth", kFullWidth37, 5, kFullWidth37.left(32)},
     TitleCase{"SixtyFiveAscii", kAscii65, 1, kAscii65.left(64)},
-    TitleCase{"AMegabyte", QString(1 << 20, QChar(u'あ')), 33, kFullWidth37.left(32)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TitleCase{"AMegabyte", QString(1 << 20, QChar(u'あ')), 33, kFullWidth37.left(32)}), test::caseName);
 
 TEST_F(MainWindowTest, OnlyTheUsersTitleAndTempoMarkTheDocumentModified)
 {

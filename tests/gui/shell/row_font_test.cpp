@@ -2,7 +2,7 @@
 // character exactly twice as wide as an ASCII character.
 
 #include "codecs/score/row_text.h"
-#include "gui/row_font.h"
+#include "gui/art/fonts.h"
 #include "support/printers.h"
 
 #include <QFontInfo>
@@ -29,14 +29,14 @@ QString rowCharacters()
 
 TEST(RowFont, IsIpaGothicAtTwelvePixels)
 {
-    const QFontInfo info(rowFont());
+    const QFontInfo info(art::rowFont());
     EXPECT_EQ(info.family(), QStringLiteral("IPAGothic"));
     EXPECT_EQ(info.pixelSize(), 12);
 }
 
 TEST(RowFont, DoubleByteCharactersAreTwoColumnsAndAsciiOne)
 {
-    const QFontMetrics metrics(rowFont());
+    const QFontMetrics metrics(art::rowFont());
     const int column = metrics.horizontalAdvance(QLatin1Char('0'));
     ASSERT_GT(column, 0);
     for (const QChar c : rowCharacters()) {
@@ -47,7 +47,7 @@ TEST(RowFont, DoubleByteCharactersAreTwoColumnsAndAsciiOne)
 
 TEST(RowFont, NoteAndRestRowsEndInTheSameColumn)
 {
-    const QFontMetrics metrics(rowFont());
+    const QFontMetrics metrics(art::rowFont());
     const int column = metrics.horizontalAdvance(QLatin1Char('0'));
     std::vector<RowCode> codes;
     for (int key = kFirstKey; key <= kLastKey; ++key)

@@ -5,6 +5,7 @@
 #include "gui/score_list_adapter.h"
 #include "gui/score_list_widget.h"
 #include "support/fake_score_list.h"
+#include "support/case_name.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -171,8 +172,7 @@ const Scenario Scenarios[]{
     {"TypedCharactersDoNothing", 12, {{Op::Click, 3}, {Op::Type}, {Op::ShiftClick, 5}, {Op::Type}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Steps, ScoreListAdapterTest, ::testing::ValuesIn(Scenarios),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Steps, ScoreListAdapterTest, ::testing::ValuesIn(Scenarios), test::caseName);
 
 } // namespace
 } // namespace tw::gui

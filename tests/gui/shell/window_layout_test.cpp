@@ -1,5 +1,5 @@
-// The window as the users' manuals lay it down: the menu bar entry by entry,
-// and the names, texts and tooltips of the controls.
+// The window as its users know it: the menu bar entry by entry, and the names,
+// texts and tooltips of the controls.
 
 #include "gui/art/artwork.h"
 #include "gui/shell/main_window_fixture.h"

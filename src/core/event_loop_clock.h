@@ -1,12 +1,13 @@
 #pragma once
-// The clock port: a monotonic millisecond clock, and waiting in the event loop
-// so that clicks and timers are handled while a melody plays.
+// The clock port of the window and the command line: a monotonic millisecond
+// clock, and waiting in the Qt event loop, so that clicks, timers and Ctrl+C are
+// handled while a melody plays.
 
 #include "core/ports.h"
 
 #include <QElapsedTimer>
 
-namespace tw::gui {
+namespace tw {
 
 class EventLoopClock final : public ClockPort {
 public:
@@ -17,9 +18,8 @@ public:
     //! a precise timer wakes it at the deadline, so nothing spins.
     void processEventsUntil(std::int64_t deadlineMs) override;
 
-
 private:
     QElapsedTimer clock_;
 };
 
-} // namespace tw::gui
+} // namespace tw

@@ -1,21 +1,25 @@
-// The keyboard: ivory white keys and ebony black keys under a felt rail.
-// A pressed key tips down at the front, so its front lip shortens, a shadow
-// falls from the rail and the key takes a warm honey tint; plainly visible
-// even on the narrow black keys.
+// The keyboard: ivory white keys and ebony black keys under a felt rail. The keys stay in code:
+// their places follow the key numbers, and one white and one black key, each in two looks, serve
+// all twenty-five. A pressed key tips down at the front, so its front lip shortens, a shadow
+// falls from the rail and the key takes a warm honey tint; plainly visible even on the narrow
+// black keys.
 
 #include "codecs/score/tables.h"
 #include "gui/art/artwork.h"
-#include "gui/art/artwork_paint.h"
+#include "gui/art/drawing.h"
 #include "gui/art/layout.h"
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace tw::art {
 
-using namespace paint;
-
 namespace {
+
+const QColor kCream{0xf7, 0xef, 0xdc};
+const QColor kCreamShade{0xe6, 0xd5, 0xb1};
+const QColor kWalnutDark{0x4a, 0x2e, 0x1c};
 
 // Black keys sit a little off the joins, as on a piano: the two of C and D
 // lean apart, and so do the outer ones of F, G and A.
@@ -38,10 +42,10 @@ int whiteKeysBefore(int key)
     return count;
 }
 
-QPixmap paintWhiteKey(bool pressed)
+QPixmap paintWhiteKey(bool pressed, qreal ratio)
 {
     const QSize size = layout::kWhiteKey;
-    QImage image = canvas(size.width(), size.height());
+    QImage image = canvas(size, ratio);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
@@ -71,10 +75,10 @@ QPixmap paintWhiteKey(bool pressed)
     return QPixmap::fromImage(image);
 }
 
-QPixmap paintBlackKey(bool pressed)
+QPixmap paintBlackKey(bool pressed, qreal ratio)
 {
     const QSize size = layout::kBlackKey;
-    QImage image = canvas(size.width(), size.height());
+    QImage image = canvas(size, ratio);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
@@ -118,11 +122,11 @@ QRect keyRect(int key)
     return {QPoint(left, 0), layout::kBlackKey};
 }
 
-QPixmap keyPicture(int key, bool pressed)
+QPixmap keyPicture(int key, bool pressed, qreal ratio)
 {
     const bool black = isBlackKey(key);
-    return cached(QStringLiteral("tw-art/key/%1/%2").arg(black).arg(pressed), [=] {
-        return black ? paintBlackKey(pressed) : paintWhiteKey(pressed);
+    return cached(QStringLiteral("key/%1/%2").arg(black).arg(pressed), ratio, [=] {
+        return black ? paintBlackKey(pressed, ratio) : paintWhiteKey(pressed, ratio);
     });
 }
 

@@ -1,4 +1,4 @@
-#include "gui/event_loop_clock.h"
+#include "core/event_loop_clock.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-namespace tw::gui {
+namespace tw {
 namespace {
 
 void processPendingEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
@@ -44,4 +44,4 @@ void EventLoopClock::processEventsUntil(std::int64_t deadlineMs)
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
-} // namespace tw::gui
+} // namespace tw

@@ -21,7 +21,7 @@ QString keyName(int key)
     return text(OctaveWords[std::size_t(key / 12)]) + lookup(PitchNames, key % 12).trimmed();
 }
 
-//! The name read aloud and the tooltip with the computer key after the design's text.
+//! The name read aloud and the tooltip with the computer key after the button's own text.
 void describe(PictureButton& button, const QString& name, const QString& tooltip, QKeyCombination keys)
 {
     button.setAccessibleName(name);

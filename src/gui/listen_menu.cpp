@@ -50,6 +50,7 @@ void addListenMenu(QMenu& file, Editor& editor)
 {
     auto* menu = new QMenu(msg::kListenMenu, &file);
     menu->setObjectName(QStringLiteral("mnuListen"));
+    menu->menuAction()->setObjectName(QStringLiteral("mnuListen"));
     QAction* after = nullptr;
     const QList<QAction*> actions = file.actions();
     for (qsizetype i = 0; i + 1 < actions.size(); ++i)

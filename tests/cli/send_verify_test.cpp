@@ -207,7 +207,7 @@ TEST_F(SendVerify, OptionsOfTheCheckNeedTheCheck)
     const CliRun run = runCli({QStringLiteral("send"), tune_, QStringLiteral("--source"), QStringLiteral("x")},
                               environment_);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.err.startsWith(QStringLiteral("send: --source and --keep-recording go with --verify")))
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("tunewright-cli: send: --source and --keep-recording go with --verify")))
         << run.err.toStdString();
 }
 

@@ -28,7 +28,7 @@ public:
     {
     }
 
-    std::expected<void, QString> play(const QString&) override
+    std::expected<void, QString> play(const QString&, const ProgressReport&) override
     {
         std::this_thread::sleep_for(length_);
         return result_;

@@ -34,7 +34,9 @@ const MenuLayout Menus[]{
      {{"mnuNew", u"新規作成(&N)", "Ctrl+N"}, {"mnuOpen", u"開く(&O)", "Ctrl+O"},
       {"mnuSave", u"保存(&S)", "Ctrl+S"}, {"mnuEnd", u"終了(&X)"}, {"mnuNull1", u"-"},
       {"mnuSent", u"送る(&D)"},
-      // Beyond the design's entries: melodies in from other programs and out as MIDI.
+      // Added entries: where a send listens to itself, melodies in from other programs and
+      // out as MIDI.
+      {"mnuListen", u"送信の確認(&V)"},
       {"mnuNull3", u"-"}, {"mnuImport", u"インポート(&I)..."},
       {"mnuExportMidi", u"MIDIファイルに書き出す(&M)..."}}},
     {"mnuEdit", u"編集(&E)",
@@ -96,7 +98,7 @@ TEST_F(MainWindowTest, TheMenuBarIsLaidDownEntryByEntry)
     EXPECT_FALSE(dummy->isEnabled());
 }
 
-// The design's tooltip texts stay as they are; a control with a key shows it after the text.
+// The controls' own tooltip texts stay as they are; a control with a key shows it after the text.
 TEST_F(MainWindowTest, ControlsCarryTheirTooltipsAndTheirKeys)
 {
     struct Tooltip {

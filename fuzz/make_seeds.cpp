@@ -295,16 +295,16 @@ QByteArray longEvent(const QByteArray& status, qsizetype length, char fill)
     return QByteArray(1, '\0') + status + size + QByteArray(length, fill);
 }
 
-// The shapes of the hostile files that made the import slow or wrong, each at a size that
-// cost seconds before: one huge text or system-exclusive event, which portSMF read in a time
+// The shapes of the hostile files that made the import slow or wrong, each large enough for
+// the old cost to show and small enough for the repository: one huge text or system-exclusive event, which portSMF read in a time
 // growing with its square; a ringtone of a quarter of a million notes, every one of which was
 // read and placed; and a tune whose name held a placeholder of the failure's sentence.
 void importSeeds()
 {
     const char* t = "melody_import";
     const QByteArray note("\x00\x90\x3C\x64\x60\x80\x3C\x00", 8);
-    write(t, QStringLiteral("text-event-of-1-mib.mid"), midiFile(longEvent("\xFF\x01", 1 << 20, 'a') + note));
-    write(t, QStringLiteral("sysex-of-1-mib-without-notes.mid"), midiFile(longEvent("\xF0", 1 << 20, '\x7F')));
+    write(t, QStringLiteral("text-event-of-512-kib.mid"), midiFile(longEvent("\xFF\x01", 1 << 19, 'a') + note));
+    write(t, QStringLiteral("sysex-of-512-kib-without-notes.mid"), midiFile(longEvent("\xF0", 1 << 19, '\x7F')));
     write(t, QStringLiteral("ringtone-of-262144-notes.txt"),
           "Many:d=16,o=5,b=120:" + QByteArray("c,").repeated(1 << 18).chopped(1));
     write(t, QStringLiteral("placeholder-in-a-name.txt"), "a%1b:d=4,o=5,b=100:c,8x\n%2%1:d=%1:c\n");

@@ -283,13 +283,13 @@ Message sendVerdict(const SendVerdict& verdict)
         const QString peak = std::isfinite(verdict.figures.peakDbfs)
             ? QStringLiteral("%1 dBFS").arg(verdict.figures.peakDbfs, 0, 'f', 1)
             : QStringLiteral("無音");
-        said += QStringLiteral("\r\n%1\r\n\r\n届いた行 : %2 / %3\r\nピーク : %4")
+        said += QStringLiteral("\r\n%1\r\n\r\n届いた行：%2 / %3\r\nピーク：%4")
                     .arg(text.hint)
                     .arg(verdict.figures.rowsHeard)
                     .arg(verdict.figures.rowsSent)
                     .arg(peak);
     }
-    return {QStringLiteral("送信の確認 : ") + said, arrived ? MessageIcon::Information : MessageIcon::Warning};
+    return {QStringLiteral("送信の確認：") + said, arrived ? MessageIcon::Information : MessageIcon::Warning};
 }
 
 Message routeWarning(const OutputRoute& route, const std::vector<RouteProblem>& problems)

@@ -95,16 +95,16 @@ TEST(SendVerdictMessage, NamesTheRowTheFiguresAndAHint)
 {
     SendVerdict verdict{SendOutcome::BrokeOff, 12, false, {40, 10, -3.04, 0.01}};
     EXPECT_EQ(msg::sendVerdict(verdict),
-              (Message{QStringLiteral("送信の確認 : 送信の音が12行目で途切れました。\r\n"
+              (Message{QStringLiteral("送信の確認：送信の音が12行目で途切れました。\r\n"
                                       "ほかの重い処理を止めて、もう一度送ってください。\r\n\r\n"
-                                      "届いた行 : 10 / 40\r\nピーク : -3.0 dBFS"),
+                                      "届いた行：10 / 40\r\nピーク：-3.0 dBFS"),
                        MessageIcon::Warning}));
     verdict.afterRows = true;
     EXPECT_TRUE(msg::sendVerdict(verdict).text.contains(QStringLiteral("テンポの部分で途切れました")));
     verdict = {SendOutcome::NothingHeard, 0, false, {40, 0, -std::numeric_limits<double>::infinity(), {}}};
-    EXPECT_TRUE(msg::sendVerdict(verdict).text.endsWith(QStringLiteral("ピーク : 無音")));
+    EXPECT_TRUE(msg::sendVerdict(verdict).text.endsWith(QStringLiteral("ピーク：無音")));
     EXPECT_EQ(msg::sendVerdict({SendOutcome::AllArrived, 0, false, {40, 40, -0.1, 0.0}}),
-              (Message{QStringLiteral("送信の確認 : すべての行とテンポが届きました。"), MessageIcon::Information}));
+              (Message{QStringLiteral("送信の確認：すべての行とテンポが届きました。"), MessageIcon::Information}));
 }
 
 } // namespace

@@ -48,14 +48,19 @@ public:
         : times_(4 * std::int64_t(factor.times)), per_(std::int64_t(ticksPerQuarter) * factor.per)
     {
     }
-    std::int64_t nearest(std::int64_t tick) const { return (2 * tick * times_ + per_) / (2 * per_); }
-    bool on(std::int64_t tick) const { return tick * times_ % per_ == 0; }
+    std::int64_t nearest(std::int64_t tick) const { return (2 * held(tick) * times_ + per_) / (2 * per_); }
+    bool on(std::int64_t tick) const { return held(tick) * times_ % per_ == 0; }
     double distance(std::int64_t sixteenths, std::int64_t tick) const
     {
-        return double(std::abs(sixteenths * per_ - tick * times_)) / double(per_);
+        return double(std::abs(sixteenths * per_ - held(tick) * times_)) / double(per_);
     }
 
 private:
+    // A file's delta times can add up to ticks near the 64-bit limit, far past any tune; they
+    // are held at this far tick, so the grid's products stay well inside 64 bits.
+    static constexpr std::int64_t kFarTick = std::int64_t(1) << 40;
+    static std::int64_t held(std::int64_t tick) { return std::clamp(tick, -kFarTick, kFarTick); }
+
     std::int64_t times_;
     std::int64_t per_;
 };

@@ -176,7 +176,11 @@ TEST_F(JackKeyboardTest, AFloodNeitherFreezesTheWindowNorPilesUp)
     std::this_thread::sleep_for(milliseconds(300));
     QTest::qWait(500);
     EXPECT_LE(sounded().size(), KeyMessageQueue::kCapacity);
+#ifndef __SANITIZE_ADDRESS__
+    // AddressSanitizer keeps freed memory in quarantine, so there the resident size says
+    // nothing of what the input holds.
     EXPECT_LT(residentKb() - before, 20 * 1024) << "kB grown";
+#endif
 
     // Afterwards nothing is held, and the next key enters as ever.
     EXPECT_FALSE(anyKeyDown());

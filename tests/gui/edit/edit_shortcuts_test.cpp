@@ -8,6 +8,7 @@
 #include "gui/shell/main_window_fixture.h"
 #include "gui/score_list_widget.h"
 #include "support/printers.h"
+#include "support/lasting_application.h"
 
 #include <QApplication>
 #include <QTest>
@@ -15,19 +16,6 @@
 
 namespace tw::gui {
 namespace {
-
-//! One application for the whole run, never destroyed: at exit the input
-//! devices that the key and mouse clicks created would go before it.
-QApplication& application()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "edit_gui_test";
-    static char* argv[] = {name, nullptr};
-    static auto* app = new QApplication(argc, argv);
-    return *app;
-}
 
 class EditShortcutsTest : public ::testing::Test {
 protected:
@@ -62,7 +50,7 @@ protected:
         return codesOf(std::span(editor().ScoreData()).subspan(1, std::size_t(editor().EndRow() - 1)));
     }
 
-    QApplication& app = application();
+    QApplication& app = test::lastingApplication();
     MainWindow window{fakeServices()};
 };
 

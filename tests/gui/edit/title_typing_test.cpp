@@ -6,6 +6,7 @@
 #include "core/message_catalogue.h"
 #include "gui/main_window.h"
 #include "gui/shell/main_window_fixture.h"
+#include "support/lasting_application.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -19,20 +20,9 @@
 namespace tw::gui {
 namespace {
 
-QApplication& application()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "title_typing_test";
-    static char* argv[] = {name, nullptr};
-    static auto* app = new QApplication(argc, argv);
-    return *app;
-}
-
 TEST(TitleTyping, EveryKeyTypedFastArrivesAndTheNoteTakesNoFocus)
 {
-    application();
+    test::lastingApplication();
     MainWindow::Services services = fakeServices();
     services.messages.reset();  // the desktop's own boxes, which would take the keys
     MainWindow window(std::move(services));

@@ -13,6 +13,7 @@
 #include "gui/help_services.h"
 #include "gui/main_window.h"
 #include "gui/picture_button.h"
+#include "support/lasting_application.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -30,18 +31,6 @@
 
 namespace tw::test {
 namespace {
-
-//! One application for the whole run, never destroyed: destroying it among the
-//! exit handlers crashes in Qt's clean-up of the input devices that the test's
-//! key and mouse clicks registered.
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "help_gui_test";
-    static char* argv[] = {name, nullptr};
-    static auto* app = new QApplication(argc, argv);
-    return *app;
-}
 
 //! Lets a box that closed itself be deleted, as the event loop would.
 void processDeferredDeletes()
@@ -91,7 +80,7 @@ protected:
         processDeferredDeletes();
     }
 
-    QApplication& app = application();
+    QApplication& app = test::lastingApplication();
     QWidget* window = new QWidget;
     gui::HelpServices services{window};
 };
@@ -214,7 +203,7 @@ private:
 //! An editor whose Help menu runs on the desktop services, the rest on fakes.
 class VolumeEntryTest : public ::testing::Test, protected FakePorts<> {
 protected:
-    QApplication& app = application();
+    QApplication& app = test::lastingApplication();
     StandInPath standIns;
     QWidget window;
     gui::HelpServices services{&window};
@@ -287,7 +276,7 @@ protected:
         return -1;
     }
 
-    QApplication& app = application();
+    QApplication& app = test::lastingApplication();
     gui::MainWindow window{gui::fakeServices()};
 };
 

@@ -278,7 +278,7 @@ public:
     virtual ~AnimationPort() = default;
     //! Interval 0 stops the timer; a positive interval starts it.
     virtual void setTimerInterval(AnimationTimer timer, int intervalMs) = 0;
-    //! Shows frame 0, 1 or 2 (`imgAnime1`) in `imgAnime`.
+    //! Shows frame 0, 1 or 2 of the walking figure in `imgAnime`.
     virtual void showAnimeFrame(int frame) = 0;
     //! Top of `imgFall` in twips.
     virtual int fallTop() const = 0;

@@ -22,7 +22,6 @@ struct Row {
     constexpr bool isEmpty() const { return code == kEmptyRow; }
     constexpr bool isPending() const { return code == kPendingRow; }
     constexpr bool isNote() const { return code > kEmptyRow && code < kRestBase; }
-    constexpr bool isRest() const { return code >= kRestBase && code < kPendingRow; }
     //! The key of a note; for a pending row the key chosen for it, if any.
     constexpr int key() const { return isPending() ? chosenKey : keyOf(code); }
     //! The length of a note, the rest index of a rest; for a pending row the length chosen.

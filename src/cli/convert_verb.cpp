@@ -1,5 +1,5 @@
 #include "cli/console.h"
-#include "cli/opened_melody.h"
+#include "cli/melody_input.h"
 #include "cli/verbs.h"
 #include "codecs/files/melody_file.h"
 #include "codecs/midi/midi_file_writer.h"
@@ -12,7 +12,7 @@ namespace {
 int writeMelody(const OpenedMelody& melody, const QString& out)
 {
     const auto written = writeOutput(out, [&](QIODevice& device) {
-        return writeMelodyFile(device, melody.title, melody.tempoText, melody.rows);
+        return writeMelodyFile(device, melody.title.value_or(kUntitled), text(tempoItemOf(melody).text), melody.rows);
     });
     if (!written) {
         printMessage(written.error());
@@ -32,7 +32,7 @@ int writeTransfer(const OpenedMelody& melody, const QString& out)
         return kCannotProcess;
     }
     const auto written = writeOutput(out, [&](QIODevice& device) {
-        return writeTransferWave(device, *table, melody.tempoItemData);
+        return writeTransferWave(device, *table, tempoItemOf(melody).itemData);
     });
     if (!written) {
         printMessage(written.error());
@@ -46,7 +46,7 @@ int writeTransfer(const OpenedMelody& melody, const QString& out)
 int writeMidi(const OpenedMelody& melody, const QString& out)
 {
     const auto written = writeOutput(out, [&](QIODevice& device) {
-        return writeMidiFile(device, melody.title, melody.tempoText.toInt(), TonePrograms[0], melody.rows);
+        return writeMidiFile(device, melody.title.value_or(kUntitled), tempoItemOf(melody).bpm, TonePrograms[0], melody.rows);
     });
     if (!written) {
         printMessage(written.error());
@@ -69,16 +69,16 @@ int convertMelody(const VerbArguments& args)
                                     "(the transfer audio) or .mid (a MIDI file)").arg(out));
         return kUsageOrFileError;
     }
-    const auto melody = openMelody(in);
+    const auto melody = readMelodyInput(in);
     if (!melody) {
         printMessage(melody.error());
         return kUsageOrFileError;
     }
     // The open's warnings tell what did not come across; its plain confirmation tells nothing.
-    for (const Message& message : melody->report.whileReading)
+    for (const Message& message : melody->whileReading)
         printMessage(message.text);
-    if (melody->lastInvalidLine && melody->report.closing)
-        printMessage(melody->report.closing->text);
+    if (melody->invalidLines)
+        printMessage(melody->invalidLines->text);
     // The editor saves and sends nothing without rows.
     if (melody->rows.empty()) {
         printMessage(msg::kNoData);

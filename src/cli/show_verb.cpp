@@ -1,5 +1,5 @@
 #include "cli/console.h"
-#include "cli/opened_melody.h"
+#include "cli/melody_input.h"
 #include "cli/verbs.h"
 #include "codecs/score/row_text.h"
 
@@ -7,19 +7,19 @@ namespace tw::cli {
 
 int showMelody(const VerbArguments& args)
 {
-    const auto melody = openMelody(args.operands[0]);
+    const auto melody = readMelodyInput(args.operands[0]);
     if (!melody) {
         printMessage(melody.error());
         return kUsageOrFileError;
     }
-    printLine(QStringLiteral("title: ") + melody->title);
-    printLine(QStringLiteral("tempo: ") + melody->tempoText);
+    printLine(QStringLiteral("title: ") + melody->title.value_or(kUntitled));
+    printLine(QStringLiteral("tempo: ") + text(tempoItemOf(*melody).text));
     for (std::size_t i = 0; i < melody->rows.size(); ++i)
         printLine(composeRowText(int(i) + 1, fieldsForCode(melody->rows[i])).chopped(2));
-    for (const Message& message : melody->report.whileReading)
+    for (const Message& message : melody->whileReading)
         printMessage(message.text);
-    if (melody->report.closing)
-        printMessage(melody->report.closing->text);
+    if (const auto& closing = melody->invalidLines ? melody->invalidLines : melody->opened)
+        printMessage(closing->text);
     return kSuccess;
 }
 

@@ -1,5 +1,7 @@
 #include "core/files/file_commands.h"
 
+#include "core/files/melody_opening.h"
+
 #include "codecs/files/melody_file.h"
 #include "codecs/midi/midi_file_writer.h"
 #include "codecs/files/read_failure.h"
@@ -59,27 +61,6 @@ std::expected<QByteArray, ReadFailure> readImportFile(const QString& path)
     if (bytes.size() > kMaxImportBytes)
         return std::unexpected(ReadFailure{ReadFailure::Kind::System, EFBIG});
     return bytes;
-}
-
-//! The whole melody of a file, or why it could not be read.
-std::expected<MelodyReadResult, ReadFailure> readMelody(const QString& path)
-{
-    // A folder cannot be opened, and a device or a pipe may block the open or never end.
-    const QFileInfo info(path);
-    if (info.isDir())
-        return std::unexpected(ReadFailure{ReadFailure::Kind::Folder});
-    if (!info.isFile())
-        return std::unexpected(ReadFailure{ReadFailure::Kind::NotAFile});
-
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        return std::unexpected(ReadFailure{ReadFailure::Kind::System, errno ? errno : EIO});
-    errno = 0;
-    auto melody = readMelodyFile(file);
-    if (!melody)
-        return std::unexpected(ReadFailure{ReadFailure::Kind::System, errno ? errno : EIO});
-    return *std::move(melody);
 }
 
 bool isImportFile(const QString& path)
@@ -164,23 +145,17 @@ void FileCommands::open()
 
 void FileCommands::openFile(const QString& path)
 {
-    if (!QFileInfo::exists(path)) {
-        ports_.messages.tell(msg::kMissingFile);
-        return;
-    }
     // The file is read to its end before the document is reset: a file that cannot be read
     // leaves the document as it was, unsaved changes included.
-    const auto melody = readMelody(path);
+    const auto melody = openMelodyFile(path);
     if (!melody) {
-        ports_.messages.show(msg::readFailure(path, melody.error()));
+        ports_.messages.show(openFailureMessage(path, melody.error()));
         return;
     }
 
     edits_.resetDocument();
     document_.FilePath = path;
-    std::ranges::transform(melody->rows, document_.ScoreData.begin() + 1,
-                           [](RowCode code) { return Row{code}; });
-    document_.EndRow = int(melody->rows.size()) + 1;
+    melody->putRows(document_);
     if (melody->tempo) {
         ports_.controls.setTempoIndex(tempoIndexOf(*melody->tempo));
         edits_.tempoChosen();
@@ -196,8 +171,7 @@ void FileCommands::openFile(const QString& path)
     // What reading met is told once the rows are in the list, before the choice, selection
     // and command states are settled: the title limit, then the row limit. The closing
     // message comes at the very end.
-    const msg::ReadingReport report = msg::readingReport(*melody);
-    for (const Message& message : report.whileReading)
+    for (const Message& message : melody->whileReading)
         ports_.messages.show(message);
 
     document_.CurrentRow = 1;
@@ -207,8 +181,8 @@ void FileCommands::openFile(const QString& path)
     commands_.set(after::Open);
     // The title and tempo handlers marked the document modified; it is the file's melody.
     document_.Saved = true;
-    if (report.closing)
-        ports_.messages.show(*report.closing);
+    if (const auto& closing = melody->invalidLines ? melody->invalidLines : melody->opened)
+        ports_.messages.show(*closing);
 }
 
 // ---- Import and export ---------------------------------------------------------------

@@ -1,6 +1,5 @@
 #include "core/playback/player.h"
 
-#include "codecs/score/row_timing.h"
 #include "core/message_catalogue.h"
 
 namespace tw {
@@ -21,8 +20,8 @@ int shownTempo(int index, int fallback)
 
 Player::Player(Document& document, Activity& activity, ScoreView& view, ScoreEdits& edits,
                NoteOutput& voice, CommandStates& commands, Toolbar& toolbar, const Ports& ports)
-    : document_(document), activity_(activity), view_(view), edits_(edits), voice_(voice),
-      commands_(commands), toolbar_(toolbar), ports_(ports)
+    : document_(document), activity_(activity), view_(view), edits_(edits),
+      commands_(commands), toolbar_(toolbar), ports_(ports), loop_(voice, ports.clock)
 {
 }
 
@@ -43,7 +42,7 @@ void Player::release(int button, double x, double y)
     }
     // Nested in the running playback: the loop stops after the row that sounds now.
     if (!activity_.idle()) {
-        stopRequest_ = true;
+        loop_.requestStop();
         return;
     }
     if (document_.EndRow == 1) {
@@ -65,7 +64,8 @@ void Player::play()
             document_.CurrentRow = 1;
         view_.selectRow(document_.CurrentRow);
         document_.Tempo = shownTempo(ports_.controls.tempoIndex(), document_.Tempo);
-        document_.CurrentRow = playRows(document_.CurrentRow);
+        // The list follows the playing row.
+        document_.CurrentRow = loop_.play(document_, document_.CurrentRow, [this](int row) { view_.selectRow(row); });
     }
 
     const bool reachedEnd = document_.CurrentRow == document_.EndRow;
@@ -76,41 +76,6 @@ void Player::play()
     edits_.dropUndo();
     enableEditing(1);
     ports_.controls.setPlayTooltip(kStartTooltip);
-}
-
-int Player::playRows(int firstRow)
-{
-    for (int row = firstRow; row < document_.EndRow; ++row) {
-        const Row& current = document_.ScoreData[std::size_t(row)];
-        view_.selectRow(row);
-        // An empty row passes at once; the list still shows it on the way.
-        if (current.isEmpty())
-            continue;
-        // A pending row sounds nothing and takes no time, but a stop is honoured there.
-        if (!current.isPending())
-            playRow(current.code);
-        if (stopRequest_) {
-            stopRequest_ = false;
-            return row;
-        }
-    }
-    return document_.EndRow;
-}
-
-void Player::playRow(RowCode code)
-{
-    // The row ends at the first poll at which more than its length has passed;
-    // between polls the event loop runs (a click on stop comes in there) and
-    // sleeps until the first moment that can end the row.
-    ClockPort& clock = ports_.clock;
-    const std::int64_t start = clock.nowMs();
-    const int key = keyOf(code);
-    if (key != kNoKey)
-        voice_.noteOn(key);
-    const std::int64_t end = start + std::int64_t(sixteenthsOf(code)) * sixteenthMs(document_.Tempo);
-    while (!(end < clock.nowMs()))
-        clock.processEventsUntil(end + 1);
-    voice_.noteOff(key);
 }
 
 void Player::enableEditing(int flag)

@@ -7,6 +7,7 @@
 #include "core/command_states.h"
 #include "core/ports.h"
 #include "core/playback/note_output.h"
+#include "core/playback/playing_loop.h"
 #include "core/score/document.h"
 #include "core/score/score_edits.h"
 #include "core/score/score_view.h"
@@ -25,7 +26,7 @@ public:
            CommandStates& commands, Toolbar& toolbar, const Ports& ports);
 
     //! A stop was asked for and the row playing has not ended yet.
-    bool StopRequest() const { return stopRequest_; }
+    bool StopRequest() const { return loop_.stopRequested(); }
 
     //! `imgPlay_MouseDown`: the pressed look of play, or of stop while playing.
     void press(int button);
@@ -36,21 +37,15 @@ public:
 
 private:
     void play();
-    //! Plays the rows from `firstRow` on; returns the row during which stop was
-    //! requested, or EndRow after the last row.
-    int playRows(int firstRow);
-    //! Sounds one note or rest row and waits its length.
-    void playRow(RowCode code);
 
     Document& document_;
     Activity& activity_;
     ScoreView& view_;
     ScoreEdits& edits_;
-    NoteOutput& voice_;
     CommandStates& commands_;
     Toolbar& toolbar_;
     Ports ports_;
-    bool stopRequest_ = false;
+    PlayingLoop loop_;
 };
 
 } // namespace tw

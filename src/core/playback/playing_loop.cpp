@@ -1,0 +1,41 @@
+#include "core/playback/playing_loop.h"
+
+#include "codecs/score/row_timing.h"
+
+namespace tw {
+
+int PlayingLoop::play(const Document& melody, int firstRow, const RowObserver& onRow)
+{
+    for (int row = firstRow; row < melody.EndRow; ++row) {
+        const Row& current = melody.ScoreData[std::size_t(row)];
+        onRow(row);
+        // An empty row passes at once; the observer still sees it on the way.
+        if (current.isEmpty())
+            continue;
+        // A pending row sounds nothing and takes no time, but a stop is honoured there.
+        if (!current.isPending())
+            playRow(current.code, melody.Tempo);
+        if (stopRequest_) {
+            stopRequest_ = false;
+            return row;
+        }
+    }
+    return melody.EndRow;
+}
+
+void PlayingLoop::playRow(RowCode code, int tempo)
+{
+    // The row ends at the first poll at which more than its length has passed;
+    // between polls the event loop runs (a click on stop comes in there) and
+    // sleeps until the first moment that can end the row.
+    const std::int64_t start = clock_.nowMs();
+    const int key = keyOf(code);
+    if (key != kNoKey)
+        voice_.noteOn(key);
+    const std::int64_t end = start + std::int64_t(sixteenthsOf(code)) * sixteenthMs(tempo);
+    while (!(end < clock_.nowMs()))
+        clock_.processEventsUntil(end + 1);
+    voice_.noteOff(key);
+}
+
+} // namespace tw

@@ -1,0 +1,40 @@
+#pragma once
+// The rows of a melody played one after another: each row's note sounds for the
+// row's length at the melody's tempo, a rest is a wait of its length, and a stop
+// asked for while a row sounds takes effect when that row has ended. The clock's
+// waits run the event loop, where a click on stop or Ctrl+C comes in.
+
+#include "core/playback/chip_voice.h"
+#include "core/ports.h"
+#include "core/score/document.h"
+
+#include <functional>
+
+namespace tw {
+
+class PlayingLoop {
+public:
+    PlayingLoop(ChipVoice& voice, ClockPort& clock) : voice_(voice), clock_(clock) {}
+
+    //! Told of each row as it comes up, before it sounds; empty rows too, which pass at once.
+    using RowObserver = std::function<void(int row)>;
+
+    //! Plays the rows of `melody` from `firstRow` to its end line at `melody.Tempo`.
+    //! Returns the row during which a stop was asked for, or the end line after the last row.
+    int play(const Document& melody, int firstRow, const RowObserver& onRow);
+
+    //! A stop was asked for and the row playing has not ended yet.
+    bool stopRequested() const { return stopRequest_; }
+    //! Stops after the row that sounds now.
+    void requestStop() { stopRequest_ = true; }
+
+private:
+    //! Sounds one note or rest row and waits its length.
+    void playRow(RowCode code, int tempo);
+
+    ChipVoice& voice_;
+    ClockPort& clock_;
+    bool stopRequest_ = false;
+};
+
+} // namespace tw

@@ -8,6 +8,7 @@
 #include "core/score/note_entry.h"
 #include "core/score/score_view.h"
 #include "core/send_verdict.h"
+#include "core/transfer/signal_transfer.h"
 
 #include <optional>
 
@@ -26,7 +27,7 @@ public:
            const Ports& ports);
 
     //! The transfer audio of the last send, in the temporary folder.
-    const QString& WavePath() const { return wavePath_; }
+    const QString& WavePath() const { return transfer_.wavePath(); }
 
     //! The send command, from the refusal of a score without rows on.
     void send();
@@ -39,11 +40,10 @@ public:
 
 private:
     const Document& document_;
-    Activity& activity_;
     ScoreView& view_;
     NoteEntry& entry_;
     Ports ports_;
-    QString wavePath_;
+    SignalTransfer transfer_;
     ListenSource listen_;
     std::optional<SendVerdict> verdict_;
 };

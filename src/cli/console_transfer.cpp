@@ -38,7 +38,6 @@ ConsoleTransfer::ConsoleTransfer(std::unique_ptr<WavePlayerPort> player) : playe
 
 std::optional<QString> ConsoleTransfer::tempFolder() const
 {
-    reached_ = SendReached::TempFile;
     QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (folder.isEmpty() || QDir::isRelativePath(folder))
         folder = QDir::tempPath();
@@ -71,7 +70,6 @@ bool ConsoleTransfer::playWave(const QString& path)
     line_.finish();
     if (!played)
         printMessage(QStringLiteral("the transfer signal was not played: ") + played.error());
-    reached_ = played ? SendReached::Played : SendReached::NotPlayed;
     return played.has_value();
 }
 

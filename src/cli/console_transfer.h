@@ -11,11 +11,6 @@
 
 namespace tw::cli {
 
-//! How far a send came, as the transfer port saw it; the send command asks the port
-//! for the temporary folder only once the melody can be sent, and plays only once its
-//! file is written and the user agreed.
-enum class SendReached { Refused, TempFile, NotPlayed, Played };
-
 class ConsoleTransfer final : public TransferPort {
 public:
     explicit ConsoleTransfer(std::unique_ptr<WavePlayerPort> player);
@@ -27,8 +22,6 @@ public:
     //! file could not be played goes to standard error.
     bool playWave(const QString& path) override;
 
-    SendReached reached() const { return reached_; }
-
 private:
     void showProgress(std::chrono::milliseconds heard, std::chrono::milliseconds total);
 
@@ -36,8 +29,6 @@ private:
     ProgressLine line_;
     //! The last tenth of the way shown as a plain line.
     int plainStep_ = -1;
-    // Set by the folder query, which the port declares const.
-    mutable SendReached reached_ = SendReached::Refused;
 };
 
 } // namespace tw::cli

@@ -6,6 +6,7 @@
 #include "tunewright/version.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QStringList>
@@ -79,6 +80,8 @@ struct Verb {
     qsizetype operands;
     QList<QCommandLineOption> options;  //!< its own, besides --help and --verbose
     int (*run)(const VerbArguments&);
+    //! It waits in the Qt event loop, where the clock's timers, the progress and Ctrl+C come in.
+    bool eventLoop = false;
 };
 
 const std::vector<Verb>& verbs()
@@ -92,12 +95,12 @@ const std::vector<Verb>& verbs()
           QCommandLineOption(QStringLiteral("tune"), QString(), QStringLiteral("NAME"))},
          importFile},
         {QStringLiteral("play"), 1, {QCommandLineOption(QStringLiteral("tone"), QString(), QStringLiteral("NAME"))},
-         playMelody},
+         playMelody, true},
         {QStringLiteral("send"), 1,
          {QCommandLineOption(QStringLiteral("verify")),
           QCommandLineOption(QStringLiteral("source"), QString(), QStringLiteral("NAME")),
           QCommandLineOption(QStringLiteral("keep-recording"), QString(), QStringLiteral("OUT.wav"))},
-         sendMelody},
+         sendMelody, true},
     };
     return table;
 }
@@ -125,8 +128,11 @@ void logLibraries(bool verbose)
     qInstallMessageHandler(printLogLine);
 }
 
-int run(const QStringList& arguments)
+int run(int& argc, char** argv)
 {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(QFile::decodeName(argv[i]));
     const QString program = QStringLiteral("tunewright-cli");
     QCommandLineParser global;
     global.addOptions({kHelpOption, kVersionOption, kVerboseOption});
@@ -161,15 +167,12 @@ int run(const QStringList& arguments)
     const QStringList operands = parser.positionalArguments();
     if (operands.size() != verb->operands)
         return usageError(name + QStringLiteral(": wrong number of arguments"));
+    if (!verb->eventLoop)
+        return verb->run({operands, parser});
+    const QCoreApplication application(argc, argv);
     return verb->run({operands, parser});
 }
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args.push_back(QFile::decodeName(argv[i]));
-    return run(args);
-}
+int main(int argc, char** argv) { return run(argc, argv); }

@@ -1,6 +1,7 @@
 #include "cli/melody_input.h"
 
 #include "cli/console.h"
+#include "core/message_catalogue.h"
 
 namespace tw::cli {
 
@@ -13,6 +14,23 @@ std::expected<OpenedMelody, QString> readMelodyInput(const QString& path)
     if (!melody)
         return std::unexpected(QStringLiteral("cannot read %1: %2").arg(path, melody.error()));
     return melody;
+}
+
+std::optional<OpenedMelody> openAsEditor(const QString& path, MessageBoxPort& messages)
+{
+    auto melody = openMelodyFile(path);
+    if (!melody) {
+        messages.show(openFailureMessage(path, melody.error()));
+        return std::nullopt;
+    }
+    // The title box's own note comes as the title is set, before what reading met.
+    if (melody->titleNeedsReplacing)
+        messages.tell(msg::kTitleCharacters);
+    for (const Message& message : melody->whileReading)
+        messages.show(message);
+    if (melody->invalidLines)
+        messages.show(*melody->invalidLines);
+    return *std::move(melody);
 }
 
 const TempoItem& tempoItemOf(const OpenedMelody& melody)

@@ -1,12 +1,16 @@
 #include "cli/console.h"
-#include "cli/console_editor.h"
-#include "cli/console_transfer.h"
+#include "cli/console_messages.h"
 #include "cli/interrupt_watch.h"
+#include "cli/melody_input.h"
 #include "cli/progress_line.h"
 #include "cli/verbs.h"
+#include "codecs/score/row_text.h"
 #include "codecs/score/row_timing.h"
+#include "core/event_loop_clock.h"
+#include "core/message_catalogue.h"
+#include "core/playback/chip_voice.h"
+#include "core/playback/playing_loop.h"
 #include "sound/fluidsynth_midi_out.h"
-#include "sound/pulse_wave_player.h"
 
 #include <QCommandLineParser>
 #include <QTimer>
@@ -22,7 +26,6 @@ using std::chrono::milliseconds;
 //! anywhere; the position is the entry's number.
 constexpr std::array<std::u16string_view, ToneNames.size()> kToneWords{
     u"beep", u"musicbox", u"piano", u"guitar", u"trumpet", u"organ"};
-constexpr int kBeepEntry = 0;
 
 // The synthesizer sounds each message a moment after it was sent, behind the sound
 // server's buffer, and a note fades after its end: the output stays open that long,
@@ -46,30 +49,22 @@ std::expected<std::optional<int>, QString> toneEntry(const QCommandLineParser& o
                                .arg(words.join(QStringLiteral(", "))));
 }
 
-//! How long the player takes for the whole melody, by its own arithmetic.
-milliseconds melodyLength(const Editor& editor, int tempo)
+//! How long the loop takes for the whole melody, by its own arithmetic.
+milliseconds melodyLength(const Document& melody)
 {
     std::int64_t sixteenths = 0;
-    for (int row = 1; row < editor.EndRow(); ++row)
-        sixteenths += sixteenthsOf(editor.ScoreData()[std::size_t(row)].code);
-    return milliseconds(sixteenths * sixteenthMs(tempo));
+    for (int row = 1; row < melody.EndRow; ++row)
+        sixteenths += sixteenthsOf(melody.ScoreData[std::size_t(row)].code);
+    return milliseconds(sixteenths * sixteenthMs(melody.Tempo));
 }
 
-//! The playing row as the list shows it, with the time played and the melody's length.
-//! The player waits in every row that takes time, after selecting it, so the caret is
-//! read there; a terminal's line also follows the clock between rows.
+//! The playing row as the score list shows it, with the time played and the melody's length:
+//! drawn as each row comes up, and on a terminal also following the clock between rows.
 class PlayProgress {
 public:
-    PlayProgress(ConsoleEditor& console, milliseconds total)
-        : console_(console), total_(total), start_(console.clock().nowMs())
+    PlayProgress(const Document& melody, const ClockPort& clock)
+        : melody_(melody), clock_(clock), total_(melodyLength(melody)), start_(clock.nowMs())
     {
-        console_.clock().setBeforeWait([this] {
-            const int row = console_.list().caretIndex();
-            if (row != shownRow_) {
-                shownRow_ = row;
-                draw();
-            }
-        });
         if (line_.onTerminal()) {
             QObject::connect(&redraw_, &QTimer::timeout, [this] { draw(); });
             redraw_.start(kRedrawInterval);
@@ -79,34 +74,37 @@ public:
     ~PlayProgress()
     {
         redraw_.stop();
-        console_.clock().setBeforeWait({});
         line_.finish();
+    }
+
+    //! The row that plays; 0 before the first.
+    int row() const { return row_; }
+
+    void showRow(int row)
+    {
+        row_ = row;
+        draw();
     }
 
 private:
     void draw()
     {
-        const milliseconds elapsed(console_.clock().nowMs() - start_);
+        if (row_ == 0)
+            return;
+        const milliseconds elapsed(clock_.nowMs() - start_);
+        const QString rowText = composeRowText(row_, fieldsForCode(melody_.ScoreData[std::size_t(row_)].code));
         line_.show(QStringLiteral("%1  %2 / %3")
-                       .arg(console_.list().caretText().trimmed(), minutesSeconds(elapsed),
-                            minutesSeconds(total_)));
+                       .arg(rowText.trimmed(), minutesSeconds(elapsed), minutesSeconds(total_)));
     }
 
-    ConsoleEditor& console_;
+    const Document& melody_;
+    const ClockPort& clock_;
     milliseconds total_;
     std::int64_t start_;
-    int shownRow_ = -1;
+    int row_ = 0;
     ProgressLine line_;
     QTimer redraw_;
 };
-
-//! Ends the note of the row that sounds: the chip has one voice, so it is the only one.
-void silencePlayingRow(ConsoleEditor& console)
-{
-    const int row = console.list().caretIndex() + 1;
-    if (row >= 1 && row < console.editor().EndRow())
-        console.editor().NoteOff(keyOf(console.editor().ScoreData()[std::size_t(row)].code));
-}
 
 } // namespace
 
@@ -117,44 +115,50 @@ int playMelody(const VerbArguments& args)
     if (!tone)
         return usageError(QStringLiteral("play: ") + tone.error());
 
-    // Opened before the editor starts, so a missing output is told in one line with the
+    // Opened before the melody is read, so a missing output is told in one line with the
     // synthesizer's own reason, not with the window's message box.
     FluidSynthMidiOut synth;
-    if (!synth.open()) {
+    ChipVoice voice(synth);
+    if (!voice.open()) {
         printMessage(QStringLiteral("cannot play %1: %2").arg(path, synth.lastError()));
         return kNoSoundOutput;
     }
-    // Playing sends nothing, but the editor has every port.
-    ConsoleTransfer transfer(std::make_unique<PulseWavePlayer>());
-    ConsoleEditor console(&synth, transfer);
-    if (!console.open(path))
+    ConsoleMessages messages;
+    const auto opened = openAsEditor(path, messages);
+    if (!opened)
         return kUsageOrFileError;
-    if (*tone == kBeepEntry)
-        console.editor().mnuToneBeep_Click();
-    else if (*tone)
-        console.editor().mnuTone_Click(**tone);
-
-    // Without rows the player refuses with its own message.
-    if (console.editor().EndRow() == 1) {
-        console.clickPlay();
+    if (*tone)
+        voice.sendProgramChange(voice.ToneTable()[std::size_t(**tone)]);
+    // Without rows the play button refuses with its own message.
+    if (opened->rows.empty()) {
+        messages.tell(msg::kNoData, MessageIcon::Critical);
         return kCannotProcess;
     }
-    const int tempo = TempoItems[std::size_t(console.controls().tempoIndex())].bpm;
+
+    Document melody;
+    opened->putRows(melody);
+    melody.Tempo = tempoItemOf(*opened).bpm;
+    EventLoopClock clock;
+    PlayingLoop loop(voice, clock);
     bool interrupted = false;
+    int lastRow = 0;
     {
-        PlayProgress progress(console, melodyLength(console.editor(), tempo));
-        // As a click on stop does, but silent at once: the row ends in silence.
+        PlayProgress progress(melody, clock);
+        // As a click on stop does, but silent at once: the row ends in silence. The chip
+        // has one voice, so the row's note is the only one sounding.
         const InterruptWatch watch([&] {
             interrupted = true;
-            silencePlayingRow(console);
-            console.clickPlay();
+            if (progress.row() > 0)
+                voice.noteOff(keyOf(melody.ScoreData[std::size_t(progress.row())].code));
+            loop.requestStop();
         });
-        console.clickPlay();
+        lastRow = loop.play(melody, 1, [&](int row) { progress.showRow(row); });
     }
     if (interrupted)
-        printMessage(QStringLiteral("stopped after row %1").arg(console.editor().CurrentRow()));
+        printMessage(QStringLiteral("stopped after row %1").arg(lastRow));
     else
         std::this_thread::sleep_for(kLastNoteTail);
+    voice.close();
     return interrupted ? kInterrupted : kSuccess;
 }
 

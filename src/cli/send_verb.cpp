@@ -1,9 +1,12 @@
 #include "cli/console.h"
-#include "cli/console_editor.h"
+#include "cli/console_messages.h"
 #include "cli/console_transfer.h"
+#include "cli/melody_input.h"
 #include "cli/verbs.h"
 #include "codecs/files/write_error.h"
 #include "codecs/transfer/wave_file.h"
+#include "core/activity.h"
+#include "core/transfer/signal_transfer.h"
 #include "sound/pulse_line_recorder.h"
 #include "sound/pulse_wave_player.h"
 
@@ -109,24 +112,28 @@ int sendMelody(const VerbArguments& args)
         return usageError(QStringLiteral("send: ") + parsed.error());
 
     // Sending plays no notes: no synthesizer is started for it.
+    ConsoleMessages messages;
+    const auto melody = openAsEditor(parsed->path, messages);
+    if (!melody)
+        return kUsageOrFileError;
     ConsoleTransfer transfer(std::make_unique<PulseWavePlayer>());
     KeepingRecorder recorder;
-    ConsoleEditor console(nullptr, transfer, &recorder);
-    if (parsed->verify)
-        console.editor().mnuVerify_Click(parsed->source);
-    if (!console.open(parsed->path))
-        return kUsageOrFileError;
-    console.editor().mnuSent_Click();
-    switch (transfer.reached()) {
-    case SendReached::Refused:
+    Activity activity;
+    SignalTransfer send(activity, {messages, transfer, recorder});
+    switch (send.write(melody->rows, tempoItemOf(*melody).itemData)) {
+    case SignalTransfer::Written::NoRows:
+    case SignalTransfer::Written::InvalidData:
         return kCannotProcess;
-    case SendReached::TempFile:
+    case SignalTransfer::Written::NoTempFolder:
+    case SignalTransfer::Written::Unwritable:
         return kUsageOrFileError;
-    case SendReached::NotPlayed:
-        return kNoSoundOutput;
-    case SendReached::Played:
+    case SignalTransfer::Written::Ready:
         break;
     }
+    // Running the verb was the user's yes to the window's confirmation.
+    const auto played = send.play(parsed->verify ? parsed->source : ListenSource{ListenSource::Kind::Off, {}});
+    if (!played.sounded)
+        return kNoSoundOutput;
     if (!parsed->verify)
         return kSuccess;
 
@@ -135,7 +142,7 @@ int sendMelody(const VerbArguments& args)
         if (!written)
             printMessage(written.error());
     }
-    const auto& verdict = console.editor().LastSendVerdict();
+    const auto& verdict = played.verdict;
     if (!verdict) {
         printMessage(QStringLiteral("not verified: the sound server could not record %1")
                          .arg(parsed->source.kind == ListenSource::Kind::Input ? parsed->source.name

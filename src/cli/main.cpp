@@ -167,6 +167,8 @@ int run(int& argc, char** argv)
     const QStringList operands = parser.positionalArguments();
     if (operands.size() != verb->operands)
         return usageError(name + QStringLiteral(": wrong number of arguments"));
+    // Only the verbs that wait in the event loop make the application: its start also sets
+    // the C library's locale from the environment, which the other verbs keep out of.
     if (!verb->eventLoop)
         return verb->run({operands, parser});
     const QCoreApplication application(argc, argv);

@@ -59,7 +59,7 @@ milliseconds melodyLength(const Document& melody)
 }
 
 //! The playing row as the score list shows it, with the time played and the melody's length:
-//! drawn as each row comes up, and on a terminal also following the clock between rows.
+//! drawn as each row that takes time comes up, and on a terminal also following the clock.
 class PlayProgress {
 public:
     PlayProgress(const Document& melody, const ClockPort& clock)
@@ -80,8 +80,11 @@ public:
     //! The row that plays; 0 before the first.
     int row() const { return row_; }
 
+    //! An empty row passes without a wait, too fast to be seen: the line goes on to the next.
     void showRow(int row)
     {
+        if (melody_.ScoreData[std::size_t(row)].isEmpty())
+            return;
         row_ = row;
         draw();
     }

@@ -107,12 +107,6 @@ ChoiceList lineChoice(const std::vector<LineOption>& options, ImportFormat forma
 Message writeFailure(const WriteError& error);
 
 // ---- Listening to a send -------------------------------------------------------------------
-//! The File menu's choice of where a send listens to itself: the output's own monitor (the
-//! default), one of the sound server's inputs by its description, or nowhere.
-inline const QString kListenMenu = QStringLiteral("送信の確認(&V)");
-inline const QString kListenToOutput = QStringLiteral("出力そのもの（標準）");
-inline const QString kListenOff = QStringLiteral("確認しない");
-
 //! Asked before the send's confirmation when the output looks wrong: the output by the
 //! desktop's name for it and each problem with what to do. OK sends anyway.
 Message routeWarning(const OutputRoute& route, const std::vector<RouteProblem>& problems);

@@ -13,6 +13,12 @@
 
 namespace tw::gui::texts {
 
+// ---- The menu bar -----------------------------------------------------------------------------
+inline constexpr std::u16string_view kFileMenu = u"ファイル(&F)";
+inline constexpr std::u16string_view kEditMenu = u"編集(&E)";
+inline constexpr std::u16string_view kToneMenu = u"音色(&T)";
+inline constexpr std::u16string_view kHelpMenu = u"ヘルプ(&H)";
+
 // Menu entries that share their command with a toolbar button.
 inline constexpr std::u16string_view kNew = u"新規作成(&N)";
 inline constexpr std::u16string_view kOpen = u"開く(&O)";
@@ -24,6 +30,22 @@ inline constexpr std::u16string_view kPaste = u"貼り付け(&P)";
 inline constexpr std::u16string_view kInsert = u"挿入(&I)";
 inline constexpr std::u16string_view kDel = u"削除(&D)";
 inline constexpr std::u16string_view kUndo = u"戻る(&Z)";
+
+// Menu entries of their own.
+inline constexpr std::u16string_view kImport = u"インポート(&I)...";
+inline constexpr std::u16string_view kExportMidi = u"MIDIファイルに書き出す(&M)...";
+inline constexpr std::u16string_view kVolCtrl = u"音量プロパティ表示(&V)";
+inline constexpr std::u16string_view kVer = u"バージョン情報(&A)";
+
+//! The File menu's choice of where a send listens to itself: the output's own monitor (the
+//! default), one of the sound server's inputs by its description, or nowhere.
+inline constexpr std::u16string_view kListenMenu = u"送信の確認(&V)";
+inline constexpr std::u16string_view kListenToOutput = u"出力そのもの（標準）";
+inline constexpr std::u16string_view kListenOff = u"確認しない";
+
+//! The tone menu's choice of a MIDI keyboard, and its entry for none.
+inline constexpr std::u16string_view kMidiInputMenu = u"MIDI入力(&M)";
+inline constexpr std::u16string_view kMidiInputNone = u"なし";
 
 //! A menu text without its access key: "新規作成(&N)" gives "新規作成".
 constexpr std::u16string_view withoutAccessKey(std::u16string_view menuText)

@@ -47,6 +47,7 @@ inline constexpr std::u16string_view kListenOff = u"確認しない";
 inline constexpr std::u16string_view kMidiInputMenu = u"MIDI入力(&M)";
 inline constexpr std::u16string_view kMidiInputNone = u"なし";
 
+// ---- The toolbar ------------------------------------------------------------------------------
 //! A menu text without its access key: "新規作成(&N)" gives "新規作成".
 constexpr std::u16string_view withoutAccessKey(std::u16string_view menuText)
 {
@@ -62,9 +63,45 @@ inline constexpr std::array<std::u16string_view, 12> kToolCaptions{
 
 inline QString toolCaption(PictureStore store) { return text(kToolCaptions.at(std::size_t(store))); }
 
-//! The labels beside the title and tempo boxes.
+//! The tooltips, by ToolImage.
+inline constexpr std::u16string_view kNewTooltip = u"新しく曲を作成する";
+inline constexpr std::u16string_view kOpenTooltip = u"ファイルを開く";
+inline constexpr std::u16string_view kSaveTooltip = u"ファイルに保存する";
+inline constexpr std::u16string_view kSentTooltip = u"データを送る";
+inline constexpr std::u16string_view kPlayTooltip = u"演奏を開始する";
+inline constexpr std::u16string_view kCopyTooltip = u"選択範囲をコピーします";
+inline constexpr std::u16string_view kPasteTooltip = u"コピーされた内容を貼り付けます";
+inline constexpr std::u16string_view kInsertTooltip = u"選択行に1行挿入されます";
+inline constexpr std::u16string_view kDelTooltip = u"選択行が削除されます";
+inline constexpr std::u16string_view kUndoTooltip = u"一つ前の編集動作を戻します";
+inline constexpr std::u16string_view kEndTooltip = u"終了する";
+
+// ---- Title, tempo, start option and score list ------------------------------------------------
+//! The labels beside the title and tempo boxes, and the boxes' tooltips.
 inline constexpr std::u16string_view kTitleLabel = u"曲名";
 inline constexpr std::u16string_view kTempoLabel = u"テンポ";
+inline constexpr std::u16string_view kTitleTooltip = u"曲名を設定する";
+inline constexpr std::u16string_view kTempoTooltip = u"演奏スピードを変更する";
+
+//! The start option's two choices: from the first row, or from the chosen one.
+inline constexpr std::array<std::u16string_view, 2> kPlayStartOptions{u"始めから", u"指定行から"};
+
+//! The score list's column headings.
+inline constexpr std::u16string_view kRowHeading = u"No";
+inline constexpr std::u16string_view kOctaveHeading = u"Oct";
+inline constexpr std::u16string_view kPitchHeading = u"音階";
+inline constexpr std::u16string_view kLengthHeading = u"長さ";
+//! The score list's name for a screen reader.
+inline constexpr std::u16string_view kScoreListName = u"楽譜";
+
+// ---- The keyboard and the scene ---------------------------------------------------------------
+//! How a key's octave is spoken before its pitch, lowest octave first: the list's arrow marks
+//! read badly aloud.
+inline constexpr std::array<std::u16string_view, 3> kOctaveWords{u"低い", u"", u"高い"};
+
+//! The hot spots of the scene, as a screen reader names them.
+inline constexpr std::u16string_view kCheeseName = u"チーズ";
+inline constexpr std::u16string_view kAppleName = u"りんご";
 
 //! The splash window's line under the program's name.
 inline constexpr std::u16string_view kSplashSubtitle = u"Chimebox のメロディエディタ";

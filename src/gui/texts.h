@@ -1,7 +1,8 @@
 #pragma once
-// The window's texts that more than one place shows: each is written here once. A toolbar
-// command's caption, drawn on its button and said by a screen reader, is its menu entry's text
-// without the access key.
+// Every text the window shows: menus, captions, tooltips, the names a screen reader says,
+// labels, the about box and the sending window, each written here once and used by every place
+// that shows it. A toolbar command's caption, drawn on its button and said by a screen reader, is
+// its menu entry's text without the access key. The message boxes' texts are the core's.
 
 #include "codecs/score/tables.h"
 #include "core/ports.h"
@@ -103,7 +104,25 @@ inline constexpr std::array<std::u16string_view, 3> kOctaveWords{u"低い", u"",
 inline constexpr std::u16string_view kCheeseName = u"チーズ";
 inline constexpr std::u16string_view kAppleName = u"りんご";
 
+// ---- Windows of their own ---------------------------------------------------------------------
 //! The splash window's line under the program's name.
 inline constexpr std::u16string_view kSplashSubtitle = u"Chimebox のメロディエディタ";
+
+//! The window shown while a melody is sent: its caption and its one line.
+inline constexpr std::u16string_view kSendingCaption = u"Chimebox に送信";
+inline constexpr std::u16string_view kSendingText = u"Chimebox にデータを送信しています";
+
+//! The about box's caption after the program's name, and its button.
+inline constexpr std::u16string_view kAboutCaption = u" の ﾊﾞｰｼﾞｮﾝ情報";
+inline constexpr std::u16string_view kAboutOk = u"OK";
+//! The about box's paragraphs, "|" between the phrases a line may break after.
+inline constexpr std::u16string_view kAboutDescription =
+    u"Chimeboxで|演奏する|ことが|できる|メロディデータを|作成する|アプリケーションです。";
+//! Our own notice: the licence the program is given under and the absence of any warranty.
+inline constexpr std::u16string_view kAboutDisclaimer =
+    u"この|プログラムは|MIT ライセンスの|もとで|配布される|フリーソフトウェアです。|"
+    u"ライセンスの|条件に|従い、|誰でも|自由に|使用、|複製、|改変、|再配布|できます。\n"
+    u"この|プログラムは|現状の|まま|提供され、|明示・黙示を|問わず、|いかなる|保証も|ありません。|"
+    u"使用に|よって|生じた|損害に|ついて、|作者は|一切の|責任を|負いません。";
 
 } // namespace tw::gui::texts

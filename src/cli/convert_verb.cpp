@@ -12,7 +12,7 @@ namespace {
 int writeMelody(const OpenedMelody& melody, const QString& out)
 {
     const auto written = writeOutput(out, [&](QIODevice& device) {
-        return writeMelodyFile(device, melody.title.value_or(kUntitled), text(tempoItemOf(melody).text), melody.rows);
+        return writeMelodyFile(device, melody.title.value_or(msg::kUntitled), text(tempoItemOf(melody).text), melody.rows);
     });
     if (!written) {
         printMessage(written.error());
@@ -46,7 +46,7 @@ int writeTransfer(const OpenedMelody& melody, const QString& out)
 int writeMidi(const OpenedMelody& melody, const QString& out)
 {
     const auto written = writeOutput(out, [&](QIODevice& device) {
-        return writeMidiFile(device, melody.title.value_or(kUntitled), tempoItemOf(melody).bpm, TonePrograms[0], melody.rows);
+        return writeMidiFile(device, melody.title.value_or(msg::kUntitled), tempoItemOf(melody).bpm, TonePrograms[0], melody.rows);
     });
     if (!written) {
         printMessage(written.error());

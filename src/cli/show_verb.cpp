@@ -2,6 +2,7 @@
 #include "cli/melody_input.h"
 #include "cli/verbs.h"
 #include "codecs/score/row_text.h"
+#include "core/message_catalogue.h"
 
 namespace tw::cli {
 
@@ -12,7 +13,7 @@ int showMelody(const VerbArguments& args)
         printMessage(melody.error());
         return kUsageOrFileError;
     }
-    printLine(QStringLiteral("title: ") + melody->title.value_or(kUntitled));
+    printLine(QStringLiteral("title: ") + melody->title.value_or(msg::kUntitled));
     printLine(QStringLiteral("tempo: ") + text(tempoItemOf(*melody).text));
     for (std::size_t i = 0; i < melody->rows.size(); ++i)
         printLine(composeRowText(int(i) + 1, fieldsForCode(melody->rows[i])).chopped(2));

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 namespace tw::test {
 namespace {
@@ -35,6 +36,11 @@ constexpr Cut kCuts[] = {
     {"TheServerRanDryFor5MsEvery20Ms", 150, 350, 5, 20, 0, true},
     {"TheServerRanDryFor120MsEverySecond", 150, 350, 120, 1000, 0, true},
 };
+
+void PrintTo(const Cut& cut, std::ostream* out)
+{
+    *out << cut.name;
+}
 
 class PitchRuns : public testing::TestWithParam<Cut> {};
 

@@ -92,8 +92,11 @@ std::vector<std::size_t> dropoutSamplesBefore(std::span<const float> sound)
 
 int dropoutsIn(std::span<const float> sound)
 {
-    const auto first = std::ranges::find_if(sound, [](float x) { return x != 0.0f; });
-    const auto last = std::ranges::find_if(sound | std::views::reverse, [](float x) { return x != 0.0f; }).base();
+    // From the first to the last sample above -60 dB: the end of a release, fading through
+    // the last bit of the recording, has runs of zeros of its own.
+    const auto audible = [](float x) { return std::abs(x) > 1e-3f; };
+    const auto first = std::ranges::find_if(sound, audible);
+    const auto last = std::ranges::find_if(sound | std::views::reverse, audible).base();
     int dropouts = 0;
     std::size_t zeros = 0;
     for (auto x = first; x < last; ++x) {

@@ -32,9 +32,10 @@ std::vector<FoundNote> findNotes(std::span<const float> sound, float threshold, 
 //! when none is clear. `sound` holds two periods of `lowestHz` at least.
 double fundamentalHz(std::span<const float> sound, double lowestHz = 50);
 
-//! How often the sound ran dry between the first and the last sound of a recording: runs of
-//! exact zeros longer than a millisecond, with which a sound server fills the moments a
-//! stream has nothing for it. A synthesizer's releases are never exactly zero that long.
+//! How often the sound ran dry between the first and the last audible sound of a recording:
+//! runs of exact zeros longer than a millisecond, with which a sound server fills the moments
+//! a stream has nothing for it. A note's release, until it fades below hearing, is never
+//! exactly zero that long.
 int dropoutsIn(std::span<const float> sound);
 
 //! A stretch of sound that holds one note.

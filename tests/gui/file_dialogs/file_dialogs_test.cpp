@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -137,6 +138,40 @@ TEST_F(FileDialogsTest, BothDialogsSpeakJapaneseAndShowTheirColumnsWhole)
         for (const auto& [shown, needed] : seen->columns)
             EXPECT_GE(shown, needed);
     }
+}
+
+// Qt's file list writes these in the system's locale; under an English or C locale they came
+// out as "157 bytes" and "5 Mar 2024 07:08:09" beside the Japanese headers.
+TEST_F(FileDialogsTest, TheFileListWritesSizesAndDatesInJapanese)
+{
+    QFile tune(path("songs/tune.tun"));
+    ASSERT_TRUE(tune.open(QIODevice::WriteOnly));
+    tune.write(QByteArray(157, 'x'));
+    tune.flush();
+    ASSERT_TRUE(tune.setFileTime(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)), QFileDevice::FileModificationTime));
+    tune.close();
+
+    QString size;
+    QString date;
+    DialogDriver driver([&](QFileDialog& dialog) {
+        const QTreeView* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        // The list is filled from a thread of Qt's; the row comes when it has been read.
+        const auto row = [list] {
+            const QModelIndexList found = list->model()->match(list->model()->index(0, 0, list->rootIndex()),
+                                                               Qt::DisplayRole, QStringLiteral("tune.tun"));
+            return found.value(0);
+        };
+        constexpr int kSize = 1;
+        constexpr int kDate = 3;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !row().siblingAtColumn(kDate).data().toString().isEmpty(); }));
+        size = row().siblingAtColumn(kSize).data().toString();
+        date = row().siblingAtColumn(kDate).data().toString();
+        cancel(dialog);
+    });
+    dialogs_.showOpenDialog(QStringLiteral("(*.tun)"), path("songs"), QString());
+
+    EXPECT_EQ(size, QStringLiteral("157 バイト"));
+    EXPECT_EQ(date, QStringLiteral("2024/03/05 7:08"));
 }
 
 // ---- Where the first dialog starts ------------------------------------------------------

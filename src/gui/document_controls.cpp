@@ -1,5 +1,6 @@
 #include "gui/window_controls.h"
 
+#include "codecs/score/row_text.h"
 #include "core/editor/editor.h"
 #include "gui/art/layout.h"
 #include "gui/place.h"
@@ -32,8 +33,8 @@ struct Heading {
 constexpr Heading Headings[]{
     {"lblRow1", u"No", layout::kHeadingNo},
     {"lblRow2", u"Oct", layout::kHeadingOct},
-    {"Label1", u"音階", layout::kHeadingPitch},
-    {"Label2", u"長さ", layout::kHeadingLength},
+    {"Label1", u"音階", layout::kColumnHeading},
+    {"Label2", u"長さ", layout::kColumnHeading},
 };
 
 struct Caption {
@@ -45,6 +46,17 @@ struct Caption {
 
 constexpr std::u16string_view PlayStartTexts[]{u"始めから", u"指定行から"};
 
+//! The pitch names begin at their column's left edge; the lengths of notes and rests stand
+//! right-aligned against the rows' end. Their headings do the same.
+void standOverColumns(const QWidget& client, const ScoreListWidget& list)
+{
+    auto* pitch = client.findChild<QLabel*>(QStringLiteral("Label1"));
+    pitch->move(list.columnX(kPitchColumn), pitch->y());
+    auto* length = client.findChild<QLabel*>(QStringLiteral("Label2"));
+    length->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    length->move(list.columnX(kRowTextEnd) - length->width(), length->y());
+}
+
 } // namespace
 
 void buildDocumentControls(QWidget& client, WindowWidgets& widgets)
@@ -54,6 +66,7 @@ void buildDocumentControls(QWidget& client, WindowWidgets& widgets)
 
     widgets.lstScore = place<ScoreListWidget>(client, QStringLiteral("lstScore"), layout::kScoreList);
     widgets.lstScore->setAccessibleName(QStringLiteral("楽譜"));
+    standOverColumns(client, *widgets.lstScore);
 
     widgets.txtTitle = place<QLineEdit>(client, QStringLiteral("txtTitle"), layout::kTitle);
     widgets.txtTitle->setToolTip(QStringLiteral("曲名を設定する"));

@@ -45,7 +45,8 @@ TEST(RowFont, DoubleByteCharactersAreTwoColumnsAndAsciiOne)
     }
 }
 
-TEST(RowFont, NoteAndRestRowsEndInTheSameColumn)
+// The headings above the list stand on these columns.
+TEST(RowFont, NotePitchesBeginAndAllRowsEndInTheirColumns)
 {
     const QFontMetrics metrics(art::rowFont());
     const int column = metrics.horizontalAdvance(QLatin1Char('0'));
@@ -56,9 +57,13 @@ TEST(RowFont, NoteAndRestRowsEndInTheSameColumn)
     for (int rest = 0; rest < kRestCount; ++rest)
         codes.push_back(RowCode(kRestBase + rest));
     for (const RowCode code : codes) {
-        QString row = composeRowText(500, fieldsForCode(code));
+        const RowFields fields = fieldsForCode(code);
+        QString row = composeRowText(500, fields);
         row.chop(2);  // the CR LF is not drawn
-        EXPECT_EQ(metrics.horizontalAdvance(row), 27 * column) << row.toStdString();
+        EXPECT_EQ(metrics.horizontalAdvance(row), kRowTextEnd * column) << row.toStdString();
+        if (!isRestCode(code))
+            EXPECT_EQ(metrics.horizontalAdvance(row.left(row.indexOf(fields.pitch))), kPitchColumn * column)
+                << row.toStdString();
     }
 }
 

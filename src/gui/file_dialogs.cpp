@@ -1,5 +1,7 @@
 #include "gui/file_dialogs.h"
 
+#include "gui/texts.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,12 +21,13 @@ constexpr QSize kDialogSize{760, 480};
 constexpr int kSidebarWidth = 150;
 
 //! The columns of Qt's file list.
-enum FileColumn { kSizeColumn = 1, kDateColumn = 3 };
+enum FileColumn { kSizeColumn = 1, kTypeColumn = 2, kDateColumn = 3 };
 
 //! Qt's file list writes sizes and dates in the system's locale, which the program's Japanese
 //! default does not reach: under an English or C locale they read "157 bytes" and
 //! "13 Dec 2026 09:31:20" beneath Japanese headers. This view of the list writes them in the
-//! default locale; sorting is still the list's own, by the sizes and times themselves.
+//! default locale, and names folders and drives in Japanese, which Qt's catalogue does not;
+//! sorting is still the list's own, by the sizes and times themselves.
 class FilesInDefaultLocale final : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
@@ -39,6 +42,9 @@ public:
                 return QLocale().formattedDataSize(files->size(file));
             if (index.column() == kDateColumn)
                 return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+            // A file's type is its MIME type's comment, which is already in the default locale.
+            if (index.column() == kTypeColumn && files->isDir(file))
+                return text(files->fileInfo(file).isRoot() ? texts::kDriveType : texts::kFolderType);
         }
         return QIdentityProxyModel::data(index, role);
     }

@@ -47,4 +47,9 @@ inline constexpr std::u16string_view kTempoLabel = u"テンポ";
 //! The splash window's line under the program's name.
 inline constexpr std::u16string_view kSplashSubtitle = u"Chimebox のメロディエディタ";
 
+//! The file dialogs' type column for a folder and for a drive, in the words of Qt's own
+//! Japanese texts in the same dialogs, which lack these two.
+inline constexpr std::u16string_view kFolderType = u"フォルダ";
+inline constexpr std::u16string_view kDriveType = u"ドライブ";
+
 } // namespace tw::gui::texts

@@ -140,9 +140,10 @@ TEST_F(FileDialogsTest, BothDialogsSpeakJapaneseAndShowTheirColumnsWhole)
     }
 }
 
-// Qt's file list writes these in the system's locale; under an English or C locale they came
-// out as "157 bytes" and "5 Mar 2024 07:08:09" beside the Japanese headers.
-TEST_F(FileDialogsTest, TheFileListWritesSizesAndDatesInJapanese)
+// Qt's file list writes these in the system's locale and its folders' type in English; under an
+// English or C locale they came out as "157 bytes", "5 Mar 2024 07:08:09" and "Folder" beside
+// the Japanese headers.
+TEST_F(FileDialogsTest, TheFileListWritesSizesDatesAndFoldersInJapanese)
 {
     QFile tune(path("songs/tune.tun"));
     ASSERT_TRUE(tune.open(QIODevice::WriteOnly));
@@ -150,28 +151,35 @@ TEST_F(FileDialogsTest, TheFileListWritesSizesAndDatesInJapanese)
     tune.flush();
     ASSERT_TRUE(tune.setFileTime(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)), QFileDevice::FileModificationTime));
     tune.close();
+    ASSERT_TRUE(QDir(path("songs")).mkdir(QStringLiteral("album")));
 
+    constexpr int kSize = 1;
+    constexpr int kType = 2;
+    constexpr int kDate = 3;
     QString size;
     QString date;
+    QString folderType;
     DialogDriver driver([&](QFileDialog& dialog) {
         const QTreeView* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-        // The list is filled from a thread of Qt's; the row comes when it has been read.
-        const auto row = [list] {
-            const QModelIndexList found = list->model()->match(list->model()->index(0, 0, list->rootIndex()),
-                                                               Qt::DisplayRole, QStringLiteral("tune.tun"));
-            return found.value(0);
+        const auto row = [list](const QString& name) {
+            const QAbstractItemModel* model = list->model();
+            return model->match(model->index(0, 0, list->rootIndex()), Qt::DisplayRole, name).value(0);
         };
-        constexpr int kSize = 1;
-        constexpr int kDate = 3;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !row().siblingAtColumn(kDate).data().toString().isEmpty(); }));
-        size = row().siblingAtColumn(kSize).data().toString();
-        date = row().siblingAtColumn(kDate).data().toString();
+        // The list is filled from a thread of Qt's; a row comes when it has been read.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return !row(QStringLiteral("tune.tun")).siblingAtColumn(kDate).data().toString().isEmpty()
+                && row(QStringLiteral("album")).isValid();
+        }));
+        size = row(QStringLiteral("tune.tun")).siblingAtColumn(kSize).data().toString();
+        date = row(QStringLiteral("tune.tun")).siblingAtColumn(kDate).data().toString();
+        folderType = row(QStringLiteral("album")).siblingAtColumn(kType).data().toString();
         cancel(dialog);
     });
     dialogs_.showOpenDialog(QStringLiteral("(*.tun)"), path("songs"), QString());
 
     EXPECT_EQ(size, QStringLiteral("157 バイト"));
     EXPECT_EQ(date, QStringLiteral("2024/03/05 7:08"));
+    EXPECT_EQ(folderType, QStringLiteral("フォルダ"));
 }
 
 // ---- Where the first dialog starts ------------------------------------------------------

@@ -33,8 +33,8 @@ struct Heading {
 constexpr Heading Headings[]{
     {"lblRow1", u"No", layout::kHeadingNo},
     {"lblRow2", u"Oct", layout::kHeadingOct},
-    {"Label1", u"音階", layout::kColumnHeading},
-    {"Label2", u"長さ", layout::kColumnHeading},
+    {"Label1", u"音階", layout::kHeadingLine},
+    {"Label2", u"長さ", layout::kHeadingLine},
 };
 
 struct Caption {
@@ -46,15 +46,18 @@ struct Caption {
 
 constexpr std::u16string_view PlayStartTexts[]{u"始めから", u"指定行から"};
 
-//! The pitch names begin at their column's left edge; the lengths of notes and rests stand
-//! right-aligned against the rows' end. Their headings do the same.
+//! Each heading spans its column of the score list: the pitch heading stands in the middle of the
+//! pitch field, clear of "Oct" beside it; the lengths of notes and rests are right-aligned
+//! against the rows' end, and so is theirs.
 void standOverColumns(const QWidget& client, const ScoreListWidget& list)
 {
-    auto* pitch = client.findChild<QLabel*>(QStringLiteral("Label1"));
-    pitch->move(list.columnX(kPitchColumn), pitch->y());
-    auto* length = client.findChild<QLabel*>(QStringLiteral("Label2"));
-    length->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    length->move(list.columnX(kRowTextEnd) - length->width(), length->y());
+    const auto span = [&list](QLabel* heading, int first, int end, Qt::Alignment side) {
+        heading->setGeometry(list.columnX(first), heading->y(), list.columnX(end) - list.columnX(first),
+                             heading->height());
+        heading->setAlignment(side | Qt::AlignVCenter);
+    };
+    span(client.findChild<QLabel*>(QStringLiteral("Label1")), kPitchColumn, kPitchEnd, Qt::AlignHCenter);
+    span(client.findChild<QLabel*>(QStringLiteral("Label2")), kLengthColumn, kRowTextEnd, Qt::AlignRight);
 }
 
 } // namespace

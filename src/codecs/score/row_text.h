@@ -20,9 +20,13 @@ QString composeRowText(int row, const RowFields& fields);
 
 // Where the fields of a row text fall, in columns of the list's fixed-pitch font (an ASCII
 // character is one column, a double-byte character two).
-//! A note's pitch begins here: after the row number, its two-column mark and a blank.
+//! A note's pitch, three double-byte characters, begins after the row number, the two-column
+//! mark and a blank, and ends before the blank that separates it from the length.
 inline constexpr int kPitchColumn = 9;
-//! Every note and rest row ends here, so their lengths stand right-aligned against it.
+inline constexpr int kPitchEnd = 15;
+//! A note's length, blank-padded on the left, fills the columns after that blank to the row's
+//! end; every rest row ends there too, so the lengths stand right-aligned against it.
+inline constexpr int kLengthColumn = 16;
 inline constexpr int kRowTextEnd = 27;
 
 } // namespace tw

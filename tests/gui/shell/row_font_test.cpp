@@ -46,7 +46,7 @@ TEST(RowFont, DoubleByteCharactersAreTwoColumnsAndAsciiOne)
 }
 
 // The headings above the list stand on these columns.
-TEST(RowFont, NotePitchesBeginAndAllRowsEndInTheirColumns)
+TEST(RowFont, NoteFieldsAndRowEndsFallInTheirColumns)
 {
     const QFontMetrics metrics(art::rowFont());
     const int column = metrics.horizontalAdvance(QLatin1Char('0'));
@@ -61,9 +61,13 @@ TEST(RowFont, NotePitchesBeginAndAllRowsEndInTheirColumns)
         QString row = composeRowText(500, fields);
         row.chop(2);  // the CR LF is not drawn
         EXPECT_EQ(metrics.horizontalAdvance(row), kRowTextEnd * column) << row.toStdString();
-        if (!isRestCode(code))
-            EXPECT_EQ(metrics.horizontalAdvance(row.left(row.indexOf(fields.pitch))), kPitchColumn * column)
-                << row.toStdString();
+        if (isRestCode(code))
+            continue;
+        const auto columnOf = [&](qsizetype at) { return metrics.horizontalAdvance(row.left(at)) / column; };
+        const qsizetype pitch = row.indexOf(fields.pitch);
+        EXPECT_EQ(columnOf(pitch), kPitchColumn) << row.toStdString();
+        EXPECT_EQ(columnOf(pitch + fields.pitch.size()), kPitchEnd) << row.toStdString();
+        EXPECT_EQ(columnOf(row.indexOf(fields.length)), kLengthColumn) << row.toStdString();
     }
 }
 

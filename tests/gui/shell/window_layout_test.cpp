@@ -184,13 +184,13 @@ std::vector<std::pair<int, int>> inkRuns(const QImage& image, const QRect& band,
     return runs;
 }
 
-// The pitch names begin at their column's left edge and the lengths end at the rows' right
-// edge; the headings stand the same way over them, wherever the list draws its text.
-TEST_F(MainWindowTest, ThePitchAndLengthHeadingsStandOnTheirColumnsEdges)
+// "音階" stands in the middle of the pitch field and "長さ" on the right edge the lengths are
+// aligned to, wherever the list draws its text.
+TEST_F(MainWindowTest, ThePitchAndLengthHeadingsStandOverTheirColumns)
 {
-    // ド of the middle octave, whose mark is a blank, with a length name that fills its field.
+    // ド of the middle octave, whose mark is a blank.
     constexpr int kKey = 12;
-    constexpr int kLength = 4;
+    constexpr int kLength = 3;
     clickWith(Qt::LeftButton, QStringLiteral("imgKey_%1").arg(kKey));
     clickWith(Qt::LeftButton, QStringLiteral("imgLen_%1").arg(kLength));
     QWidget* client = window.centralWidget();
@@ -203,14 +203,15 @@ TEST_F(MainWindowTest, ThePitchAndLengthHeadingsStandOnTheirColumnsEdges)
     QRect item = list->visualRect(list->model()->index(0, 0));
     item.moveTopLeft(list->viewport()->mapTo(client, item.topLeft()));
     const std::vector<std::pair<int, int>> ink = inkRuns(shot, item, list->palette().color(QPalette::Base).rgb(),
-                                                                rowMetrics.horizontalAdvance(u' '));
+                                                         rowMetrics.horizontalAdvance(u' '));
     ASSERT_EQ(ink.size(), 3u) << "row number, pitch, length";
     const int textLeft = ink[0].first - rowMetrics.horizontalAdvance(u' ') - rowMetrics.leftBearing(u'0');
-    const RowFields note = fieldsForCode(noteCode(kKey, kLength));
+    const QString pitch = fieldsForCode(noteCode(kKey, kLength)).pitch;
     QString row = list->item(0)->text();
     row.chop(2);
-    const int pitchLeft = textLeft + rowMetrics.horizontalAdvance(row.left(row.indexOf(note.pitch)));
-    const int lengthRight = textLeft + rowMetrics.horizontalAdvance(row);
+    const auto xOf = [&](qsizetype at) { return textLeft + rowMetrics.horizontalAdvance(row.left(at)); };
+    const int pitchMiddle = (xOf(row.indexOf(pitch)) + xOf(row.indexOf(pitch) + pitch.size())) / 2;
+    const int rowEnd = xOf(row.size());
 
     const auto textBox = [this](const char* name) {
         const QLabel* label = control<QLabel>(QLatin1String(name));
@@ -218,8 +219,9 @@ TEST_F(MainWindowTest, ThePitchAndLengthHeadingsStandOnTheirColumnsEdges)
             ->itemTextRect(label->fontMetrics(), label->contentsRect(), int(label->alignment()), true, label->text())
             .translated(label->pos());
     };
-    EXPECT_NEAR(textBox("Label1").left(), pitchLeft, 1);
-    EXPECT_NEAR(textBox("Label2").right() + 1, lengthRight, 1);
+    const QRect pitchHeading = textBox("Label1");
+    EXPECT_NEAR((pitchHeading.left() + pitchHeading.right() + 1) / 2, pitchMiddle, 1);
+    EXPECT_NEAR(textBox("Label2").right() + 1, rowEnd, 1);
 }
 
 TEST_F(MainWindowTest, BlackKeysLieOverTheWhiteKeys)

@@ -28,7 +28,7 @@ enum FileColumn { kSizeColumn = 1, kTypeColumn = 2, kDateColumn = 3 };
 //! "13 Dec 2026 09:31:20" beneath Japanese headers. This view of the list writes them in the
 //! default locale, and names folders and drives in Japanese, which Qt's catalogue does not;
 //! sorting is still the list's own, by the sizes and times themselves.
-class FilesInDefaultLocale final : public QIdentityProxyModel {
+class FileListInJapanese final : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
@@ -80,7 +80,7 @@ FileDialogs::FileDialogs(QWidget* window) : window_(window), folder_(startFolder
 
 QString FileDialogs::chosenPath(QFileDialog& dialog)
 {
-    dialog.setProxyModel(new FilesInDefaultLocale(&dialog));
+    dialog.setProxyModel(new FileListInJapanese(&dialog));
     makeReadable(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};

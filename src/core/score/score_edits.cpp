@@ -173,8 +173,8 @@ void ScoreEdits::tempoChosen()
 
 void ScoreEdits::resetDocument()
 {
-    document_.Title = kUntitled;
-    document_.FilePath = kUntitled;
+    document_.Title = msg::kUntitled;
+    document_.FilePath = msg::kUntitled;
     ports_.controls.setPlayStartOption(0);
     document_.ScoreData.fill(Row{});
     ports_.list.clear();

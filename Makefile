@@ -41,12 +41,8 @@ test: build
 package: build
 	@cd $(BUILD_DIR) && cpack
 
-# A failed test runs once more: slowed by the sanitizers, the tests that record the private
-# PulseAudio server while FluidSynth plays now and then hear a note late (RealSound.EveryKey...
-# failed 1 of 5 runs, on pitch and level at the scheduled times). A test fails only when both
-# runs fail; a sanitizer report on the first run alone would pass, and none has been seen.
 asan:
-	@$(MAKE) --no-print-directory test BUILD_DIR=$(ASAN_DIR) CTEST_ARGS="--repeat until-pass:2" \
+	@$(MAKE) --no-print-directory test BUILD_DIR=$(ASAN_DIR) \
 	  CMAKE_FLAGS="-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO='-O1 -g' -DTUNEWRIGHT_SANITIZE=ON"
 
 fuzz: deps

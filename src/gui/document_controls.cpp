@@ -1,5 +1,6 @@
 #include "gui/window_controls.h"
 
+#include "codecs/score/row_text.h"
 #include "core/editor/editor.h"
 #include "gui/art/layout.h"
 #include "gui/place.h"
@@ -32,8 +33,8 @@ struct Heading {
 constexpr Heading Headings[]{
     {"lblRow1", texts::kRowHeading, layout::kHeadingNo},
     {"lblRow2", texts::kOctaveHeading, layout::kHeadingOct},
-    {"Label1", texts::kPitchHeading, layout::kHeadingPitch},
-    {"Label2", texts::kLengthHeading, layout::kHeadingLength},
+    {"Label1", texts::kPitchHeading, layout::kHeadingLine},
+    {"Label2", texts::kLengthHeading, layout::kHeadingLine},
 };
 
 struct Caption {
@@ -42,6 +43,20 @@ struct Caption {
     QRect place;
     QWidget* buddy;
 };
+
+//! Each heading spans its column of the score list: the pitch heading stands in the middle of the
+//! pitch field, clear of "Oct" beside it; the lengths of notes and rests are right-aligned
+//! against the rows' end, and so is theirs.
+void standOverColumns(const QWidget& client, const ScoreListWidget& list)
+{
+    const auto span = [&list](QLabel* heading, int first, int end, Qt::Alignment side) {
+        heading->setGeometry(list.columnX(first), heading->y(), list.columnX(end) - list.columnX(first),
+                             heading->height());
+        heading->setAlignment(side | Qt::AlignVCenter);
+    };
+    span(client.findChild<QLabel*>(QStringLiteral("Label1")), kPitchColumn, kPitchEnd, Qt::AlignHCenter);
+    span(client.findChild<QLabel*>(QStringLiteral("Label2")), kLengthColumn, kRowTextEnd, Qt::AlignRight);
+}
 
 } // namespace
 
@@ -52,6 +67,7 @@ void buildDocumentControls(QWidget& client, WindowWidgets& widgets)
 
     widgets.lstScore = place<ScoreListWidget>(client, QStringLiteral("lstScore"), layout::kScoreList);
     widgets.lstScore->setAccessibleName(text(texts::kScoreListName));
+    standOverColumns(client, *widgets.lstScore);
 
     widgets.txtTitle = place<QLineEdit>(client, QStringLiteral("txtTitle"), layout::kTitle);
     widgets.txtTitle->setToolTip(text(texts::kTitleTooltip));

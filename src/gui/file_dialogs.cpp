@@ -1,9 +1,14 @@
 #include "gui/file_dialogs.h"
 
+#include "gui/texts.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTreeView>
@@ -14,6 +19,36 @@ namespace {
 //! Big enough for the detail view's size, type and date to be read whole beside the name.
 constexpr QSize kDialogSize{760, 480};
 constexpr int kSidebarWidth = 150;
+
+//! The columns of Qt's file list.
+enum FileColumn { kSizeColumn = 1, kTypeColumn = 2, kDateColumn = 3 };
+
+//! Qt's file list writes sizes and dates in the system's locale, which the program's Japanese
+//! default does not reach: under an English or C locale they read "157 bytes" and
+//! "13 Dec 2026 09:31:20" beneath Japanese headers. This view of the list writes them in the
+//! default locale, and names folders and drives in Japanese, which Qt's catalogue does not;
+//! sorting is still the list's own, by the sizes and times themselves.
+class FileListInJapanese final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::DisplayRole) {
+            const auto* files = static_cast<const QFileSystemModel*>(sourceModel());
+            const QModelIndex file = mapToSource(index);
+            // A folder's size is left blank, as Qt leaves it.
+            if (index.column() == kSizeColumn && !files->isDir(file))
+                return QLocale().formattedDataSize(files->size(file));
+            if (index.column() == kDateColumn)
+                return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+            // A file's type is its MIME type's comment, which is already in the default locale.
+            if (index.column() == kTypeColumn && files->isDir(file))
+                return text(files->fileInfo(file).isRoot() ? texts::kDriveType : texts::kFolderType);
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
 
 //! Qt's own dialog opens so small that its columns end in "157...tes" and "pla...ent" and the
 //! sidebar's places are cut: it is given room, the columns take the width their contents
@@ -45,6 +80,7 @@ FileDialogs::FileDialogs(QWidget* window) : window_(window), folder_(startFolder
 
 QString FileDialogs::chosenPath(QFileDialog& dialog)
 {
+    dialog.setProxyModel(new FileListInJapanese(&dialog));
     makeReadable(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};

@@ -37,6 +37,14 @@ ScoreListWidget::ScoreListWidget(QWidget* parent) : QListWidget(parent)
     setItemDelegate(new RowTextDelegate(this));
 }
 
+int ScoreListWidget::columnX(int column) const
+{
+    // The items begin inside the list's frame, and Qt's item views draw a text one pixel
+    // further in than the margin of the focus frame.
+    const int textMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return x() + frameWidth() + textMargin + column * fontMetrics().horizontalAdvance(u' ');
+}
+
 void ScoreListWidget::mousePressEvent(QMouseEvent* event)
 {
     // The right button leaves the selection alone, as the editor ignores it:

@@ -18,6 +18,10 @@ public:
     //! move the selection behind the editor's back.
     void keyboardSearch(const QString&) override {}
 
+    //! Where the drawn row texts' column `column` begins, in the parent's coordinates; a column
+    //! is the width of an ASCII character of the list's fixed-pitch font.
+    int columnX(int column) const;
+
 signals:
     //! After the list has processed a mouse release, so its caret and
     //! selection already show the click; or Enter, the left button released

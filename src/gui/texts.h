@@ -125,4 +125,10 @@ inline constexpr std::u16string_view kAboutDisclaimer =
     u"この|プログラムは|現状の|まま|提供され、|明示・黙示を|問わず、|いかなる|保証も|ありません。|"
     u"使用に|よって|生じた|損害に|ついて、|作者は|一切の|責任を|負いません。";
 
+// ---- The file dialogs ------------------------------------------------------------------------
+//! The type column for a folder and for a drive, in the words of Qt's own Japanese texts in the same
+//! dialogs, which lack these two.
+inline constexpr std::u16string_view kFolderType = u"フォルダ";
+inline constexpr std::u16string_view kDriveType = u"ドライブ";
+
 } // namespace tw::gui::texts

@@ -111,11 +111,12 @@ void SequencedSynth::loadFills(const QStringList& candidates)
 
 void SequencedSynth::scheduleAt(std::uint32_t message, double atMs)
 {
-    const auto frame = std::llround(atMs * kSampleRate / 1000);
     std::lock_guard lock(scheduleMutex_);
-    // Nearly always the latest time yet: the search ends at the back.
-    const auto after = std::ranges::upper_bound(schedule_, frame, {}, &Scheduled::frame);
-    schedule_.insert(after, {frame, message});
+    // Never before a message sent earlier: after the sound server stalls, the output's lead
+    // shrinks by the stall, and a note-off would be scheduled ahead of the note-on sent before
+    // it, leaving the note sounding for good. So the schedule is in the order of sending.
+    latestFrame_ = std::max(latestFrame_, std::int64_t(std::llround(atMs * kSampleRate / 1000)));
+    schedule_.push_back({latestFrame_, message});
 }
 
 void SequencedSynth::render(std::span<float> left, std::span<float> right)

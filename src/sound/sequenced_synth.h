@@ -51,8 +51,9 @@ public:
     create(const QStringList& soundfonts = defaultSoundfonts());
 
     //! Plays a short message when the sound reaches `atMs` milliseconds from its
-    //! start; a time already rendered plays as soon as possible. Messages for
-    //! the same time play in the order they were scheduled. Safe from any thread.
+    //! start; a time already rendered plays as soon as possible. Messages play in
+    //! the order they were scheduled: one given a time before an earlier message's
+    //! plays with that message. Safe from any thread.
     void scheduleAt(std::uint32_t message, double atMs);
 
     //! Renders the next frames into `left` and `right` (of equal size), replacing
@@ -102,7 +103,8 @@ private:
     Routes noteChannel_{};
 
     std::mutex scheduleMutex_;
-    std::vector<Scheduled> schedule_; //!< by frame, then in the order scheduled
+    std::vector<Scheduled> schedule_; //!< in the order scheduled, so by frame
+    std::int64_t latestFrame_ = 0;    //!< of the message scheduled last
     std::vector<Scheduled> due_;      //!< rendering thread only: taken out to play without the lock
     std::int64_t renderedFrames_ = 0; //!< rendering thread only
 };

@@ -129,5 +129,17 @@ TEST(OfflineProgram, EachToneOfTheToneMenuSoundsDifferent)
         }
 }
 
+TEST(OfflineSchedule, ANoteOffGivenATimeBeforeItsNoteOnStillEndsTheNote)
+{
+    // So the live output schedules them after the sound server stalled: its lead shrank
+    // between the two messages.
+    const TimedMessage messages[] = {
+        {programMessage(kOcarina), 0}, {noteOnMessage(72), 300}, {noteOffMessage(72), 200}};
+    const std::vector<float> sound = renderOffline(messages, 1500);
+    // A held note plays near -6 dBFS; a second after its release it has faded below hearing.
+    const double afterDb = 20 * std::log10(rmsOf(excerpt(sound, 1200, 300)) + 1e-9);
+    EXPECT_LT(afterDb, -60) << "the note still sounds a second after its note-off";
+}
+
 } // namespace
 } // namespace tw::test

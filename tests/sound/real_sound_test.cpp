@@ -209,45 +209,91 @@ TEST_F(RealSound, AMelodyThroughTheMidiOutputKeepsItsRhythmAndPitch)
     ADD_FAILURE() << "the tune never came out right:" << faults;
 }
 
-TEST_F(RealSound, EveryKeyOfTheStartUpToneSoundsThroughTheMidiOutput)
+// The start-up tone's keys, each a MIDI note 60 above its number.
+constexpr int kFirstKey = 5;
+constexpr int kLastKey = 29;
+constexpr int keyNote(int key) { return key + 60; }
+
+struct ScalePlay {
+    std::string faults; //!< empty when every key was heard, in order, at its pitch
+    int dropouts = 0;   //!< how often the sound ran dry while it played
+};
+
+//! Plays every key of the start-up tone through a freshly opened MIDI output and tells the
+//! keys apart in what was heard.
+ScalePlay playEveryKey(MonitorRecorder& recorder)
 {
     constexpr int kBeep = 67;
     constexpr auto kNote = 150ms;
     // Long enough for a release and its reverb to fade well below the next note.
     constexpr auto kGap = 200ms;
     FluidSynthMidiOut midi;
-    ASSERT_TRUE(midi.open()) << midi.lastError().toStdString();
+    if (!midi.open())
+        return {"the MIDI output did not open: " + midi.lastError().toStdString()};
     midi.shortMessage(programMessage(kBeep));
     std::this_thread::sleep_for(300ms);
-    std::vector<SteadyClock::time_point> noteOns;
     auto next = SteadyClock::now();
-    for (int key = 5; key <= 29; ++key) {
+    for (int key = kFirstKey; key <= kLastKey; ++key) {
         std::this_thread::sleep_until(next);
-        noteOns.push_back(SteadyClock::now());
-        midi.shortMessage(noteOnMessage(key + 60));
+        midi.shortMessage(noteOnMessage(keyNote(key)));
         std::this_thread::sleep_until(next += kNote);
-        midi.shortMessage(noteOffMessage(key + 60));
+        midi.shortMessage(noteOffMessage(keyNote(key)));
         next += kGap;
     }
     std::this_thread::sleep_for(300ms);
     midi.close();
-    const auto recording = recorder_->stop();
+    const auto recording = recorder.stop();
 
-    // The notes are where the messages were sent, counted from where the
-    // first key was heard. A key that stays silent leaves only the fading
-    // note before it at its place.
-    const auto first = findNotes(recording, 0.1f * peakOf(recording));
-    ASSERT_FALSE(first.empty()) << "nothing was heard";
-    const auto levelDb = [&](double fromMs, double lengthMs) {
-        return 20 * std::log10(rmsOf(excerpt(recording, fromMs, lengthMs)) + 1e-9);
-    };
-    for (int key = 5; key <= 29; ++key) {
-        const double onMs = first.front().startMs + msBetween(noteOns.front(), noteOns[std::size_t(key - 5)]);
-        SCOPED_TRACE(testing::Message() << "key " << key << " at " << onMs << " ms of the recording");
-        EXPECT_GT(levelDb(onMs + 30, 100), levelDb(onMs - 60, 50) + 10) << "the key is silent";
-        const double pitch = fundamentalHz(excerpt(recording, onMs + 30, 100));
-        EXPECT_NEAR(pitch, midiNoteHz(key + 60), midiNoteHz(key + 60) * 0.01);
+    // Each key is told from the one before by its pitch, not looked for where its message was
+    // sent: when the sound server runs dry it plays the rest of the sound later, so over the
+    // nine seconds of the scale the recording and the clock part by more than a note. A key
+    // that stays silent leaves only the fading pitch of the key before it in its place. The
+    // gliding start of the tone's notes lies within three semitones below the lowest key.
+    ScalePlay play{{}, dropoutsIn(recording)};
+    const auto runs = findPitchRuns(recording, midiNoteHz(keyNote(kFirstKey) - 3));
+    QStringList heard;
+    for (const PitchRun& run : runs)
+        heard += QString::number(run.note - 60);
+    QStringList keys;
+    for (int key = kFirstKey; key <= kLastKey; ++key)
+        keys += QString::number(key);
+    if (heard != keys) {
+        play.faults = "the keys heard, in order, were " + heard.join(u' ').toStdString();
+        return play;
     }
+    for (const PitchRun& run : runs) {
+        if (std::abs(run.hz / midiNoteHz(run.note) - 1) > 0.01)
+            play.faults += QString::asprintf("key %d sounded at %.1f Hz, not %.1f Hz; ", run.note - 60, run.hz,
+                                             midiNoteHz(run.note))
+                               .toStdString();
+    }
+    return play;
+}
+
+TEST_F(RealSound, EveryKeyOfTheStartUpToneSoundsThroughTheMidiOutput)
+{
+    // Where other programs keep the machine busy, the sound server can run dry hundreds of
+    // times in the scale, every few milliseconds, and a key chopped that finely may not be
+    // told apart; the scale must come out right in one of a few plays. A fault of the output
+    // itself shows in every play, in those that ran dry seldom too, so only a machine where
+    // every play ran dry more often than there are keys skips the verdict.
+    constexpr int kChoppedDropouts = kLastKey - kFirstKey + 1;
+    std::string faults;
+    bool everyPlayChopped = true;
+    for (int play = 1; play <= 3; ++play) {
+        if (play > 1) {
+            ASSERT_TRUE(startRecording());
+        }
+        const ScalePlay result = playEveryKey(*recorder_);
+        if (result.faults.empty())
+            return;
+        faults += "\nplay " + std::to_string(play) + " (the sound ran dry " + std::to_string(result.dropouts)
+                  + " times): " + result.faults;
+        everyPlayChopped = everyPlayChopped && result.dropouts > kChoppedDropouts;
+    }
+    if (everyPlayChopped)
+        GTEST_SKIP() << "the machine was too busy to keep the sound going in any play" << faults;
+    ADD_FAILURE() << "the keys never came out right:" << faults;
 }
 
 //! What `pactl list what` says of the private server; empty when pactl cannot run.

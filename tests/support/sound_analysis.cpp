@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace tw::test {
 
@@ -35,11 +36,11 @@ std::vector<FoundNote> findNotes(std::span<const float> sound, float threshold, 
     return notes;
 }
 
-double fundamentalHz(std::span<const float> sound)
+double fundamentalHz(std::span<const float> sound, double lowestHz)
 {
-    // Periods from 2000 Hz down to 50 Hz, compared over the rest of the excerpt.
+    // Periods from 2000 Hz down to `lowestHz`, compared over the rest of the excerpt.
     const std::size_t minLag = kSoundRate / 2000;
-    const std::size_t maxLag = kSoundRate / 50;
+    const auto maxLag = std::size_t(kSoundRate / lowestHz);
     if (sound.size() < 2 * maxLag)
         return 0;
     const std::size_t window = sound.size() - maxLag;
@@ -67,6 +68,112 @@ double fundamentalHz(std::span<const float> sound)
         return kSoundRate / (lag + shift);
     }
     return 0;
+}
+
+namespace {
+
+// A sound server fills a stream that ran dry with exact zeros; a quiet sound has a zero sample
+// now and then, never a millisecond of them.
+constexpr std::size_t kLongestSilence = kSoundRate / 1000;
+
+//! How many samples before each sample of `sound` (and before its end) lie in a dropout.
+std::vector<std::size_t> dropoutSamplesBefore(std::span<const float> sound)
+{
+    std::vector<std::size_t> before(sound.size() + 1, 0);
+    std::size_t zeros = 0;
+    for (std::size_t i = 0; i < sound.size(); ++i) {
+        zeros = sound[i] == 0.0f ? zeros + 1 : 0;
+        before[i + 1] = before[i] + (zeros == kLongestSilence + 1 ? zeros : zeros > kLongestSilence ? 1 : 0);
+    }
+    return before;
+}
+
+} // namespace
+
+int dropoutsIn(std::span<const float> sound)
+{
+    // From the first to the last sample above -60 dB: the end of a release, fading through
+    // the last bit of the recording, has runs of zeros of its own.
+    const auto audible = [](float x) { return std::abs(x) > 1e-3f; };
+    const auto first = std::ranges::find_if(sound, audible);
+    const auto last = std::ranges::find_if(sound | std::views::reverse, audible).base();
+    int dropouts = 0;
+    std::size_t zeros = 0;
+    for (auto x = first; x < last; ++x) {
+        zeros = *x == 0.0f ? zeros + 1 : 0;
+        dropouts += zeros == kLongestSilence + 1;
+    }
+    return dropouts;
+}
+
+std::vector<PitchRun> findPitchRuns(std::span<const float> sound, double lowestHz, double minMs)
+{
+    // A frame holds three periods of the lowest note, the least fundamentalHz measures well;
+    // short frames fit between the gaps of a recording that ran dry every few milliseconds.
+    // Half a frame apart, even a short note fills many of them whole.
+    const double frameMs = 3000 / lowestHz;
+    const double hopMs = frameMs / 2;
+    constexpr double kQuiet = 1e-3;
+
+    const std::vector<std::size_t> dropped = dropoutSamplesBefore(sound);
+    struct Frame {
+        double atMs;
+        std::span<const float> sound;
+        double power;
+    };
+    std::vector<Frame> frames;
+    for (double at = 0; at + frameMs <= sound.size() * 1000.0 / kSoundRate; at += hopMs) {
+        const auto part = excerpt(sound, at, frameMs);
+        const auto from = std::size_t(part.data() - sound.data());
+        if (dropped[from + part.size()] == dropped[from]) {
+            const double rms = rmsOf(part);
+            frames.push_back({at, part, rms * rms});
+        }
+    }
+    if (frames.empty())
+        return {};
+    const double loudest = std::ranges::max(frames, {}, &Frame::power).power;
+
+    struct Run {
+        int note = 0;
+        double firstMs = 0, lastMs = 0;
+        std::vector<double> hz;
+    };
+    std::vector<Run> runs;
+    for (const Frame& frame : frames) {
+        if (frame.power < kQuiet * loudest)
+            continue;
+        const double hz = fundamentalHz(frame.sound, lowestHz);
+        if (hz <= 0)
+            continue;
+        const int note = int(std::lround(69 + 12 * std::log2(hz / 440)));
+        const double middleMs = frame.atMs + frameMs / 2;
+        if (runs.empty() || runs.back().note != note)
+            runs.push_back({note, middleMs, middleMs, {}});
+        runs.back().hz.push_back(hz);
+        runs.back().lastMs = middleMs;
+    }
+
+    // Runs of fewer than three frames, or shorter than `minMs`, are dropped, and the parts of
+    // one note they parted joined.
+    std::vector<Run> held;
+    for (Run& run : runs) {
+        if (run.hz.size() < 3 || run.lastMs - run.firstMs + hopMs < minMs)
+            continue;
+        if (held.empty() || held.back().note != run.note) {
+            held.push_back(std::move(run));
+            continue;
+        }
+        held.back().hz.insert(held.back().hz.end(), run.hz.begin(), run.hz.end());
+        held.back().lastMs = run.lastMs;
+    }
+    std::vector<PitchRun> found;
+    for (Run& run : held) {
+        const auto middle = run.hz.begin() + std::ptrdiff_t(run.hz.size() / 2);
+        std::ranges::nth_element(run.hz, middle);
+        found.push_back({run.note, *middle});
+    }
+    return found;
 }
 
 std::span<const float> excerpt(std::span<const float> sound, double fromMs, double lengthMs)

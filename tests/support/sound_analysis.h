@@ -28,8 +28,32 @@ struct FoundNote {
 //! crossings of a tone, belong to the note).
 std::vector<FoundNote> findNotes(std::span<const float> sound, float threshold, double minGapMs = 20);
 
-//! The fundamental of a steady tone (YIN difference function); 0 when none is clear.
-double fundamentalHz(std::span<const float> sound);
+//! The fundamental of a steady tone (YIN difference function), no lower than `lowestHz`; 0
+//! when none is clear. `sound` holds two periods of `lowestHz` at least.
+double fundamentalHz(std::span<const float> sound, double lowestHz = 50);
+
+//! How often the sound ran dry between the first and the last audible sound of a recording:
+//! runs of exact zeros longer than a millisecond, with which a sound server fills the moments
+//! a stream has nothing for it. A note's release, until it fades below hearing, is never
+//! exactly zero that long.
+int dropoutsIn(std::span<const float> sound);
+
+//! A stretch of sound that holds one note.
+struct PitchRun {
+    int note = 0;  //!< the MIDI note nearest its pitch
+    double hz = 0; //!< the median of its frames' pitches
+};
+
+//! The stretches of `sound` that hold one note, no lower than `lowestHz`, for at least
+//! `minMs`, in order. Each short frame is put to the MIDI note nearest its pitch, and
+//! neighbouring frames at one note make a run. Frames that are quiet (below a thousandth of
+//! the loudest frame's power), have no clear pitch (between notes, a breathy moment) or hold a
+//! dropout are passed over without ending a run, and a note that glides in, or the mix where
+//! one note gives way to the next, makes runs too short to count. So notes are told apart by
+//! their pitch alone, wherever they sound, however far the release of one reaches into the
+//! next, and through the gaps of a recording made while the player could not keep up; a note
+//! repeated after a silence counts once.
+std::vector<PitchRun> findPitchRuns(std::span<const float> sound, double lowestHz, double minMs = 50);
 
 //! The samples from `fromMs` on, `lengthMs` long, cut to what `sound` holds.
 std::span<const float> excerpt(std::span<const float> sound, double fromMs, double lengthMs);

@@ -18,4 +18,15 @@ RowFields fieldsForCode(RowCode code);
 //! " 000  " row number, mark, blank, pitch (eight blanks when empty), blank, length, CR LF.
 QString composeRowText(int row, const RowFields& fields);
 
+// Where the fields of a row text fall, in columns of the list's fixed-pitch font (an ASCII
+// character is one column, a double-byte character two).
+//! A note's pitch, three double-byte characters, begins after the row number, the two-column
+//! mark and a blank, and ends before the blank that separates it from the length.
+inline constexpr int kPitchColumn = 9;
+inline constexpr int kPitchEnd = 15;
+//! A note's length, blank-padded on the left, fills the columns after that blank to the row's
+//! end; every rest row ends there too, so the lengths stand right-aligned against it.
+inline constexpr int kLengthColumn = 16;
+inline constexpr int kRowTextEnd = 27;
+
 } // namespace tw

@@ -24,12 +24,13 @@ inline constexpr QRect kTempoCaption{12, 46, 46, 24};
 inline constexpr QRect kTempo{60, 46, 64, 24};
 inline constexpr QRect kPlayStartFrame{132, 42, 116, 38};   // `Picture1`
 
-// Column headings and the score list.
+// The score list and its column headings. The pitch and length headings, `Label1` and `Label2`,
+// are made on the headings' line and then narrowed to the list's pitch and length columns,
+// where the list's font puts them.
+inline constexpr QRect kScoreList{12, 104, 236, 412};
 inline constexpr QRect kHeadingNo{14, 86, 30, 16};     // `lblRow1` `texts::kRowHeading`
 inline constexpr QRect kHeadingOct{50, 86, 30, 16};    // `lblRow2` `texts::kOctaveHeading`
-inline constexpr QRect kHeadingPitch{76, 86, 40, 16};  // `Label1` `texts::kPitchHeading`
-inline constexpr QRect kHeadingLength{150, 86, 40, 16};// `Label2` `texts::kLengthHeading`
-inline constexpr QRect kScoreList{12, 104, 236, 412};
+inline constexpr QRect kHeadingLine{kScoreList.left(), 86, kScoreList.width(), 16};  // `Label1`, `Label2`
 
 // The keyboard: 15 white keys (F to F, two octaves) and 10 black keys.
 inline constexpr QRect kKeyboard{256, 16, 330, 104};

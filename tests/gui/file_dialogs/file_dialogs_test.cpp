@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -137,6 +138,48 @@ TEST_F(FileDialogsTest, BothDialogsSpeakJapaneseAndShowTheirColumnsWhole)
         for (const auto& [shown, needed] : seen->columns)
             EXPECT_GE(shown, needed);
     }
+}
+
+// Qt's file list writes these in the system's locale and its folders' type in English; under an
+// English or C locale they came out as "157 bytes", "5 Mar 2024 07:08:09" and "Folder" beside
+// the Japanese headers.
+TEST_F(FileDialogsTest, TheFileListWritesSizesDatesAndFoldersInJapanese)
+{
+    QFile tune(path("songs/tune.tun"));
+    ASSERT_TRUE(tune.open(QIODevice::WriteOnly));
+    tune.write(QByteArray(157, 'x'));
+    tune.flush();
+    ASSERT_TRUE(tune.setFileTime(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)), QFileDevice::FileModificationTime));
+    tune.close();
+    ASSERT_TRUE(QDir(path("songs")).mkdir(QStringLiteral("album")));
+
+    constexpr int kSize = 1;
+    constexpr int kType = 2;
+    constexpr int kDate = 3;
+    QString size;
+    QString date;
+    QString folderType;
+    DialogDriver driver([&](QFileDialog& dialog) {
+        const QTreeView* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        const auto row = [list](const QString& name) {
+            const QAbstractItemModel* model = list->model();
+            return model->match(model->index(0, 0, list->rootIndex()), Qt::DisplayRole, name).value(0);
+        };
+        // The list is filled from a thread of Qt's; a row comes when it has been read.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return !row(QStringLiteral("tune.tun")).siblingAtColumn(kDate).data().toString().isEmpty()
+                && row(QStringLiteral("album")).isValid();
+        }));
+        size = row(QStringLiteral("tune.tun")).siblingAtColumn(kSize).data().toString();
+        date = row(QStringLiteral("tune.tun")).siblingAtColumn(kDate).data().toString();
+        folderType = row(QStringLiteral("album")).siblingAtColumn(kType).data().toString();
+        cancel(dialog);
+    });
+    dialogs_.showOpenDialog(QStringLiteral("(*.tun)"), path("songs"), QString());
+
+    EXPECT_EQ(size, QStringLiteral("157 バイト"));
+    EXPECT_EQ(date, QStringLiteral("2024/03/05 7:08"));
+    EXPECT_EQ(folderType, QStringLiteral("フォルダ"));
 }
 
 // ---- Where the first dialog starts ------------------------------------------------------

@@ -45,7 +45,8 @@ TEST(RowFont, DoubleByteCharactersAreTwoColumnsAndAsciiOne)
     }
 }
 
-TEST(RowFont, NoteAndRestRowsEndInTheSameColumn)
+// The headings above the list stand on these columns.
+TEST(RowFont, NoteFieldsAndRowEndsFallInTheirColumns)
 {
     const QFontMetrics metrics(art::rowFont());
     const int column = metrics.horizontalAdvance(QLatin1Char('0'));
@@ -56,9 +57,17 @@ TEST(RowFont, NoteAndRestRowsEndInTheSameColumn)
     for (int rest = 0; rest < kRestCount; ++rest)
         codes.push_back(RowCode(kRestBase + rest));
     for (const RowCode code : codes) {
-        QString row = composeRowText(500, fieldsForCode(code));
+        const RowFields fields = fieldsForCode(code);
+        QString row = composeRowText(500, fields);
         row.chop(2);  // the CR LF is not drawn
-        EXPECT_EQ(metrics.horizontalAdvance(row), 27 * column) << row.toStdString();
+        EXPECT_EQ(metrics.horizontalAdvance(row), kRowTextEnd * column) << row.toStdString();
+        if (isRestCode(code))
+            continue;
+        const auto columnOf = [&](qsizetype at) { return metrics.horizontalAdvance(row.left(at)) / column; };
+        const qsizetype pitch = row.indexOf(fields.pitch);
+        EXPECT_EQ(columnOf(pitch), kPitchColumn) << row.toStdString();
+        EXPECT_EQ(columnOf(pitch + fields.pitch.size()), kPitchEnd) << row.toStdString();
+        EXPECT_EQ(columnOf(row.indexOf(fields.length)), kLengthColumn) << row.toStdString();
     }
 }
 

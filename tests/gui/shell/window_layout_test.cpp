@@ -1,6 +1,7 @@
-// The window as its users know it: the menu bar entry by entry, and the names,
-// texts and tooltips of the controls.
+// The window as its users know it: the menu bar entry by entry, the names, texts and
+// tooltips of the controls, and where the list's headings stand.
 
+#include "codecs/score/row_text.h"
 #include "gui/art/artwork.h"
 #include "gui/shell/main_window_fixture.h"
 
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QStyle>
 
 namespace tw::gui {
 namespace {
@@ -161,6 +163,65 @@ TEST_F(MainWindowTest, TheShownClientAreaLiesOnTheBackgroundPicture)
 {
     const QBrush backdrop = window.centralWidget()->palette().brush(QPalette::Window);
     EXPECT_EQ(backdrop.texture().toImage(), art::background().toImage());
+}
+
+//! Where a text is drawn on the `paper` colour along the band of `image`, left to right: each
+//! run of other colours as its first and last column; runs less than a blank apart are one.
+std::vector<std::pair<int, int>> inkRuns(const QImage& image, const QRect& band, QRgb paper, int blank)
+{
+    std::vector<std::pair<int, int>> runs;
+    for (int x = band.left(); x <= band.right(); ++x) {
+        bool ink = false;
+        for (int y = band.top(); y <= band.bottom() && !ink; ++y)
+            ink = image.pixel(x, y) != paper;
+        if (!ink)
+            continue;
+        if (!runs.empty() && x - runs.back().second < blank)
+            runs.back().second = x;
+        else
+            runs.emplace_back(x, x);
+    }
+    return runs;
+}
+
+// "音階" stands in the middle of the pitch field and "長さ" on the right edge the lengths are
+// aligned to, wherever the list draws its text.
+TEST_F(MainWindowTest, ThePitchAndLengthHeadingsStandOverTheirColumns)
+{
+    // ド of the middle octave, whose mark is a blank.
+    constexpr int kKey = 12;
+    constexpr int kLength = 3;
+    clickWith(Qt::LeftButton, QStringLiteral("imgKey_%1").arg(kKey));
+    clickWith(Qt::LeftButton, QStringLiteral("imgLen_%1").arg(kLength));
+    QWidget* client = window.centralWidget();
+    const QImage shot = client->grab().toImage();
+    ScoreListWidget* list = window.widgets().lstScore;
+    const QFontMetrics rowMetrics(list->font());
+
+    // Where the list draws the row: from the ink of its row number, whose first digit is in
+    // the text's second column.
+    QRect item = list->visualRect(list->model()->index(0, 0));
+    item.moveTopLeft(list->viewport()->mapTo(client, item.topLeft()));
+    const std::vector<std::pair<int, int>> ink = inkRuns(shot, item, list->palette().color(QPalette::Base).rgb(),
+                                                         rowMetrics.horizontalAdvance(u' '));
+    ASSERT_EQ(ink.size(), 3u) << "row number, pitch, length";
+    const int textLeft = ink[0].first - rowMetrics.horizontalAdvance(u' ') - rowMetrics.leftBearing(u'0');
+    const QString pitch = fieldsForCode(noteCode(kKey, kLength)).pitch;
+    QString row = list->item(0)->text();
+    row.chop(2);
+    const auto xOf = [&](qsizetype at) { return textLeft + rowMetrics.horizontalAdvance(row.left(at)); };
+    const int pitchMiddle = (xOf(row.indexOf(pitch)) + xOf(row.indexOf(pitch) + pitch.size())) / 2;
+    const int rowEnd = xOf(row.size());
+
+    const auto textBox = [this](const char* name) {
+        const QLabel* label = control<QLabel>(QLatin1String(name));
+        return label->style()
+            ->itemTextRect(label->fontMetrics(), label->contentsRect(), int(label->alignment()), true, label->text())
+            .translated(label->pos());
+    };
+    const QRect pitchHeading = textBox("Label1");
+    EXPECT_NEAR((pitchHeading.left() + pitchHeading.right() + 1) / 2, pitchMiddle, 1);
+    EXPECT_NEAR(textBox("Label2").right() + 1, rowEnd, 1);
 }
 
 TEST_F(MainWindowTest, BlackKeysLieOverTheWhiteKeys)

@@ -4,7 +4,7 @@ namespace tw::cli {
 
 ConsoleEditor::ConsoleEditor(MidiOutPort* openedMidi, TransferPort& transfer, LineRecorderPort* recorder)
     : midi_(openedMidi),
-      editor_({list_, controls_, messages_, midi_, clock_, dialogs_, transfer,
+      editor_({list_, controls_, controls_, controls_, controls_, controls_, messages_, midi_, clock_, dialogs_, transfer,
                recorder ? *recorder : noRecording_, noRouteCheck_, help_, animation_, choices_})
 {
     // A verb's send listens to itself only when asked to.

@@ -32,7 +32,11 @@ private:
     int caret_ = -1;
 };
 
-class ConsoleControls final : public ControlsPort {
+class ConsoleControls final : public ToolbarPort,
+                              public MenuPort,
+                              public EntryButtonsPort,
+                              public DocumentControlsPort,
+                              public WindowPort {
 public:
     void setToolEnabled(ToolImage, bool) override {}
     void showToolPicture(ToolImage, PictureStore, Look) override {}

@@ -71,32 +71,46 @@ enum class MenuEntry {
 //! The four main menus that playback hides.
 enum class Menu { File, Edit, ToneMenu, Help };
 
-//! The pictures, enabled states and small texts of the main window's controls.
-class ControlsPort {
+//! The toolbar images and the smoke beside two of them.
+class ToolbarPort {
 public:
-    virtual ~ControlsPort() = default;
-
-    // Toolbar images and their menu entries.
+    virtual ~ToolbarPort() = default;
     virtual void setToolEnabled(ToolImage image, bool enabled) = 0;
     virtual void showToolPicture(ToolImage image, PictureStore store, Look look) = 0;
     //! Size of a toolbar image in twips (15 twips a pixel), for the release-inside test.
     virtual QSizeF toolImageSize(ToolImage image) const = 0;
-    virtual void setMenuEntryEnabled(MenuEntry entry, bool enabled) = 0;
-    virtual void setMenuEntryChecked(MenuEntry entry, bool checked) = 0;
-    virtual void setMenuVisible(Menu menu, bool visible) = 0;
     virtual void setPlayTooltip(const QString& tooltip) = 0;
     //! The smoke pictures: 1 beside Open (`imgKemuri1`), 2 beside Save (`imgKemuri2`).
     virtual void setSmokeVisible(int which, bool visible) = 0;
+};
 
-    // Note entry buttons: keys 5 to 29, lengths 0 to 7, rests 0 to 4.
+//! The menu bar: its entries' enabled states and ticks, and the menus playback hides.
+class MenuPort {
+public:
+    virtual ~MenuPort() = default;
+    virtual void setMenuEntryEnabled(MenuEntry entry, bool enabled) = 0;
+    virtual void setMenuEntryChecked(MenuEntry entry, bool checked) = 0;
+    virtual void setMenuVisible(Menu menu, bool visible) = 0;
+};
+
+//! The note entry buttons: keys 5 to 29, lengths 0 to 7, rests 0 to 4.
+class EntryButtonsPort {
+public:
+    virtual ~EntryButtonsPort() = default;
     virtual void showKeyPicture(int key, bool pressed) = 0;
     virtual void showLengthPicture(int index, bool pressed) = 0;
     virtual void showRestPicture(int index, bool pressed) = 0;
     virtual void setKeyEnabled(int key, bool enabled) = 0;
     virtual void setLengthEnabled(int index, bool enabled) = 0;
     virtual void setRestEnabled(int index, bool enabled) = 0;
+};
 
-    // Title box `txtTitle`.
+//! The controls that show the document's own values: the title box `txtTitle`, the
+//! tempo list `cmbTempo` and the start option `optPlayStart`.
+class DocumentControlsPort {
+public:
+    virtual ~DocumentControlsPort() = default;
+
     virtual QString titleText() const = 0;
     virtual void setTitleText(const QString& text) = 0;
     virtual void setTitleEnabled(bool enabled) = 0;
@@ -104,15 +118,20 @@ public:
     //! key: the user may be typing on.
     virtual void noteAtTitle(const QString& text) = 0;
 
-    // Tempo list `cmbTempo`; items are the tempo table's, in its order.
+    //! The tempo list's items are the tempo table's, in its order.
     virtual int tempoIndex() const = 0;
     virtual void setTempoIndex(int index) = 0;
     virtual void setTempoEnabled(bool enabled) = 0;
 
-    // Start option `optPlayStart`: 0 "始めから", 1 "指定行から".
+    //! 0 plays from the first row, 1 from the current row.
     virtual int playStartOption() const = 0;
     virtual void setPlayStartOption(int option) = 0;
+};
 
+//! The main window as a whole.
+class WindowPort {
+public:
+    virtual ~WindowPort() = default;
     //! Repaints the main window now (the send command's closing steps).
     virtual void repaint() = 0;
     //! Ends the application: every window closes and no further handler runs.
@@ -288,7 +307,11 @@ public:
 //! Every port the editor talks to. All must outlive the editor.
 struct Ports {
     ScoreListPort& list;
-    ControlsPort& controls;
+    ToolbarPort& toolbar;
+    MenuPort& menus;
+    EntryButtonsPort& entryButtons;
+    DocumentControlsPort& documentControls;
+    WindowPort& window;
     MessageBoxPort& messages;
     MidiOutPort& midi;
     ClockPort& clock;

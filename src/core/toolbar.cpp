@@ -20,9 +20,9 @@ void Toolbar::press(ToolImage image, PictureStore store, int button)
     // The right button belongs to no toolbar image; the middle one acts as the left.
     if (button == kRightButton)
         return;
-    controls_.showToolPicture(image, store, Look::Pressed);
+    toolbar_.showToolPicture(image, store, Look::Pressed);
     if (const int smoke = smokeBeside(image))
-        controls_.setSmokeVisible(smoke, true);
+        toolbar_.setSmokeVisible(smoke, true);
 }
 
 bool Toolbar::release(ToolImage image, PictureStore store, int button, double x, double y)
@@ -31,15 +31,15 @@ bool Toolbar::release(ToolImage image, PictureStore store, int button, double x,
         return false;
     // The normal look and the hidden smoke come back on every release, also
     // when the pointer has left the image and the command does not run.
-    controls_.showToolPicture(image, store, Look::Normal);
+    toolbar_.showToolPicture(image, store, Look::Normal);
     if (const int smoke = smokeBeside(image))
-        controls_.setSmokeVisible(smoke, false);
+        toolbar_.setSmokeVisible(smoke, false);
     return releasedInside(image, x, y);
 }
 
 bool Toolbar::releasedInside(ToolImage image, double x, double y) const
 {
-    const QSizeF size = controls_.toolImageSize(image);
+    const QSizeF size = toolbar_.toolImageSize(image);
     return x >= 0 && x <= size.width() && y >= 0 && y <= size.height();
 }
 

@@ -10,7 +10,7 @@ namespace tw {
 
 class Toolbar {
 public:
-    explicit Toolbar(ControlsPort& controls) : controls_(controls) {}
+    explicit Toolbar(ToolbarPort& toolbar) : toolbar_(toolbar) {}
 
     void press(ToolImage image, PictureStore store, int button);
     //! True when the release runs the image's command.
@@ -18,7 +18,7 @@ public:
     bool releasedInside(ToolImage image, double x, double y) const;
 
 private:
-    ControlsPort& controls_;
+    ToolbarPort& toolbar_;
 };
 
 } // namespace tw

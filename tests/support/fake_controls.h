@@ -35,7 +35,11 @@ struct ShownPicture {
     }
 };
 
-class FakeControls final : public ControlsPort {
+class FakeControls final : public ToolbarPort,
+                           public MenuPort,
+                           public EntryButtonsPort,
+                           public DocumentControlsPort,
+                           public WindowPort {
 public:
     FakeControls()
     {
@@ -49,7 +53,7 @@ public:
         restEnabled_.fill(true);
     }
 
-    // ---- ControlsPort ----
+    // ---- The ports ----
     void setToolEnabled(ToolImage image, bool enabled) override { toolEnabled_[index(image)] = enabled; }
     void showToolPicture(ToolImage image, PictureStore store, Look look) override
     {

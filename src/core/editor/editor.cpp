@@ -4,18 +4,18 @@ namespace tw {
 
 Editor::Editor(const Ports& ports)
     : ports_(ports),
-      voice_(ports.midi, ports.controls),
-      commands_(ports.controls, [this] { return voice_.MidiReady(); }),
-      toolbar_(ports.controls),
+      voice_(ports.midi, ports.menus),
+      commands_({ports.toolbar, ports.menus, ports.documentControls}, [this] { return voice_.MidiReady(); }),
+      toolbar_(ports.toolbar),
       view_(document_, ports.list),
-      entry_(document_, activity_, view_, commands_, {ports.list, ports.controls, ports.messages}),
-      edits_(document_, view_, entry_, commands_, {ports.list, ports.controls, ports.messages}),
+      entry_(document_, activity_, view_, commands_, {ports.list, ports.entryButtons, ports.messages}),
+      edits_(document_, view_, entry_, commands_, {ports.list, ports.documentControls, ports.messages}),
       files_(document_, view_, entry_, edits_, commands_,
-             {ports.list, ports.controls, ports.messages, ports.dialogs, ports.choices}),
+             {ports.list, ports.documentControls, ports.messages, ports.dialogs, ports.choices}),
       player_(document_, activity_, view_, edits_, voice_, commands_, toolbar_,
-              {ports.controls, ports.messages, ports.clock}),
-      sender_(document_, activity_, view_, entry_, {ports.controls, ports.messages, ports.transfer, ports.recorder, ports.route}),
-      lifecycle_(document_, activity_, entry_, edits_, voice_, {ports.controls, ports.messages}),
+              {ports.toolbar, ports.menus, ports.entryButtons, ports.documentControls, ports.messages, ports.clock}),
+      sender_(document_, activity_, view_, entry_, {ports.window, ports.documentControls, ports.messages, ports.transfer, ports.recorder, ports.route}),
+      lifecycle_(document_, activity_, entry_, edits_, voice_, {ports.documentControls, ports.window, ports.messages}),
       help_(ports.help, ports.messages),
       animations_(ports.animation)
 {

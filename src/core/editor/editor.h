@@ -67,7 +67,7 @@ public:
     // ---- Start-up, reset, New, closing ------------------------------------------
     void Form_Load();
     //! Refused keeps the window open. When it proceeds it closes the MIDI output and
-    //! calls ControlsPort::endApplication itself, whichever way the closing started
+    //! calls WindowPort::endApplication itself, whichever way the closing started
     //! (close control, imgEnd, mnuEnd).
     Closing Form_Unload();
     void ResetDocument();

@@ -11,7 +11,8 @@ namespace tw {
 
 class NoteOutput {
 public:
-    NoteOutput(MidiOutPort& midi, ControlsPort& controls) : midi_(midi), controls_(controls) {}
+    //! `menus` shows the tone ticked.
+    NoteOutput(MidiOutPort& midi, MenuPort& menus) : midi_(midi), menus_(menus) {}
 
     bool MidiReady() const { return midiReady_; }
     std::uint32_t NoteOnBase() const { return noteOnBase_; }
@@ -37,7 +38,7 @@ public:
 
 private:
     MidiOutPort& midi_;
-    ControlsPort& controls_;
+    MenuPort& menus_;
     bool midiReady_ = false;
     std::uint32_t noteOnBase_ = 0;
     std::array<int, 8> toneTable_{};

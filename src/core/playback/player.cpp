@@ -36,7 +36,7 @@ void Player::release(int button, double x, double y)
     if (button == kRightButton)
         return;
     if (!toolbar_.releasedInside(ToolImage::Play, x, y)) {
-        ports_.controls.showToolPicture(ToolImage::Play,
+        ports_.toolbar.showToolPicture(ToolImage::Play,
                                         activity_.idle() ? PictureStore::Play : PictureStore::Stop,
                                         Look::Normal);
         return;
@@ -55,16 +55,16 @@ void Player::release(int button, double x, double y)
 
 void Player::play()
 {
-    ports_.controls.showToolPicture(ToolImage::Play, PictureStore::Stop, Look::Normal);
-    ports_.controls.setPlayTooltip(kStopTooltip);
+    ports_.toolbar.showToolPicture(ToolImage::Play, PictureStore::Stop, Look::Normal);
+    ports_.toolbar.setPlayTooltip(kStopTooltip);
     commands_.set(after::PlayStart);
     enableEditing(0);
     {
         const Activity::Busy busy(activity_);
-        if (ports_.controls.playStartOption() == 0)
+        if (ports_.documentControls.playStartOption() == 0)
             document_.CurrentRow = 1;
         view_.selectRow(document_.CurrentRow);
-        document_.Tempo = shownTempo(ports_.controls.tempoIndex(), document_.Tempo);
+        document_.Tempo = shownTempo(ports_.documentControls.tempoIndex(), document_.Tempo);
         document_.CurrentRow = playRows(document_.CurrentRow);
     }
 
@@ -72,10 +72,10 @@ void Player::play()
     // After a stop the stopped row is selected, so it can be deleted or copied.
     commands_.set(after::PlayEnd(!reachedEnd, !document_.Saved));
     // The next play starts over after the end, and resumes at the stopped row after a stop.
-    ports_.controls.setPlayStartOption(reachedEnd ? 0 : 1);
+    ports_.documentControls.setPlayStartOption(reachedEnd ? 0 : 1);
     edits_.dropUndo();
     enableEditing(1);
-    ports_.controls.setPlayTooltip(kStartTooltip);
+    ports_.toolbar.setPlayTooltip(kStartTooltip);
 }
 
 int Player::playRows(int firstRow)
@@ -119,14 +119,14 @@ void Player::enableEditing(int flag)
         return;
     const bool enabled = flag != 0;
     for (Menu menu : {Menu::File, Menu::Edit, Menu::ToneMenu, Menu::Help})
-        ports_.controls.setMenuVisible(menu, enabled);
-    ports_.controls.setTitleEnabled(enabled);
+        ports_.menus.setMenuVisible(menu, enabled);
+    ports_.documentControls.setTitleEnabled(enabled);
     for (int key = kFirstKey; key <= kLastKey; ++key)
-        ports_.controls.setKeyEnabled(key, enabled);
+        ports_.entryButtons.setKeyEnabled(key, enabled);
     for (int index = 0; index < kLengthCount; ++index)
-        ports_.controls.setLengthEnabled(index, enabled);
+        ports_.entryButtons.setLengthEnabled(index, enabled);
     for (int index = 0; index < kRestCount; ++index)
-        ports_.controls.setRestEnabled(index, enabled);
+        ports_.entryButtons.setRestEnabled(index, enabled);
 }
 
 } // namespace tw

@@ -17,7 +17,10 @@ namespace tw {
 class Player {
 public:
     struct Ports {
-        ControlsPort& controls;
+        ToolbarPort& toolbar;
+        MenuPort& menus;
+        EntryButtonsPort& entryButtons;
+        DocumentControlsPort& documentControls;
         MessageBoxPort& messages;
         ClockPort& clock;
     };

@@ -26,7 +26,7 @@ class NoteEntry {
 public:
     struct Ports {
         ScoreListPort& list;
-        ControlsPort& controls;
+        EntryButtonsPort& entryButtons;
         MessageBoxPort& messages;
     };
     NoteEntry(Document& document, const Activity& activity, ScoreView& view, CommandStates& commands,

@@ -25,7 +25,7 @@ class ScoreEdits {
 public:
     struct Ports {
         ScoreListPort& list;
-        ControlsPort& controls;
+        DocumentControlsPort& documentControls;
         MessageBoxPort& messages;
     };
     ScoreEdits(Document& document, ScoreView& view, NoteEntry& entry, CommandStates& commands,

@@ -32,7 +32,7 @@ void Sender::send()
     // Whatever the send came to, the list gets its row back and a half-made choice
     // of key or length is dropped.
     const auto closingSteps = [this] {
-        ports_.controls.repaint();
+        ports_.window.repaint();
         view_.selectCurrentRow();
         entry_.clearKeySelection();
         entry_.clearLengthSelection();
@@ -60,7 +60,7 @@ void Sender::send()
 
     // A file that cannot be written is told as a failed save is, and nothing is
     // sent: playing a missing or broken file would look like a transfer to the user.
-    const auto written = writeTempWave(wavePath_, *encoded, tempoItemData(ports_.controls.tempoIndex()));
+    const auto written = writeTempWave(wavePath_, *encoded, tempoItemData(ports_.documentControls.tempoIndex()));
     if (!written) {
         ports_.messages.show(msg::writeFailure(written.error()));
         return;
@@ -96,7 +96,7 @@ void Sender::send()
         } else if (heard) {
             const std::vector<RowCode> rows = document_.rowCodes();
             const std::span<const RowCode> sent(rows.data(), std::min(rows.size(), std::size_t(kMaxSendRows)));
-            verdict_ = judgeSend(sent, tempoItemData(ports_.controls.tempoIndex()), *heard,
+            verdict_ = judgeSend(sent, tempoItemData(ports_.documentControls.tempoIndex()), *heard,
                                  listen_.kind == ListenSource::Kind::Input ? HeardAt::Input : HeardAt::OutputMonitor);
             // The output's own monitor speaks only when something went wrong: a good send
             // ends as it always did. An input the user chose to listen to always answers.

@@ -16,7 +16,8 @@ namespace tw {
 class Sender {
 public:
     struct Ports {
-        ControlsPort& controls;
+        WindowPort& window;
+        DocumentControlsPort& documentControls;
         MessageBoxPort& messages;
         TransferPort& transfer;
         LineRecorderPort& recorder;

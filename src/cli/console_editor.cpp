@@ -27,8 +27,8 @@ bool ConsoleEditor::open(const QString& path)
 
 void ConsoleEditor::clickPlay()
 {
-    editor_.imgPlay_MouseDown(kLeftButton, 0, 1.0, 1.0);
-    editor_.imgPlay_MouseUp(kLeftButton, 0, 1.0, 1.0);
+    editor_.imgPlay_MouseDown(MouseButton::Left, 0, 1.0, 1.0);
+    editor_.imgPlay_MouseUp(MouseButton::Left, 0, 1.0, 1.0);
 }
 
 } // namespace tw::cli

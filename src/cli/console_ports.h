@@ -45,8 +45,8 @@ public:
     void setMenuEntryEnabled(MenuEntry, bool) override {}
     void setMenuEntryChecked(MenuEntry, bool) override {}
     void setMenuVisible(Menu, bool) override {}
-    void setPlayTooltip(const QString&) override {}
-    void setSmokeVisible(int, bool) override {}
+    void showPlayFace(PlayFace) override {}
+    void setSmokeVisible(Smoke, bool) override {}
     void showKeyPicture(int, bool) override {}
     void showLengthPicture(int, bool) override {}
     void showRestPicture(int, bool) override {}

@@ -23,10 +23,8 @@
 
 namespace tw {
 
-//! Mouse button codes of the mouse handlers.
-inline constexpr int kLeftButton = 1;
-inline constexpr int kRightButton = 2;
-inline constexpr int kMiddleButton = 4;
+//! The mouse buttons the mouse handlers are told of, by the window's codes for them.
+enum class MouseButton { Left = 1, Right = 2, Middle = 4 };
 
 //! The score list `lstScore`: one item per row plus the blank end line.
 class ScoreListPort {
@@ -71,6 +69,12 @@ enum class MenuEntry {
 //! The four main menus that playback hides.
 enum class Menu { File, Edit, ToneMenu, Help };
 
+//! The smoke pictures beside Open (`imgKemuri1`) and Save (`imgKemuri2`).
+enum class Smoke { Open, Save };
+
+//! Which command imgPlay offers: play, or stop while a melody plays.
+enum class PlayFace { Play, Stop };
+
 //! The toolbar images and the smoke beside two of them.
 class ToolbarPort {
 public:
@@ -79,9 +83,9 @@ public:
     virtual void showToolPicture(ToolImage image, PictureStore store, Look look) = 0;
     //! Size of a toolbar image in twips (15 twips a pixel), for the release-inside test.
     virtual QSizeF toolImageSize(ToolImage image) const = 0;
-    virtual void setPlayTooltip(const QString& tooltip) = 0;
-    //! The smoke pictures: 1 beside Open (`imgKemuri1`), 2 beside Save (`imgKemuri2`).
-    virtual void setSmokeVisible(int which, bool visible) = 0;
+    //! The window words imgPlay's tooltip after the command it offers.
+    virtual void showPlayFace(PlayFace face) = 0;
+    virtual void setSmokeVisible(Smoke which, bool visible) = 0;
 };
 
 //! The menu bar: its entries' enabled states and ticks, and the menus playback hides.

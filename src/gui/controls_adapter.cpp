@@ -47,16 +47,13 @@ void ControlsAdapter::setMenuEntryChecked(MenuEntry entry, bool checked) { w_.me
 
 void ControlsAdapter::setMenuVisible(Menu menu, bool visible) { w_.menu(menu)->menuAction()->setVisible(visible); }
 
-// The editor's text stays at the start; the play key follows it.
-void ControlsAdapter::setPlayTooltip(const QString& tooltip)
+// The command's words stay at the start; the play key follows them.
+void ControlsAdapter::showPlayFace(PlayFace face)
 {
-    w_.tool(ToolImage::Play)->setToolTip(withKey(tooltip, kPlayKey));
+    w_.tool(ToolImage::Play)->setToolTip(withKey(texts::playTooltip(face), kPlayKey));
 }
 
-void ControlsAdapter::setSmokeVisible(int which, bool visible)
-{
-    w_.smoke.at(std::size_t(which - 1))->setVisible(visible);
-}
+void ControlsAdapter::setSmokeVisible(Smoke which, bool visible) { w_.smoke.at(std::size_t(which))->setVisible(visible); }
 
 void ControlsAdapter::showKeyPicture(int key, bool pressed) { w_.key(key)->setPixmap(art::keyPicture(key, pressed)); }
 

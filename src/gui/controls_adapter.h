@@ -22,8 +22,8 @@ public:
     void setToolEnabled(ToolImage image, bool enabled) override;
     void showToolPicture(ToolImage image, PictureStore store, Look look) override;
     QSizeF toolImageSize(ToolImage image) const override;
-    void setPlayTooltip(const QString& tooltip) override;
-    void setSmokeVisible(int which, bool visible) override;
+    void showPlayFace(PlayFace face) override;
+    void setSmokeVisible(Smoke which, bool visible) override;
 
     void setMenuEntryEnabled(MenuEntry entry, bool enabled) override;
     void setMenuEntryChecked(MenuEntry entry, bool checked) override;

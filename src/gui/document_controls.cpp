@@ -92,7 +92,7 @@ void buildDocumentControls(QWidget& client, WindowWidgets& widgets)
 void connectDocumentControls(const WindowWidgets& widgets, Editor& editor)
 {
     QObject::connect(widgets.lstScore, &ScoreListWidget::released, widgets.lstScore,
-                     [&editor](int button) { editor.lstScore_MouseUp(button); });
+                     [&editor](MouseButton button) { editor.lstScore_MouseUp(button); });
     // Only the user's edits and choices raise the handlers; the editor runs
     // them itself where a command of its own changes the title or the tempo.
     QObject::connect(widgets.txtTitle, &QLineEdit::textEdited, widgets.txtTitle,

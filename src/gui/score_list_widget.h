@@ -22,7 +22,7 @@ signals:
     //! After the list has processed a mouse release, so its caret and
     //! selection already show the click; or Enter, the left button released
     //! on the caret row that the keys have selected.
-    void released(int button);
+    void released(MouseButton button);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

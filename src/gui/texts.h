@@ -40,6 +40,11 @@ inline constexpr std::array<std::u16string_view, 12> kToolCaptions{
 
 inline QString toolCaption(PictureStore store) { return text(kToolCaptions.at(std::size_t(store))); }
 
+//! imgPlay's tooltips by PlayFace: what a click on it does now.
+inline constexpr std::array<std::u16string_view, 2> kPlayTooltips{u"演奏を開始する", u"演奏を停止する"};
+
+inline QString playTooltip(PlayFace face) { return text(kPlayTooltips.at(std::size_t(face))); }
+
 //! The labels beside the title and tempo boxes.
 inline constexpr std::u16string_view kTitleLabel = u"曲名";
 inline constexpr std::u16string_view kTempoLabel = u"テンポ";

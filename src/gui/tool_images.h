@@ -15,7 +15,7 @@
 
 namespace tw::gui {
 
-using MouseHandler = void (Editor::*)(int button, int shift, double x, double y);
+using MouseHandler = void (Editor::*)(MouseButton button, int shift, double x, double y);
 
 struct ToolImageInfo {
     ToolImage image;
@@ -37,7 +37,7 @@ inline constexpr std::array<ToolImageInfo, kToolImageCount> ToolImages{{
      &Editor::imgSave_MouseDown, &Editor::imgSave_MouseUp},
     {ToolImage::Sent, "imgSent", layout::kSent, u"データを送る", MenuEntry::Sent, PictureStore::Sent,
      &Editor::imgSent_MouseDown, &Editor::imgSent_MouseUp},
-    {ToolImage::Play, "imgPlay", layout::kPlay, u"演奏を開始する", std::nullopt, PictureStore::Play,
+    {ToolImage::Play, "imgPlay", layout::kPlay, texts::kPlayTooltips[std::size_t(PlayFace::Play)], std::nullopt, PictureStore::Play,
      &Editor::imgPlay_MouseDown, &Editor::imgPlay_MouseUp},
     {ToolImage::Copy, "imgCopy", layout::kCopy, u"選択範囲をコピーします", MenuEntry::Copy, PictureStore::Copy,
      &Editor::imgCopy_MouseDown, &Editor::imgCopy_MouseUp},

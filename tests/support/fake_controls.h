@@ -64,8 +64,8 @@ public:
     void setMenuEntryEnabled(MenuEntry entry, bool enabled) override { menuEnabled_[entry] = enabled; }
     void setMenuEntryChecked(MenuEntry entry, bool checked) override { menuChecked_[entry] = checked; }
     void setMenuVisible(Menu menu, bool visible) override { menuVisible_[menu] = visible; }
-    void setPlayTooltip(const QString& tooltip) override { playTooltip_ = tooltip; }
-    void setSmokeVisible(int which, bool visible) override { smokeVisible_.at(smokeSlot(which)) = visible; }
+    void showPlayFace(PlayFace face) override { playFace_ = face; }
+    void setSmokeVisible(Smoke which, bool visible) override { smokeVisible_.at(std::size_t(which)) = visible; }
 
     void showKeyPicture(int key, bool pressed) override { keyPressed_.at(keySlot(key)) = pressed; }
     void showLengthPicture(int i, bool pressed) override { lengthPressed_.at(std::size_t(i)) = pressed; }
@@ -104,8 +104,9 @@ public:
     bool isMenuEntryEnabled(MenuEntry entry) const { return value(menuEnabled_, entry, true); }
     bool isMenuEntryChecked(MenuEntry entry) const { return value(menuChecked_, entry, false); }
     bool isMenuVisible(Menu menu) const { return value(menuVisible_, menu, true); }
-    QString playTooltip() const { return playTooltip_; }
-    bool isSmokeVisible(int which) const { return smokeVisible_.at(smokeSlot(which)); }
+    //! The command imgPlay was last said to offer; nothing before the first play.
+    std::optional<PlayFace> playFace() const { return playFace_; }
+    bool isSmokeVisible(Smoke which) const { return smokeVisible_.at(std::size_t(which)); }
 
     bool isKeyPressed(int key) const { return keyPressed_.at(keySlot(key)); }
     bool isKeyEnabled(int key) const { return keyEnabled_.at(keySlot(key)); }
@@ -127,8 +128,6 @@ public:
 
 private:
     static std::size_t index(ToolImage image) { return std::size_t(image); }
-    //! Smoke 1 and 2 only; 0 and anything else throws.
-    static std::size_t smokeSlot(int which) { return std::size_t(which - 1); }
     static std::size_t keySlot(int key)
     {
         return key < kFirstKey ? std::size_t(-1) : std::size_t(key - kFirstKey);
@@ -158,8 +157,8 @@ private:
     std::map<MenuEntry, bool> menuEnabled_;
     std::map<MenuEntry, bool> menuChecked_;
     std::map<Menu, bool> menuVisible_;
-    QString playTooltip_;
-    std::array<bool, 2> smokeVisible_{};  // smoke 1 beside Open, 2 beside Save
+    std::optional<PlayFace> playFace_;
+    std::array<bool, 2> smokeVisible_{};  // by Smoke
     std::array<bool, kKeys> keyPressed_{};
     std::array<bool, kKeys> keyEnabled_{};
     std::array<bool, kLengthCount> lengthPressed_{};

@@ -6,9 +6,6 @@
 namespace tw {
 namespace {
 
-const QString kStartTooltip = QStringLiteral("演奏を開始する");
-const QString kStopTooltip = QStringLiteral("演奏を停止する");
-
 //! The tempo the tempo list shows, or `fallback` when it shows none.
 int shownTempo(int index, int fallback)
 {
@@ -26,14 +23,14 @@ Player::Player(Document& document, Activity& activity, ScoreView& view, ScoreEdi
 {
 }
 
-void Player::press(int button)
+void Player::press(MouseButton button)
 {
     toolbar_.press(ToolImage::Play, activity_.idle() ? PictureStore::Play : PictureStore::Stop, button);
 }
 
-void Player::release(int button, double x, double y)
+void Player::release(MouseButton button, double x, double y)
 {
-    if (button == kRightButton)
+    if (button == MouseButton::Right)
         return;
     if (!toolbar_.releasedInside(ToolImage::Play, x, y)) {
         ports_.toolbar.showToolPicture(ToolImage::Play,
@@ -56,7 +53,7 @@ void Player::release(int button, double x, double y)
 void Player::play()
 {
     ports_.toolbar.showToolPicture(ToolImage::Play, PictureStore::Stop, Look::Normal);
-    ports_.toolbar.setPlayTooltip(kStopTooltip);
+    ports_.toolbar.showPlayFace(PlayFace::Stop);
     commands_.set(after::PlayStart);
     enableEditing(0);
     {
@@ -75,7 +72,7 @@ void Player::play()
     ports_.documentControls.setPlayStartOption(reachedEnd ? 0 : 1);
     edits_.dropUndo();
     enableEditing(1);
-    ports_.toolbar.setPlayTooltip(kStartTooltip);
+    ports_.toolbar.showPlayFace(PlayFace::Play);
 }
 
 int Player::playRows(int firstRow)

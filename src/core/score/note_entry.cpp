@@ -10,7 +10,7 @@ NoteEntry::NoteEntry(Document& document, const Activity& activity, ScoreView& vi
 {
 }
 
-bool NoteEntry::answers(int button) const { return activity_.idle() && button != kRightButton; }
+bool NoteEntry::answers(MouseButton button) const { return activity_.idle() && button != MouseButton::Right; }
 
 // ---- Keys, lengths, rests ----------------------------------------------------------------
 

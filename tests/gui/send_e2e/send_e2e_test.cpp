@@ -92,14 +92,14 @@ protected:
     {
         for (const RowCode code : rows) {
             if (code >= kRestBase) {
-                editor.imgRest_MouseDown(code - kRestBase, kLeftButton);
-                editor.imgRest_MouseUp(code - kRestBase, kLeftButton);
+                editor.imgRest_MouseDown(code - kRestBase, MouseButton::Left);
+                editor.imgRest_MouseUp(code - kRestBase, MouseButton::Left);
                 continue;
             }
-            editor.imgKey_MouseDown(code / 10, kLeftButton);
-            editor.imgKey_MouseUp(code / 10, kLeftButton);
-            editor.imgLen_MouseDown(code % 10, kLeftButton);
-            editor.imgLen_MouseUp(code % 10, kLeftButton);
+            editor.imgKey_MouseDown(code / 10, MouseButton::Left);
+            editor.imgKey_MouseUp(code / 10, MouseButton::Left);
+            editor.imgLen_MouseDown(code % 10, MouseButton::Left);
+            editor.imgLen_MouseUp(code % 10, MouseButton::Left);
         }
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The editor's ports as the command line has them. There is no window: the
-// controls keep only the values the commands read back, the score list only its
+// controls keep only the tempo shown, the score list only its
 // items and the caret (the playing row), and the message boxes are lines on
 // standard error whose questions the command line answers itself.
 
@@ -53,24 +53,20 @@ public:
     void setKeyEnabled(int, bool) override {}
     void setLengthEnabled(int, bool) override {}
     void setRestEnabled(int, bool) override {}
-    QString titleText() const override { return title_; }
-    void setTitleText(const QString& text) override { title_ = text; }
+    void setTitleText(const QString&) override {}
     void setTitleEnabled(bool) override {}
     //! Told on standard error, as a message is.
     void noteAtTitle(const QString& text) override;
-    int tempoIndex() const override { return tempoIndex_; }
+    int tempoIndex() const { return tempoIndex_; }
     void setTempoIndex(int index) override { tempoIndex_ = index; }
     void setTempoEnabled(bool) override {}
-    int playStartOption() const override { return playStartOption_; }
-    void setPlayStartOption(int option) override { playStartOption_ = option; }
+    void setPlayStart(PlayStart) override {}
     void repaint() override {}
     void endApplication() override {}
 
 private:
     static constexpr double kToolTwips = 15.0 * 32;
-    QString title_;
     int tempoIndex_ = -1;
-    int playStartOption_ = 0;
 };
 
 //! Every message goes to standard error as the message box would show it, but for the

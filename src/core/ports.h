@@ -9,6 +9,7 @@
 
 #include "codecs/transfer/wave_reader.h"
 #include "core/message.h"
+#include "core/play_start.h"
 #include "core/volume_controls.h"
 
 #include <QSizeF>
@@ -110,12 +111,12 @@ public:
 };
 
 //! The controls that show the document's own values: the title box `txtTitle`, the
-//! tempo list `cmbTempo` and the start option `optPlayStart`.
+//! tempo list `cmbTempo` and the start option `optPlayStart`. The user's changes come
+//! to the editor through their change handlers, with the new value.
 class DocumentControlsPort {
 public:
     virtual ~DocumentControlsPort() = default;
 
-    virtual QString titleText() const = 0;
     virtual void setTitleText(const QString& text) = 0;
     virtual void setTitleEnabled(bool enabled) = 0;
     //! A short note at the title box that fades by itself. It takes neither the focus nor a
@@ -123,13 +124,10 @@ public:
     virtual void noteAtTitle(const QString& text) = 0;
 
     //! The tempo list's items are the tempo table's, in its order.
-    virtual int tempoIndex() const = 0;
     virtual void setTempoIndex(int index) = 0;
     virtual void setTempoEnabled(bool enabled) = 0;
 
-    //! 0 plays from the first row, 1 from the current row.
-    virtual int playStartOption() const = 0;
-    virtual void setPlayStartOption(int option) = 0;
+    virtual void setPlayStart(PlayStart start) = 0;
 };
 
 //! The main window as a whole.

@@ -73,8 +73,6 @@ void ControlsAdapter::setLengthEnabled(int index, bool enabled) { w_.lengths.at(
 
 void ControlsAdapter::setRestEnabled(int index, bool enabled) { w_.rests.at(std::size_t(index))->setEnabled(enabled); }
 
-QString ControlsAdapter::titleText() const { return w_.txtTitle->text(); }
-
 // setText raises no textEdited, so the editor's title handler is not run behind its back.
 // The editor changes the text while the user types (a "?" for a character a melody file
 // cannot hold, the last character of a title too wide): the caret stays where the typing
@@ -97,22 +95,13 @@ void ControlsAdapter::noteAtTitle(const QString& text)
 
 void ControlsAdapter::setTitleEnabled(bool enabled) { w_.txtTitle->setEnabled(enabled); }
 
-int ControlsAdapter::tempoIndex() const { return w_.cmbTempo->currentIndex(); }
-
 // setCurrentIndex raises no activated, so the editor's tempo handler is not run either.
 void ControlsAdapter::setTempoIndex(int index) { w_.cmbTempo->setCurrentIndex(index); }
 
 void ControlsAdapter::setTempoEnabled(bool enabled) { w_.cmbTempo->setEnabled(enabled); }
 
-int ControlsAdapter::playStartOption() const
-{
-    for (std::size_t i = 0; i < w_.optPlayStart.size(); ++i)
-        if (w_.optPlayStart[i]->isChecked())
-            return int(i);
-    return -1;
-}
-
-void ControlsAdapter::setPlayStartOption(int option) { w_.optPlayStart.at(std::size_t(option))->setChecked(true); }
+// setChecked raises no clicked, so the start option's handler is not run either.
+void ControlsAdapter::setPlayStart(PlayStart start) { w_.optPlayStart.at(std::size_t(start))->setChecked(true); }
 
 void ControlsAdapter::repaint() { w_.client->window()->repaint(); }
 

@@ -36,17 +36,14 @@ public:
     void setLengthEnabled(int index, bool enabled) override;
     void setRestEnabled(int index, bool enabled) override;
 
-    QString titleText() const override;
     void setTitleText(const QString& text) override;
     void setTitleEnabled(bool enabled) override;
     void noteAtTitle(const QString& text) override;
 
-    int tempoIndex() const override;
     void setTempoIndex(int index) override;
     void setTempoEnabled(bool enabled) override;
 
-    int playStartOption() const override;
-    void setPlayStartOption(int option) override;
+    void setPlayStart(PlayStart start) override;
 
     void repaint() override;
     void endApplication() override;

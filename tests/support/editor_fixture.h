@@ -75,16 +75,21 @@ protected:
         editor.lstScore_MouseUp(MouseButton::Left);
     }
 
-    // ---- Title and tempo, as the user changes them ----
+    // ---- Title, tempo and start option, as the user changes them ----
     void typeTitle(const QString& text)
     {
         controls.setTitleText(text);
-        editor.txtTitle_Change();
+        editor.txtTitle_Change(text);
     }
     void chooseTempo(int index)
     {
         controls.setTempoIndex(index);
-        editor.cmbTempo_Click();
+        editor.cmbTempo_Click(index);
+    }
+    void chooseStart(PlayStart start)
+    {
+        controls.setPlayStart(start);
+        editor.optPlayStart_Click(start);
     }
 
     //! The state behind the editor's accessors, for steps that set it up directly.

@@ -5,8 +5,8 @@
 // It starts as the window layout leaves the controls before start-up: every
 // toolbar image enabled except imgPlay, no picture shown yet, the Edit menu's
 // Copy, Paste, Insert and Delete greyed, "ビープ" ticked, menus visible,
-// nothing pressed, the title empty, no tempo item and no start option chosen
-// (-1), so a test sees what start-up itself sets.
+// nothing pressed, the title empty, no tempo item (-1) and no start option
+// chosen, so a test sees what start-up itself sets.
 // Key, length and rest indices out of range throw.
 
 #include "codecs/score/tables.h"
@@ -74,19 +74,20 @@ public:
     void setLengthEnabled(int i, bool enabled) override { lengthEnabled_.at(std::size_t(i)) = enabled; }
     void setRestEnabled(int i, bool enabled) override { restEnabled_.at(std::size_t(i)) = enabled; }
 
-    //! Also the test's way to type into the title box (then call txtTitle_Change).
-    QString titleText() const override { return title_; }
+    //! What the title box shows.
+    QString titleText() const { return title_; }
     void setTitleText(const QString& text) override { title_ = text; }
     void setTitleEnabled(bool enabled) override { titleEnabled_ = enabled; }
     void noteAtTitle(const QString& text) override { titleNotes.push_back(text); }
 
-    //! Also the test's way to choose a tempo item (then call cmbTempo_Click).
-    int tempoIndex() const override { return tempo_; }
+    //! The tempo item the list shows.
+    int tempoIndex() const { return tempo_; }
     void setTempoIndex(int index) override { tempo_ = index; }
     void setTempoEnabled(bool enabled) override { tempoEnabled_ = enabled; }
 
-    int playStartOption() const override { return playStart_; }
-    void setPlayStartOption(int option) override { playStart_ = option; }
+    void setPlayStart(PlayStart start) override { playStart_ = start; }
+    //! The start option shown.
+    std::optional<PlayStart> playStart() const { return playStart_; }
 
     void repaint() override { ++repaints_; }
     void endApplication() override { ++endApplicationCalls_; }
@@ -169,7 +170,7 @@ private:
     bool titleEnabled_ = true;
     int tempo_ = -1;
     bool tempoEnabled_ = true;
-    int playStart_ = -1;
+    std::optional<PlayStart> playStart_;
     int repaints_ = 0;
     int endApplicationCalls_ = 0;
 };

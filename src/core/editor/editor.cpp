@@ -14,7 +14,7 @@ Editor::Editor(const Ports& ports)
              {ports.list, ports.documentControls, ports.messages, ports.dialogs, ports.choices}),
       player_(document_, activity_, view_, edits_, voice_, commands_, toolbar_,
               {ports.toolbar, ports.menus, ports.entryButtons, ports.documentControls, ports.messages, ports.clock}),
-      sender_(document_, activity_, view_, entry_, {ports.window, ports.documentControls, ports.messages, ports.transfer, ports.recorder, ports.route}),
+      sender_(document_, activity_, view_, entry_, {ports.window, ports.messages, ports.transfer, ports.recorder, ports.route}),
       lifecycle_(document_, activity_, entry_, edits_, voice_, {ports.documentControls, ports.window, ports.messages}),
       help_(ports.help, ports.messages),
       animations_(ports.animation)
@@ -127,10 +127,12 @@ void Editor::lstScore_MouseUp(MouseButton button)
         entry_.listClicked();
 }
 
-// ---- Title and tempo -----------------------------------------------------------------------------
+// ---- Title, tempo and start option -----------------------------------------------------------------
 
-void Editor::txtTitle_Change() { edits_.titleChanged(); }
-void Editor::cmbTempo_Click() { edits_.tempoChosen(); }
+void Editor::txtTitle_Change(const QString& text) { edits_.titleChanged(text); }
+void Editor::cmbTempo_Click(int index) { edits_.tempoChosen(index); }
+// Where to start playing is no edit of the melody: Saved and the commands stay.
+void Editor::optPlayStart_Click(PlayStart start) { document_.PlayFrom = start; }
 
 // ---- Insert, delete, copy, paste, undo -------------------------------------------------------------
 

@@ -44,7 +44,7 @@ public:
     int EndRow() const { return document_.EndRow; }
     const QString& Title() const { return document_.Title; }
     const QString& FilePath() const { return document_.FilePath; }
-    int Tempo() const { return document_.Tempo; }
+    int Tempo() const { return document_.tempo().bpm; }
     bool Saved() const { return document_.Saved; }
     const Document& document() const { return document_; }
     bool Idle() const { return activity_.idle(); }
@@ -101,9 +101,11 @@ public:
     void imgRest_MouseUp(int index, MouseButton button);
     void lstScore_MouseUp(MouseButton button);
 
-    // ---- Title and tempo ----------------------------------------------------------
-    void txtTitle_Change();
-    void cmbTempo_Click();
+    // ---- Title, tempo and start option ---------------------------------------------
+    // The user's change, with the control's new value, which the document takes at once.
+    void txtTitle_Change(const QString& text);
+    void cmbTempo_Click(int index);
+    void optPlayStart_Click(PlayStart start);
 
     // ---- Insert, delete, copy, paste, undo ------------------------------------------
     void imgInsert_MouseDown(MouseButton button, int shift, double x, double y);

@@ -6,13 +6,6 @@
 namespace tw {
 namespace {
 
-//! The tempo the tempo list shows, or `fallback` when it shows none.
-int shownTempo(int index, int fallback)
-{
-    if (index < 0 || index >= int(TempoItems.size()))
-        return fallback;
-    return TempoItems[std::size_t(index)].bpm;
-}
 
 } // namespace
 
@@ -58,10 +51,9 @@ void Player::play()
     enableEditing(0);
     {
         const Activity::Busy busy(activity_);
-        if (ports_.documentControls.playStartOption() == 0)
+        if (document_.PlayFrom == PlayStart::FromTop)
             document_.CurrentRow = 1;
         view_.selectRow(document_.CurrentRow);
-        document_.Tempo = shownTempo(ports_.documentControls.tempoIndex(), document_.Tempo);
         document_.CurrentRow = playRows(document_.CurrentRow);
     }
 
@@ -69,7 +61,8 @@ void Player::play()
     // After a stop the stopped row is selected, so it can be deleted or copied.
     commands_.set(after::PlayEnd(!reachedEnd, !document_.Saved));
     // The next play starts over after the end, and resumes at the stopped row after a stop.
-    ports_.documentControls.setPlayStartOption(reachedEnd ? 0 : 1);
+    document_.PlayFrom = reachedEnd ? PlayStart::FromTop : PlayStart::FromRow;
+    ports_.documentControls.setPlayStart(document_.PlayFrom);
     edits_.dropUndo();
     enableEditing(1);
     ports_.toolbar.showPlayFace(PlayFace::Play);
@@ -104,7 +97,7 @@ void Player::playRow(RowCode code)
     const int key = keyOf(code);
     if (key != kNoKey)
         voice_.noteOn(key);
-    const std::int64_t end = start + std::int64_t(sixteenthsOf(code)) * sixteenthMs(document_.Tempo);
+    const std::int64_t end = start + std::int64_t(sixteenthsOf(code)) * sixteenthMs(document_.tempo().bpm);
     while (!(end < clock.nowMs()))
         clock.processEventsUntil(end + 1);
     voice_.noteOff(key);

@@ -1,10 +1,13 @@
 #pragma once
 // The melody being edited, as every command sees it: the rows, where the end
 // line and the current row are, the title, the file it belongs to, the tempo,
-// and whether it has changed since it was last opened or saved.
+// where playing starts, and whether it has changed since it was last opened or
+// saved. The window's controls show these values; the user's changes to them
+// are written here at once, so no command reads a control back.
 
 #include "codecs/score/row.h"
 #include "codecs/score/tables.h"
+#include "core/play_start.h"
 
 #include <QString>
 #include <array>
@@ -24,8 +27,18 @@ struct Document {
     int EndRow = 1;
     QString Title = kUntitled;
     QString FilePath = kUntitled;
-    int Tempo = 120;
+    //! The item of the tempo list chosen.
+    int TempoIndex = kDefaultTempoIndex;
+    PlayStart PlayFrom = PlayStart::FromTop;
     bool Saved = true;
+
+    //! The chosen tempo. An index outside the tempo list, which the list itself never
+    //! gives, stands for the default tempo, as before any choice.
+    const TempoItem& tempo() const
+    {
+        const bool listed = TempoIndex >= 0 && TempoIndex < int(TempoItems.size());
+        return TempoItems[std::size_t(listed ? TempoIndex : kDefaultTempoIndex)];
+    }
 
     //! The codes of rows 1 to EndRow - 1: what files and transfers are made of.
     std::vector<RowCode> rowCodes() const

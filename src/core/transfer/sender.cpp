@@ -9,17 +9,6 @@
 #include <algorithm>
 
 namespace tw {
-namespace {
-
-//! The item data of the chosen tempo; the default tempo's while none is chosen.
-int tempoItemData(int index)
-{
-    if (index < 0 || index >= int(TempoItems.size()))
-        index = kDefaultTempoIndex;
-    return TempoItems[std::size_t(index)].itemData;
-}
-
-} // namespace
 
 Sender::Sender(const Document& document, Activity& activity, ScoreView& view, NoteEntry& entry,
                const Ports& ports)
@@ -60,7 +49,7 @@ void Sender::send()
 
     // A file that cannot be written is told as a failed save is, and nothing is
     // sent: playing a missing or broken file would look like a transfer to the user.
-    const auto written = writeTempWave(wavePath_, *encoded, tempoItemData(ports_.documentControls.tempoIndex()));
+    const auto written = writeTempWave(wavePath_, *encoded, document_.tempo().itemData);
     if (!written) {
         ports_.messages.show(msg::writeFailure(written.error()));
         return;
@@ -96,7 +85,7 @@ void Sender::send()
         } else if (heard) {
             const std::vector<RowCode> rows = document_.rowCodes();
             const std::span<const RowCode> sent(rows.data(), std::min(rows.size(), std::size_t(kMaxSendRows)));
-            verdict_ = judgeSend(sent, tempoItemData(ports_.documentControls.tempoIndex()), *heard,
+            verdict_ = judgeSend(sent, document_.tempo().itemData, *heard,
                                  listen_.kind == ListenSource::Kind::Input ? HeardAt::Input : HeardAt::OutputMonitor);
             // The output's own monitor speaks only when something went wrong: a good send
             // ends as it always did. An input the user chose to listen to always answers.

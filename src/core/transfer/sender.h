@@ -17,7 +17,6 @@ class Sender {
 public:
     struct Ports {
         WindowPort& window;
-        DocumentControlsPort& documentControls;
         MessageBoxPort& messages;
         TransferPort& transfer;
         LineRecorderPort& recorder;

@@ -116,7 +116,7 @@ TEST_F(PlaybackTest, StopDuringRow5EndsAfterThatRowAndTheNextPlayResumesThere)
     ASSERT_EQ(played.size(), 10u);
     EXPECT_EQ(played.back(), (Sent{630, noteOff(79), 5}));  // its full length, then stop
     EXPECT_EQ(editor.CurrentRow(), 5);
-    EXPECT_EQ(controls.playStartOption(), 1);
+    EXPECT_EQ(controls.playStart(), PlayStart::FromRow);
     EXPECT_EQ(selectedRow(), 5);
     EXPECT_EQ(commandStates(), "Insert Delete Copy Play Tempo Send Open Exit New");
     EXPECT_FALSE(editor.StopRequest());
@@ -142,7 +142,7 @@ TEST_F(PlaybackTest, PlayingToTheEndStartsOverNextTimeWhateverRowIsSelected)
     loadMelody({120, 140, 160});
     clickPlay();
     EXPECT_EQ(editor.CurrentRow(), editor.EndRow());
-    EXPECT_EQ(controls.playStartOption(), 0);
+    EXPECT_EQ(controls.playStart(), PlayStart::FromTop);
     EXPECT_EQ(commandStates(), "Insert Play Tempo Send Open Exit New");
 
     clickRow(3);
@@ -155,12 +155,12 @@ TEST_F(PlaybackTest, PlayingToTheEndStartsOverNextTimeWhateverRowIsSelected)
 TEST_F(PlaybackTest, FromTheSelectedRowWithTheEndLineSelectedEndsAtOnce)
 {
     loadMelody({120, 140});
-    controls.setPlayStartOption(1);  // the end line is current after loading
+    chooseStart(PlayStart::FromRow);  // the end line is current after loading
     clickPlay();
     EXPECT_EQ(sent, std::vector<Sent>{});
     EXPECT_EQ(clock.nowMs(), 0);
     EXPECT_EQ(editor.CurrentRow(), editor.EndRow());
-    EXPECT_EQ(controls.playStartOption(), 0);
+    EXPECT_EQ(controls.playStart(), PlayStart::FromTop);
     EXPECT_TRUE(editor.Idle());
 }
 
@@ -168,7 +168,7 @@ TEST_F(PlaybackTest, FromTheSelectedRowStartsAtTheClickedRow)
 {
     loadMelody({120, 140, 160});
     clickRow(2);
-    controls.setPlayStartOption(1);
+    chooseStart(PlayStart::FromRow);
     clickPlay();
     EXPECT_EQ(sent.front(), (Sent{0, noteOn(74), 2}));
     EXPECT_EQ(sent.size(), 4u);

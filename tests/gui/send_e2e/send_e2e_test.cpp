@@ -124,7 +124,7 @@ TEST_F(SendThroughSoundServer, TheChipHearsEveryRowAndTheTempoAndTheWindowCloses
     enter(rows);
     ASSERT_EQ(editor.EndRow(), int(rows.size()) + 1);
     controls.setTempoIndex(4);  // "180"
-    editor.cmbTempo_Click();
+    editor.cmbTempo_Click(4);
 
     editor.mnuSent_Click();
     std::this_thread::sleep_for(200ms);

@@ -59,7 +59,7 @@ int importFile(const VerbArguments& args)
         printMessage(QStringLiteral("cannot import %1: %2").arg(in, melody.error().detail));
         return kCannotProcess;
     }
-    const QString title = melody->title.isEmpty() ? kUntitled : cutTitleToLimit(melody->title);
+    const QString title = melody->title.isEmpty() ? msg::kUntitled : cutTitleToLimit(melody->title);
     for (const QString& line : importReportLines(*melody, title))
         printMessage(line);
     // The rows stop where the editor's score does, with the open command's message.

@@ -20,7 +20,7 @@ std::expected<OpenedMelody, QString> openMelody(const QString& path)
     const int tempoIndex = read->tempo ? tempoIndexOf(*read->tempo) : -1;
     const TempoItem& tempo = TempoItems[std::size_t(tempoIndex >= 0 ? tempoIndex : kDefaultTempoIndex)];
     const msg::ReadingReport report = msg::readingReport(*read);
-    return OpenedMelody{read->title.value_or(kUntitled), text(tempo.text), tempo.itemData,
+    return OpenedMelody{read->title.value_or(msg::kUntitled), text(tempo.text), tempo.itemData,
                         std::move(read->rows), read->lastInvalidLine, report};
 }
 

@@ -13,7 +13,7 @@
 namespace tw::cli {
 
 struct OpenedMelody {
-    QString title;      //!< "無題" when the file has no title line
+    QString title;      //!< `msg::kUntitled` when the file has no title line
     QString tempoText;  //!< "120" when the file has no tempo line
     int tempoItemData = 0;
     std::vector<RowCode> rows;

@@ -1,7 +1,7 @@
 #pragma once
-// Every text the editor shows in a message box, each written once, and the messages made of
-// what the file readers and writers report. Readers and writers tell what happened; what the
-// user is told of it is decided here.
+// Every text the core gives the user, each written once: what the message boxes say, the
+// messages made of what the file readers and writers report, and the name of a melody that has
+// none. Readers and writers tell what happened; what the user is told of it is decided here.
 
 #include "codecs/files/melody_file.h"
 #include "codecs/files/read_failure.h"
@@ -45,6 +45,8 @@ inline const QString kCopyLimit = QStringLiteral("250行よりも多くコピー
 inline const QString kPasteLimit = QStringLiteral("貼り付け後に500行を超えるので、貼り付けできません。");
 
 // ---- Title -------------------------------------------------------------------------------
+//! The file name and title of a melody that has none.
+inline const QString kUntitled = QStringLiteral("無題");
 inline const QString kTitleLimit = QStringLiteral("タイトルは全角32文字分までです。");
 inline const QString kTitleCharacters = QStringLiteral("タイトルに使えない文字を「?」に置き換えました。");
 
@@ -105,12 +107,6 @@ ChoiceList lineChoice(const std::vector<LineOption>& options, ImportFormat forma
 Message writeFailure(const WriteError& error);
 
 // ---- Listening to a send -------------------------------------------------------------------
-//! The File menu's choice of where a send listens to itself: the output's own monitor (the
-//! default), one of the sound server's inputs by its description, or nowhere.
-inline const QString kListenMenu = QStringLiteral("送信の確認(&V)");
-inline const QString kListenToOutput = QStringLiteral("出力そのもの（標準）");
-inline const QString kListenOff = QStringLiteral("確認しない");
-
 //! Asked before the send's confirmation when the output looks wrong: the output by the
 //! desktop's name for it and each problem with what to do. OK sends anyway.
 Message routeWarning(const OutputRoute& route, const std::vector<RouteProblem>& problems);

@@ -1,6 +1,7 @@
 #include "gui/about_box.h"
 
 #include "core/message.h"
+#include "gui/texts.h"
 #include "tunewright/version.h"
 
 #include <QFrame>
@@ -14,7 +15,7 @@ namespace tw::gui {
 namespace {
 
 //! Lines break only where a Japanese reader breaks them: between the phrases marked "|".
-//! The line breaker would break anywhere among kana and kanji ("ア/プリケーション"), so
+//! The line breaker would break anywhere among kana and kanji, even inside a word, so
 //! within a phrase a word joiner (U+2060, drawn as nothing) holds the characters together.
 QString breakBetweenPhrases(QStringView marked)
 {
@@ -31,16 +32,6 @@ QString breakBetweenPhrases(QStringView marked)
     }
     return text;
 }
-
-const QString kDescription = breakBetweenPhrases(
-    u"Chimeboxで|演奏する|ことが|できる|メロディデータを|作成する|アプリケーションです。");
-
-// Our own notice: the licence the program is given under and the absence of any warranty.
-const QString kDisclaimer = breakBetweenPhrases(
-    u"この|プログラムは|MIT ライセンスの|もとで|配布される|フリーソフトウェアです。|"
-    u"ライセンスの|条件に|従い、|誰でも|自由に|使用、|複製、|改変、|再配布|できます。\n"
-    u"この|プログラムは|現状の|まま|提供され、|明示・黙示を|問わず、|いかなる|保証も|ありません。|"
-    u"使用に|よって|生じた|損害に|ついて、|作者は|一切の|責任を|負いません。");
 
 constexpr int kIconSize = 48;
 constexpr int kTextWidth = 360;  // the wrapped texts keep the box narrow and fixed
@@ -69,9 +60,11 @@ AboutBox::AboutBox(QWidget* parent)
       picIcon(new QLabel(this)),
       lblTitle(new QLabel(this)),
       lblVersion(new QLabel(this)),
-      lblDescription(wrappedLabel(QStringLiteral("lblDescription"), kDescription, this)),
-      lblDisclaimer(wrappedLabel(QStringLiteral("lblDisclaimer"), kDisclaimer, this)),
-      cmdOK(new QPushButton(QStringLiteral("OK"), this))
+      lblDescription(
+          wrappedLabel(QStringLiteral("lblDescription"), breakBetweenPhrases(texts::kAboutDescription), this)),
+      lblDisclaimer(
+          wrappedLabel(QStringLiteral("lblDisclaimer"), breakBetweenPhrases(texts::kAboutDisclaimer), this)),
+      cmdOK(new QPushButton(text(texts::kAboutOk), this))
 {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -124,7 +117,7 @@ AboutBox::AboutBox(QWidget* parent)
 
 void AboutBox::Form_Load()
 {
-    setWindowTitle(kAppTitle + QStringLiteral(" の ﾊﾞｰｼﾞｮﾝ情報"));
+    setWindowTitle(kAppTitle + text(texts::kAboutCaption));
     lblVersion->setText(QLatin1String(kVersionText));
     lblTitle->setText(kAppTitle);
 }

@@ -36,8 +36,8 @@ std::span<const ComputerKey> computerKeys();
 //! The play button's key anywhere in the window.
 inline constexpr Qt::Key kPlayKey = Qt::Key_F5;
 
-//! A tooltip with its key after the text: "4分音符 (4)". The text stays as it
-//! is at the start.
+//! A tooltip with its key after the text: the quarter note's `LengthTooltips`
+//! entry followed by " (4)". The text stays as it is at the start.
 QString withKey(const QString& tooltip, QKeyCombination keys);
 //! The computer key of an entry button.
 QKeyCombination keyOf(EntryGroup group, int index);

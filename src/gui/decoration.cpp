@@ -5,6 +5,7 @@
 #include "gui/art/layout.h"
 #include "gui/picture_button.h"
 #include "gui/place.h"
+#include "gui/texts.h"
 
 #include <QLabel>
 
@@ -25,7 +26,8 @@ void buildDecoration(QWidget& client, WindowWidgets& widgets)
     widgets.imgCheese = place<PictureButton>(client, QStringLiteral("imgCheese"), layout::kCheese);
     widgets.imgApple = place<PictureButton>(client, QStringLiteral("imgApple"), layout::kApple);
     // Hidden jokes of the scene, not controls one should have to Tab past.
-    for (const auto& [spot, name] : {std::pair{widgets.imgCheese, u"チーズ"}, {widgets.imgApple, u"りんご"}}) {
+    for (const auto& [spot, name] :
+         {std::pair{widgets.imgCheese, texts::kCheeseName}, {widgets.imgApple, texts::kAppleName}}) {
         spot->setFocusPolicy(Qt::NoFocus);
         spot->setAccessibleName(text(name));
     }

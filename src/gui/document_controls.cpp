@@ -30,10 +30,10 @@ struct Heading {
 };
 
 constexpr Heading Headings[]{
-    {"lblRow1", u"No", layout::kHeadingNo},
-    {"lblRow2", u"Oct", layout::kHeadingOct},
-    {"Label1", u"音階", layout::kHeadingPitch},
-    {"Label2", u"長さ", layout::kHeadingLength},
+    {"lblRow1", texts::kRowHeading, layout::kHeadingNo},
+    {"lblRow2", texts::kOctaveHeading, layout::kHeadingOct},
+    {"Label1", texts::kPitchHeading, layout::kHeadingPitch},
+    {"Label2", texts::kLengthHeading, layout::kHeadingLength},
 };
 
 struct Caption {
@@ -43,8 +43,6 @@ struct Caption {
     QWidget* buddy;
 };
 
-constexpr std::u16string_view PlayStartTexts[]{u"始めから", u"指定行から"};
-
 } // namespace
 
 void buildDocumentControls(QWidget& client, WindowWidgets& widgets)
@@ -53,15 +51,15 @@ void buildDocumentControls(QWidget& client, WindowWidgets& widgets)
         place<QLabel>(client, QLatin1String(heading.name), heading.place)->setText(text(heading.text));
 
     widgets.lstScore = place<ScoreListWidget>(client, QStringLiteral("lstScore"), layout::kScoreList);
-    widgets.lstScore->setAccessibleName(QStringLiteral("楽譜"));
+    widgets.lstScore->setAccessibleName(text(texts::kScoreListName));
 
     widgets.txtTitle = place<QLineEdit>(client, QStringLiteral("txtTitle"), layout::kTitle);
-    widgets.txtTitle->setToolTip(QStringLiteral("曲名を設定する"));
+    widgets.txtTitle->setToolTip(text(texts::kTitleTooltip));
     widgets.txtTitle->setFont(art::rowFont());
     widgets.txtTitle->setMaxLength(kTitleMaxLength);
 
     widgets.cmbTempo = place<QComboBox>(client, QStringLiteral("cmbTempo"), layout::kTempo);
-    widgets.cmbTempo->setToolTip(QStringLiteral("演奏スピードを変更する"));
+    widgets.cmbTempo->setToolTip(text(texts::kTempoTooltip));
     for (const TempoItem& item : TempoItems)
         widgets.cmbTempo->addItem(text(item.text), item.itemData);
 
@@ -82,7 +80,7 @@ void buildDocumentControls(QWidget& client, WindowWidgets& widgets)
     options->setContentsMargins(6, 0, 0, 0);
     options->setSpacing(0);
     for (std::size_t i = 0; i < widgets.optPlayStart.size(); ++i) {
-        auto* option = new QRadioButton(text(PlayStartTexts[i]), frame);
+        auto* option = new QRadioButton(text(texts::kPlayStartOptions.at(i)), frame);
         option->setObjectName(QStringLiteral("optPlayStart_%1").arg(i));
         options->addWidget(option);
         widgets.optPlayStart[i] = option;

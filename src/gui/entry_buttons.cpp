@@ -7,18 +7,16 @@
 #include "gui/focus_group.h"
 #include "gui/picture_button.h"
 #include "gui/place.h"
+#include "gui/texts.h"
 
 namespace tw::gui {
 
 namespace {
 
-//! How a key's octave is spoken: the list's arrow marks read badly aloud.
-constexpr std::array<std::u16string_view, 3> OctaveWords{u"低い", u"", u"高い"};
-
-//! "低いファ", "ド＃", "高いド": the key as the list's pitch column names it.
+//! The key as the list's pitch column names it, its octave spoken in `texts::kOctaveWords`.
 QString keyName(int key)
 {
-    return text(OctaveWords[std::size_t(key / 12)]) + lookup(PitchNames, key % 12).trimmed();
+    return text(texts::kOctaveWords.at(std::size_t(key / 12))) + lookup(PitchNames, key % 12).trimmed();
 }
 
 //! The name read aloud and the tooltip with the computer key after the button's own text.

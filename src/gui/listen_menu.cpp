@@ -1,7 +1,7 @@
 #include "gui/listen_menu.h"
 
 #include "core/editor/editor.h"
-#include "core/message_catalogue.h"
+#include "gui/texts.h"
 #include "sound/pulse_route_check.h"
 
 #include <QActionGroup>
@@ -29,7 +29,7 @@ void fill(QMenu& menu, Editor& editor)
         delete old;
     auto* group = new QActionGroup(&menu);
     group->setExclusive(true);
-    addChoice(menu, *group, editor, msg::kListenToOutput, {});
+    addChoice(menu, *group, editor, text(texts::kListenToOutput), {});
     const std::vector<ServerInput> inputs = serverInputs(kListingLimit);
     if (!inputs.empty())
         menu.addSeparator();
@@ -41,14 +41,14 @@ void fill(QMenu& menu, Editor& editor)
         && std::ranges::none_of(inputs, [&](const ServerInput& i) { return i.name == chosen.name; }))
         addChoice(menu, *group, editor, chosen.name, chosen);
     menu.addSeparator();
-    addChoice(menu, *group, editor, msg::kListenOff, {ListenSource::Kind::Off, {}});
+    addChoice(menu, *group, editor, text(texts::kListenOff), {ListenSource::Kind::Off, {}});
 }
 
 } // namespace
 
 void addListenMenu(QMenu& file, Editor& editor)
 {
-    auto* menu = new QMenu(msg::kListenMenu, &file);
+    auto* menu = new QMenu(text(texts::kListenMenu), &file);
     menu->setObjectName(QStringLiteral("mnuListen"));
     menu->menuAction()->setObjectName(QStringLiteral("mnuListen"));
     QAction* after = nullptr;

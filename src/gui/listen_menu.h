@@ -1,5 +1,5 @@
 #pragma once
-// The File menu's "送信の確認" submenu: where a send listens to itself. The
+// The File menu's `texts::kListenMenu` submenu: where a send listens to itself. The
 // output's own monitor is the default; the inputs are asked of the sound server
 // each time the submenu opens, so a cable plugged in meanwhile shows up. The
 // choice lasts for the run: the program reads no configuration.

@@ -40,8 +40,8 @@ constexpr MenuItemInfo FileItems[]{
     {"mnuNull1", u"-"},
     {"mnuSent", texts::kSent, {}, MenuEntry::Sent, [](Editor& e) { e.mnuSent_Click(); }},
     {"mnuNull3", u"-"},
-    {"mnuImport", u"インポート(&I)...", {}, MenuEntry::Import, [](Editor& e) { e.mnuImport_Click(); }},
-    {"mnuExportMidi", u"MIDIファイルに書き出す(&M)...", {}, MenuEntry::ExportMidi, [](Editor& e) { e.mnuExportMidi_Click(); }},
+    {"mnuImport", texts::kImport, {}, MenuEntry::Import, [](Editor& e) { e.mnuImport_Click(); }},
+    {"mnuExportMidi", texts::kExportMidi, {}, MenuEntry::ExportMidi, [](Editor& e) { e.mnuExportMidi_Click(); }},
 };
 
 constexpr MenuItemInfo EditItems[]{
@@ -75,9 +75,9 @@ constexpr MenuItemInfo ToneItems[]{
 };
 
 constexpr MenuItemInfo HelpItems[]{
-    {"mnuVolCtrl", u"音量プロパティ表示(&V)", {}, MenuEntry::VolCtrl,
+    {"mnuVolCtrl", texts::kVolCtrl, {}, MenuEntry::VolCtrl,
      [](Editor& e) { e.mnuVolCtrl_Click(); }},
-    {"mnuVer", u"バージョン情報(&A)", {}, MenuEntry::Ver, [](Editor& e) { e.mnuVer_Click(); }},
+    {"mnuVer", texts::kVer, {}, MenuEntry::Ver, [](Editor& e) { e.mnuVer_Click(); }},
 };
 
 struct MenuInfo {
@@ -88,10 +88,10 @@ struct MenuInfo {
 };
 
 constexpr MenuInfo Menus[]{
-    {Menu::File, "mnuFile", u"ファイル(&F)", FileItems},
-    {Menu::Edit, "mnuEdit", u"編集(&E)", EditItems},
-    {Menu::ToneMenu, "mnuToneMenu", u"音色(&T)", ToneItems},
-    {Menu::Help, "mnuHelp", u"ヘルプ(&H)", HelpItems},
+    {Menu::File, "mnuFile", texts::kFileMenu, FileItems},
+    {Menu::Edit, "mnuEdit", texts::kEditMenu, EditItems},
+    {Menu::ToneMenu, "mnuToneMenu", texts::kToneMenu, ToneItems},
+    {Menu::Help, "mnuHelp", texts::kHelpMenu, HelpItems},
 };
 
 QAction* addItem(QMenu& menu, const MenuItemInfo& info)

@@ -2,6 +2,7 @@
 
 #include "core/message_catalogue.h"
 #include "core/score/midi_keyboard.h"
+#include "gui/texts.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -9,9 +10,6 @@
 namespace tw::gui {
 
 namespace {
-
-const QString kCaption = QStringLiteral("MIDI入力(&M)");
-const QString kNone = QStringLiteral("なし");
 
 void fill(QMenu& menu, MidiKeyboard& keyboard)
 {
@@ -26,7 +24,7 @@ void fill(QMenu& menu, MidiKeyboard& keyboard)
         QObject::connect(action, &QAction::triggered, &menu, [&keyboard, input] { keyboard.choose(input); });
         return action;
     };
-    add(kNone, std::nullopt)->setObjectName(QStringLiteral("mnuMidiInNone"));
+    add(text(texts::kMidiInputNone), std::nullopt)->setObjectName(QStringLiteral("mnuMidiInNone"));
     for (const MidiInput& input : keyboard.inputs())
         add(msg::midiInputName(input), input);
 }
@@ -36,7 +34,7 @@ void fill(QMenu& menu, MidiKeyboard& keyboard)
 void addMidiInputMenu(QMenu& toneMenu, MidiKeyboard& keyboard)
 {
     toneMenu.addSeparator()->setObjectName(QStringLiteral("mnuNullMidiIn"));
-    QMenu* inputs = toneMenu.addMenu(kCaption);
+    QMenu* inputs = toneMenu.addMenu(text(texts::kMidiInputMenu));
     inputs->setObjectName(QStringLiteral("mnuMidiIn"));
     inputs->menuAction()->setObjectName(QStringLiteral("mnuMidiIn"));
     QObject::connect(inputs, &QMenu::aboutToShow, inputs, [inputs, &keyboard] { fill(*inputs, keyboard); });

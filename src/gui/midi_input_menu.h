@@ -1,6 +1,7 @@
 #pragma once
-// The MIDI input's entry at the end of the tone menu: "MIDI入力" opens a list
-// of "なし" and every input present at that moment, the one listened to ticked.
+// The MIDI input's entry at the end of the tone menu: `texts::kMidiInputMenu` opens a
+// list of `texts::kMidiInputNone` and every input present at that moment, the one
+// listened to ticked.
 // The list is made afresh each time it opens, so a keyboard plugged in while
 // the editor runs is there the next time.
 

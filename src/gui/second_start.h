@@ -15,7 +15,7 @@ enum class SecondStartStatus {
 };
 
 //! Hands `file` to the editor running at `channelPath`. Without a file, the running window
-//! only comes to the front and this start says "既に起動しています。" as it always has;
+//! only comes to the front and this start says `msg::kAlreadyRunning` as it always has;
 //! what goes wrong with a file is told on standard error.
 SecondStartStatus runSecondStart(const QString& channelPath, const std::optional<QString>& file);
 

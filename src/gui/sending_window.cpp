@@ -1,5 +1,6 @@
 #include "gui/sending_window.h"
 
+#include "gui/texts.h"
 #include "sound/pulse_wave_player.h"
 
 #include <QCloseEvent>
@@ -13,9 +14,6 @@
 namespace tw::gui {
 namespace {
 
-const QString kCaption = QStringLiteral("Chimebox に送信");
-const QString kSendingText = QStringLiteral("Chimebox にデータを送信しています");
-
 // A window that is never drawn (its owner minimised, a desktop that maps it
 // late) must not hold the transfer back for longer than this.
 constexpr int kFirstPaintLimitMs = 500;
@@ -24,11 +22,11 @@ constexpr int kFirstPaintLimitMs = 500;
 
 SendingWindow::SendingWindow(QWidget* owner, std::function<bool()> play)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      lblSend(new QLabel(kSendingText, this)),
+      lblSend(new QLabel(text(texts::kSendingText), this)),
       play_(std::move(play))
 {
     setObjectName(QStringLiteral("frmSending"));
-    setWindowTitle(kCaption);
+    setWindowTitle(text(texts::kSendingCaption));
     lblSend->setObjectName(QStringLiteral("lblSend"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(32, 24, 32, 24);

@@ -7,6 +7,7 @@
 
 #include "codecs/score/row.h"
 #include "codecs/score/tables.h"
+#include "core/message_catalogue.h"
 #include "core/play_start.h"
 
 #include <QString>
@@ -16,17 +17,14 @@
 
 namespace tw {
 
-//! The file name and title of a melody that has none.
-inline const QString kUntitled = QStringLiteral("無題");
-
 struct Document {
     //! Entries 1 to EndRow - 1 are the rows; entry EndRow is the blank end line,
     //! which may hold a row waiting for its key or length. Entry 0 is no row.
     std::array<Row, kScoreSize> ScoreData{};
     int CurrentRow = 1;
     int EndRow = 1;
-    QString Title = kUntitled;
-    QString FilePath = kUntitled;
+    QString Title = msg::kUntitled;
+    QString FilePath = msg::kUntitled;
     //! The item of the tempo list chosen.
     int TempoIndex = kDefaultTempoIndex;
     PlayStart PlayFrom = PlayStart::FromTop;

@@ -175,8 +175,8 @@ void ScoreEdits::tempoChosen(int index)
 
 void ScoreEdits::resetDocument()
 {
-    document_.Title = kUntitled;
-    document_.FilePath = kUntitled;
+    document_.Title = msg::kUntitled;
+    document_.FilePath = msg::kUntitled;
     document_.TempoIndex = kDefaultTempoIndex;
     document_.PlayFrom = PlayStart::FromTop;
     ports_.documentControls.setPlayStart(document_.PlayFrom);

@@ -45,7 +45,7 @@ void Lifecycle::newDocument()
     entry_.clearKeySelection();
     entry_.clearLengthSelection();
     document_.Saved = true;
-    document_.Title = kUntitled;
+    document_.Title = msg::kUntitled;
     document_.CurrentRow = 1;
     document_.EndRow = 1;
 }

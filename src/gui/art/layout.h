@@ -25,10 +25,10 @@ inline constexpr QRect kTempo{60, 46, 64, 24};
 inline constexpr QRect kPlayStartFrame{132, 42, 116, 38};   // `Picture1`
 
 // Column headings and the score list.
-inline constexpr QRect kHeadingNo{14, 86, 30, 16};     // `lblRow1` "No"
-inline constexpr QRect kHeadingOct{50, 86, 30, 16};    // `lblRow2` "Oct"
-inline constexpr QRect kHeadingPitch{76, 86, 40, 16};  // `Label1` "音階"
-inline constexpr QRect kHeadingLength{150, 86, 40, 16};// `Label2` "長さ"
+inline constexpr QRect kHeadingNo{14, 86, 30, 16};     // `lblRow1` `texts::kRowHeading`
+inline constexpr QRect kHeadingOct{50, 86, 30, 16};    // `lblRow2` `texts::kOctaveHeading`
+inline constexpr QRect kHeadingPitch{76, 86, 40, 16};  // `Label1` `texts::kPitchHeading`
+inline constexpr QRect kHeadingLength{150, 86, 40, 16};// `Label2` `texts::kLengthHeading`
 inline constexpr QRect kScoreList{12, 104, 236, 412};
 
 // The keyboard: 15 white keys (F to F, two octaves) and 10 black keys.

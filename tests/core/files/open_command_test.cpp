@@ -97,7 +97,7 @@ TEST_F(OpenCommand, CancelInTheDialogChangesNothing)
     EXPECT_EQ(dialogs.openShown[0].initialFolder, dialogs.startFolder);
     EXPECT_EQ(messages.shown(), std::vector<Message>{kDiscardQuestion});
     EXPECT_EQ(document(), before);
-    EXPECT_EQ(editor.FilePath(), kUntitled);
+    EXPECT_EQ(editor.FilePath(), msg::kUntitled);
 }
 
 TEST_F(OpenCommand, AMissingFileIsReportedAndChangesNothing)
@@ -109,7 +109,7 @@ TEST_F(OpenCommand, AMissingFileIsReportedAndChangesNothing)
 
     EXPECT_EQ(messages.shown(), (std::vector<Message>{kDiscardQuestion, kMissingFile}));
     EXPECT_EQ(document(), before);
-    EXPECT_EQ(editor.FilePath(), kUntitled);
+    EXPECT_EQ(editor.FilePath(), msg::kUntitled);
 }
 
 // ---- The question before the document is replaced ---------------------------------
@@ -182,21 +182,21 @@ std::vector<RowCode> times(int count, RowCode code) { return std::vector<RowCode
 const QString kLongTitle = QString(33, u'あ');
 
 const Loading kLoadings[] = {
-    {"Exactly500Rows", QByteArray("O4C8\r\n").repeated(500), times(500, 121), kUntitled, 2,
+    {"Exactly500Rows", QByteArray("O4C8\r\n").repeated(500), times(500, 121), msg::kUntitled, 2,
      {kRowLimit}},
     {"SixHundredRowsThenATitle",
      "'tempo=60\r\n" + QByteArray("R4\r\n").repeated(600) + "'title=late\r\n", times(500, 992),
-     kUntitled, 0, {kRowLimit}},
-    {"OnlyComments", "'a remark\r\n'\r\n'TeMpO=60\r\n", {}, kUntitled, 2, {kOpened}},
-    {"Empty", "", {}, kUntitled, 2, {kOpened}},
-    {"BlankLinesAreEmptyRows", "\r\nO4C8\r\n\r\n\r\nR16", {0, 121, 0, 0, 990}, kUntitled, 2,
+     msg::kUntitled, 0, {kRowLimit}},
+    {"OnlyComments", "'a remark\r\n'\r\n'TeMpO=60\r\n", {}, msg::kUntitled, 2, {kOpened}},
+    {"Empty", "", {}, msg::kUntitled, 2, {kOpened}},
+    {"BlankLinesAreEmptyRows", "\r\nO4C8\r\n\r\n\r\nR16", {0, 121, 0, 0, 990}, msg::kUntitled, 2,
      {kOpened}},
-    {"TwoInvalidLines", "O4C8\r\nbad one\r\nR4\r\nO6C8\r\n", {121, 992}, kUntitled, 2,
+    {"TwoInvalidLines", "O4C8\r\nbad one\r\nR4\r\nO6C8\r\n", {121, 992}, msg::kUntitled, 2,
      {invalidLines("O6C8")}},
-    {"TempoIsRoundedToTheList", "'tempo=100\r\nO4C8\r\n", {121}, kUntitled, 1, {kOpened}},
+    {"TempoIsRoundedToTheList", "'tempo=100\r\nO4C8\r\n", {121}, msg::kUntitled, 1, {kOpened}},
     {"TitleWiderThanTheLimit", sjis("'title=" + kLongTitle + "\r\nO4C8\r\n"), {121},
      kLongTitle.chopped(1), 2, {kTitleLimit, kOpened}},
-    {"NoteOutsideTheKeyboard", "O3C8\r\n", {1}, kUntitled, 2, {kOpened}},
+    {"NoteOutsideTheKeyboard", "O3C8\r\n", {1}, msg::kUntitled, 2, {kOpened}},
     {"LastTitleAndTempoWin", "'title=one\r\n'tempo=60\r\n'title=two\r\n'tempo=180\r\n", {}, "two",
      4, {kOpened}},
 };

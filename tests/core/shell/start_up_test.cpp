@@ -25,7 +25,7 @@ TEST_F(EditorFixture, StartUpOpensMidiSelectsTheFirstToneAndShowsAnEmptySavedDoc
 
     EXPECT_EQ(commandStates(), kStartUpStates);
     EXPECT_EQ(list.texts(), kEmptyList);
-    EXPECT_EQ(controls.titleText(), kUntitled);
+    EXPECT_EQ(controls.titleText(), msg::kUntitled);
     EXPECT_EQ(controls.tempoIndex(), kDefaultTempoIndex);
     EXPECT_EQ(controls.playStart(), PlayStart::FromTop);
     EXPECT_EQ(editor.CurrentRow(), 1);
@@ -36,8 +36,8 @@ TEST_F(EditorFixture, StartUpOpensMidiSelectsTheFirstToneAndShowsAnEmptySavedDoc
     EXPECT_FALSE(editor.EntryOpen());
     EXPECT_TRUE(editor.Idle());
     EXPECT_TRUE(editor.Saved());
-    EXPECT_EQ(editor.Title(), kUntitled);
-    EXPECT_EQ(editor.FilePath(), kUntitled);
+    EXPECT_EQ(editor.Title(), msg::kUntitled);
+    EXPECT_EQ(editor.FilePath(), msg::kUntitled);
 }
 
 TEST_F(SilentEditorFixture, StartUpWithoutMidiReportsTheDeviceAndStaysSilent)
@@ -72,9 +72,9 @@ TEST_F(EditorFixture, ResetDocumentEmptiesTheScoreAndLeavesTheEntryStateToItsCal
 
     EXPECT_EQ(editor.ScoreData(), (std::array<Row, kScoreSize>{}));
     EXPECT_EQ(list.texts(), kEmptyList);
-    EXPECT_EQ(editor.Title(), kUntitled);
-    EXPECT_EQ(editor.FilePath(), kUntitled);
-    EXPECT_EQ(controls.titleText(), kUntitled);
+    EXPECT_EQ(editor.Title(), msg::kUntitled);
+    EXPECT_EQ(editor.FilePath(), msg::kUntitled);
+    EXPECT_EQ(controls.titleText(), msg::kUntitled);
     EXPECT_EQ(controls.tempoIndex(), kDefaultTempoIndex);
     EXPECT_EQ(controls.playStart(), PlayStart::FromTop);
     EXPECT_TRUE(editor.Saved());

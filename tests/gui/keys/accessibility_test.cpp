@@ -58,10 +58,11 @@ protected:
 TEST_F(AccessibilityTest, EveryControlHasANameARoleAndItsEnabledState)
 {
     expectEveryControlReadable();
-    EXPECT_EQ(nameOf(control(QStringLiteral("imgLen_3"))), QStringLiteral("4分音符"));
-    EXPECT_EQ(nameOf(control(QStringLiteral("imgKey_18"))), QStringLiteral("ファ＃"));
-    EXPECT_EQ(nameOf(control(QStringLiteral("imgNew"))), QStringLiteral("新規作成"));
-    EXPECT_EQ(nameOf(window.widgets().txtTitle), QStringLiteral("曲名"));
+    const std::pair<const char*, std::u16string_view> names[]{
+        {"imgLen_3", u"4分音符"}, {"imgKey_18", u"ファ＃"}, {"imgKey_29", u"高いファ"}, {"imgNew", u"新規作成"},
+        {"txtTitle", u"曲名"},    {"lstScore", u"楽譜"},    {"imgCheese", u"チーズ"},  {"imgApple", u"りんご"}};
+    for (const auto& [name, expected] : names)
+        EXPECT_EQ(nameOf(control<QWidget>(QLatin1String(name))), text(expected)) << name;
     // On Linux Qt reads a combo box's value as its name, as the desktop's readers expect; they
     // announce the tempo box with the label that names it. The name given stays with the widget
     // for the other platforms.

@@ -132,7 +132,7 @@ void PictureButton::mouseDoubleClickEvent(QMouseEvent* event)
     // fallen picture's timer stops at its first tick), and a double click must
     // start it again. Its release raises no further click.
     mousePressEvent(event);
-    if (buttonCode(event->button()) == 0)
+    if (!editorButton(event->button()))
         return;
     releaseEndsDoubleClick_ = true;
     emit clickedOver();

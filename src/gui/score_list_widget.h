@@ -1,6 +1,8 @@
 #pragma once
 // The score list `lstScore` as a widget.
 
+#include "core/ports.h"
+
 #include <QListWidget>
 
 namespace tw::gui {

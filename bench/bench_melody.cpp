@@ -85,8 +85,8 @@ void loadMelody(gui::MainWindow& window, const std::vector<RowCode>& rows)
 
 void play(gui::MainWindow& window)
 {
-    window.editor().imgPlay_MouseDown(kLeftButton, 0, 1.0, 1.0);
-    window.editor().imgPlay_MouseUp(kLeftButton, 0, 1.0, 1.0);
+    window.editor().imgPlay_MouseDown(MouseButton::Left, 0, 1.0, 1.0);
+    window.editor().imgPlay_MouseUp(MouseButton::Left, 0, 1.0, 1.0);
 }
 
 void idle(int ms)

@@ -65,8 +65,7 @@ int importFile(const VerbArguments& args)
     // The rows stop where the editor's score does, with the open command's message.
     if (melody->fitted.report.rowsCut)
         printMessage(msg::kReadRowLimit);
-    const int tempoIndex = tempoIndexOf(melody->fitted.tempo);
-    const QString tempoText = text(TempoItems[std::size_t(tempoIndex)].text);
+    const QString tempoText = text(tempoItemAt(tempoIndexOf(melody->fitted.tempo)).text);
     const auto written = writeOutput(out, [&](QIODevice& device) {
         return writeMelodyFile(device, title, tempoText, melody->fitted.rows);
     });

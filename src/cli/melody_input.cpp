@@ -35,8 +35,7 @@ std::optional<OpenedMelody> openAsEditor(const QString& path, MessageBoxPort& me
 
 const TempoItem& tempoItemOf(const OpenedMelody& melody)
 {
-    const int index = melody.tempo ? tempoIndexOf(*melody.tempo) : -1;
-    return TempoItems[std::size_t(index >= 0 ? index : kDefaultTempoIndex)];
+    return tempoItemAt(melody.tempo ? tempoIndexOf(*melody.tempo) : kDefaultTempoIndex);
 }
 
 } // namespace tw::cli

@@ -33,8 +33,8 @@ constexpr std::size_t kPlay = 4;
 
 } // namespace
 
-CommandStates::CommandStates(ControlsPort& controls, std::function<bool()> playable)
-    : controls_(controls), playable_(std::move(playable))
+CommandStates::CommandStates(const Ports& ports, std::function<bool()> playable)
+    : ports_(ports), playable_(std::move(playable))
 {
 }
 
@@ -49,13 +49,13 @@ void CommandStates::set(const CommandSettings& settings)
         const CommandControls& command = kCommands[i];
         const bool enabled = setting != Off;
         if (!command.image) {
-            controls_.setTempoEnabled(enabled);
+            ports_.documentControls.setTempoEnabled(enabled);
             continue;
         }
-        controls_.setToolEnabled(*command.image, enabled);
+        ports_.toolbar.setToolEnabled(*command.image, enabled);
         if (command.menu)
-            controls_.setMenuEntryEnabled(*command.menu, enabled);
-        controls_.showToolPicture(*command.image, command.store, enabled ? Look::Normal : Look::Disabled);
+            ports_.menus.setMenuEntryEnabled(*command.menu, enabled);
+        ports_.toolbar.showToolPicture(*command.image, command.store, enabled ? Look::Normal : Look::Disabled);
     }
 }
 

@@ -13,13 +13,18 @@ class CommandStates {
 public:
     //! `playable` tells whether there is a MIDI output to play on; without one,
     //! Play stays disabled whatever a table says.
-    CommandStates(ControlsPort& controls, std::function<bool()> playable);
+    struct Ports {
+        ToolbarPort& toolbar;
+        MenuPort& menus;
+        DocumentControlsPort& documentControls;   //!< the tempo list, which Tempo locks
+    };
+    CommandStates(const Ports& ports, std::function<bool()> playable);
 
     //! `SetCommandStates`: every command to On, Off, or left as it is (Keep).
     void set(const CommandSettings& settings);
 
 private:
-    ControlsPort& controls_;
+    Ports ports_;
     std::function<bool()> playable_;
 };
 

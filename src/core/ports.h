@@ -9,6 +9,7 @@
 
 #include "codecs/transfer/wave_reader.h"
 #include "core/message.h"
+#include "core/play_start.h"
 #include "core/volume_controls.h"
 
 #include <QSizeF>
@@ -23,10 +24,8 @@
 
 namespace tw {
 
-//! Mouse button codes of the mouse handlers.
-inline constexpr int kLeftButton = 1;
-inline constexpr int kRightButton = 2;
-inline constexpr int kMiddleButton = 4;
+//! The mouse buttons the mouse handlers are told of, by the window's codes for them.
+enum class MouseButton { Left = 1, Right = 2, Middle = 4 };
 
 //! The score list `lstScore`: one item per row plus the blank end line.
 class ScoreListPort {
@@ -71,48 +70,70 @@ enum class MenuEntry {
 //! The four main menus that playback hides.
 enum class Menu { File, Edit, ToneMenu, Help };
 
-//! The pictures, enabled states and small texts of the main window's controls.
-class ControlsPort {
-public:
-    virtual ~ControlsPort() = default;
+//! The smoke pictures beside Open (`imgKemuri1`) and Save (`imgKemuri2`).
+enum class Smoke { Open, Save };
 
-    // Toolbar images and their menu entries.
+//! Which command imgPlay offers: play, or stop while a melody plays.
+enum class PlayFace { Play, Stop };
+
+//! The toolbar images and the smoke beside two of them.
+class ToolbarPort {
+public:
+    virtual ~ToolbarPort() = default;
     virtual void setToolEnabled(ToolImage image, bool enabled) = 0;
     virtual void showToolPicture(ToolImage image, PictureStore store, Look look) = 0;
     //! Size of a toolbar image in twips (15 twips a pixel), for the release-inside test.
     virtual QSizeF toolImageSize(ToolImage image) const = 0;
+    //! The window words imgPlay's tooltip after the command it offers.
+    virtual void showPlayFace(PlayFace face) = 0;
+    virtual void setSmokeVisible(Smoke which, bool visible) = 0;
+};
+
+//! The menu bar: its entries' enabled states and ticks, and the menus playback hides.
+class MenuPort {
+public:
+    virtual ~MenuPort() = default;
     virtual void setMenuEntryEnabled(MenuEntry entry, bool enabled) = 0;
     virtual void setMenuEntryChecked(MenuEntry entry, bool checked) = 0;
     virtual void setMenuVisible(Menu menu, bool visible) = 0;
-    virtual void setPlayTooltip(const QString& tooltip) = 0;
-    //! The smoke pictures: 1 beside Open (`imgKemuri1`), 2 beside Save (`imgKemuri2`).
-    virtual void setSmokeVisible(int which, bool visible) = 0;
+};
 
-    // Note entry buttons: keys 5 to 29, lengths 0 to 7, rests 0 to 4.
+//! The note entry buttons: keys 5 to 29, lengths 0 to 7, rests 0 to 4.
+class EntryButtonsPort {
+public:
+    virtual ~EntryButtonsPort() = default;
     virtual void showKeyPicture(int key, bool pressed) = 0;
     virtual void showLengthPicture(int index, bool pressed) = 0;
     virtual void showRestPicture(int index, bool pressed) = 0;
     virtual void setKeyEnabled(int key, bool enabled) = 0;
     virtual void setLengthEnabled(int index, bool enabled) = 0;
     virtual void setRestEnabled(int index, bool enabled) = 0;
+};
 
-    // Title box `txtTitle`.
-    virtual QString titleText() const = 0;
+//! The controls that show the document's own values: the title box `txtTitle`, the
+//! tempo list `cmbTempo` and the start option `optPlayStart`. The user's changes come
+//! to the editor through their change handlers, with the new value.
+class DocumentControlsPort {
+public:
+    virtual ~DocumentControlsPort() = default;
+
     virtual void setTitleText(const QString& text) = 0;
     virtual void setTitleEnabled(bool enabled) = 0;
     //! A short note at the title box that fades by itself. It takes neither the focus nor a
     //! key: the user may be typing on.
     virtual void noteAtTitle(const QString& text) = 0;
 
-    // Tempo list `cmbTempo`; items are the tempo table's, in its order.
-    virtual int tempoIndex() const = 0;
+    //! The tempo list's items are the tempo table's, in its order.
     virtual void setTempoIndex(int index) = 0;
     virtual void setTempoEnabled(bool enabled) = 0;
 
-    // Start option `optPlayStart`: 0 "始めから", 1 "指定行から".
-    virtual int playStartOption() const = 0;
-    virtual void setPlayStartOption(int option) = 0;
+    virtual void setPlayStart(PlayStart start) = 0;
+};
 
+//! The main window as a whole.
+class WindowPort {
+public:
+    virtual ~WindowPort() = default;
     //! Repaints the main window now (the send command's closing steps).
     virtual void repaint() = 0;
     //! Ends the application: every window closes and no further handler runs.
@@ -288,7 +309,11 @@ public:
 //! Every port the editor talks to. All must outlive the editor.
 struct Ports {
     ScoreListPort& list;
-    ControlsPort& controls;
+    ToolbarPort& toolbar;
+    MenuPort& menus;
+    EntryButtonsPort& entryButtons;
+    DocumentControlsPort& documentControls;
+    WindowPort& window;
     MessageBoxPort& messages;
     MidiOutPort& midi;
     ClockPort& clock;

@@ -1,45 +1,47 @@
 #include "core/toolbar.h"
 
+#include <optional>
+
 namespace tw {
 namespace {
 
-//! The smoke picture beside an image: 1 beside Open, 2 beside Save, 0 for none.
-int smokeBeside(ToolImage image)
+//! The smoke picture beside an image, where it has one.
+std::optional<Smoke> smokeBeside(ToolImage image)
 {
     switch (image) {
-    case ToolImage::Open: return 1;
-    case ToolImage::Save: return 2;
-    default: return 0;
+    case ToolImage::Open: return Smoke::Open;
+    case ToolImage::Save: return Smoke::Save;
+    default: return std::nullopt;
     }
 }
 
 } // namespace
 
-void Toolbar::press(ToolImage image, PictureStore store, int button)
+void Toolbar::press(ToolImage image, PictureStore store, MouseButton button)
 {
     // The right button belongs to no toolbar image; the middle one acts as the left.
-    if (button == kRightButton)
+    if (button == MouseButton::Right)
         return;
-    controls_.showToolPicture(image, store, Look::Pressed);
-    if (const int smoke = smokeBeside(image))
-        controls_.setSmokeVisible(smoke, true);
+    toolbar_.showToolPicture(image, store, Look::Pressed);
+    if (const auto smoke = smokeBeside(image))
+        toolbar_.setSmokeVisible(*smoke, true);
 }
 
-bool Toolbar::release(ToolImage image, PictureStore store, int button, double x, double y)
+bool Toolbar::release(ToolImage image, PictureStore store, MouseButton button, double x, double y)
 {
-    if (button == kRightButton)
+    if (button == MouseButton::Right)
         return false;
     // The normal look and the hidden smoke come back on every release, also
     // when the pointer has left the image and the command does not run.
-    controls_.showToolPicture(image, store, Look::Normal);
-    if (const int smoke = smokeBeside(image))
-        controls_.setSmokeVisible(smoke, false);
+    toolbar_.showToolPicture(image, store, Look::Normal);
+    if (const auto smoke = smokeBeside(image))
+        toolbar_.setSmokeVisible(*smoke, false);
     return releasedInside(image, x, y);
 }
 
 bool Toolbar::releasedInside(ToolImage image, double x, double y) const
 {
-    const QSizeF size = controls_.toolImageSize(image);
+    const QSizeF size = toolbar_.toolImageSize(image);
     return x >= 0 && x <= size.width() && y >= 0 && y <= size.height();
 }
 

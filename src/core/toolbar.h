@@ -10,15 +10,15 @@ namespace tw {
 
 class Toolbar {
 public:
-    explicit Toolbar(ControlsPort& controls) : controls_(controls) {}
+    explicit Toolbar(ToolbarPort& toolbar) : toolbar_(toolbar) {}
 
-    void press(ToolImage image, PictureStore store, int button);
+    void press(ToolImage image, PictureStore store, MouseButton button);
     //! True when the release runs the image's command.
-    bool release(ToolImage image, PictureStore store, int button, double x, double y);
+    bool release(ToolImage image, PictureStore store, MouseButton button, double x, double y);
     bool releasedInside(ToolImage image, double x, double y) const;
 
 private:
-    ControlsPort& controls_;
+    ToolbarPort& toolbar_;
 };
 
 } // namespace tw

@@ -47,16 +47,13 @@ void ControlsAdapter::setMenuEntryChecked(MenuEntry entry, bool checked) { w_.me
 
 void ControlsAdapter::setMenuVisible(Menu menu, bool visible) { w_.menu(menu)->menuAction()->setVisible(visible); }
 
-// The editor's text stays at the start; the play key follows it.
-void ControlsAdapter::setPlayTooltip(const QString& tooltip)
+// The command's words stay at the start; the play key follows them.
+void ControlsAdapter::showPlayFace(PlayFace face)
 {
-    w_.tool(ToolImage::Play)->setToolTip(withKey(tooltip, kPlayKey));
+    w_.tool(ToolImage::Play)->setToolTip(withKey(texts::playTooltip(face), kPlayKey));
 }
 
-void ControlsAdapter::setSmokeVisible(int which, bool visible)
-{
-    w_.smoke.at(std::size_t(which - 1))->setVisible(visible);
-}
+void ControlsAdapter::setSmokeVisible(Smoke which, bool visible) { w_.smoke.at(std::size_t(which))->setVisible(visible); }
 
 void ControlsAdapter::showKeyPicture(int key, bool pressed) { w_.key(key)->setPixmap(art::keyPicture(key, pressed)); }
 
@@ -75,8 +72,6 @@ void ControlsAdapter::setKeyEnabled(int key, bool enabled) { w_.key(key)->setEna
 void ControlsAdapter::setLengthEnabled(int index, bool enabled) { w_.lengths.at(std::size_t(index))->setEnabled(enabled); }
 
 void ControlsAdapter::setRestEnabled(int index, bool enabled) { w_.rests.at(std::size_t(index))->setEnabled(enabled); }
-
-QString ControlsAdapter::titleText() const { return w_.txtTitle->text(); }
 
 // setText raises no textEdited, so the editor's title handler is not run behind its back.
 // The editor changes the text while the user types (a "?" for a character a melody file
@@ -100,22 +95,13 @@ void ControlsAdapter::noteAtTitle(const QString& text)
 
 void ControlsAdapter::setTitleEnabled(bool enabled) { w_.txtTitle->setEnabled(enabled); }
 
-int ControlsAdapter::tempoIndex() const { return w_.cmbTempo->currentIndex(); }
-
 // setCurrentIndex raises no activated, so the editor's tempo handler is not run either.
 void ControlsAdapter::setTempoIndex(int index) { w_.cmbTempo->setCurrentIndex(index); }
 
 void ControlsAdapter::setTempoEnabled(bool enabled) { w_.cmbTempo->setEnabled(enabled); }
 
-int ControlsAdapter::playStartOption() const
-{
-    for (std::size_t i = 0; i < w_.optPlayStart.size(); ++i)
-        if (w_.optPlayStart[i]->isChecked())
-            return int(i);
-    return -1;
-}
-
-void ControlsAdapter::setPlayStartOption(int option) { w_.optPlayStart.at(std::size_t(option))->setChecked(true); }
+// setChecked raises no clicked, so the start option's handler is not run either.
+void ControlsAdapter::setPlayStart(PlayStart start) { w_.optPlayStart.at(std::size_t(start))->setChecked(true); }
 
 void ControlsAdapter::repaint() { w_.client->window()->repaint(); }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The controls port over the main window's widgets. Pictures come from the
-// artwork, which serves as every control's picture store.
+// The ports of the main window's controls, over its widgets: the toolbar, the
+// menus, the entry buttons, the document's controls and the window itself.
+// Pictures come from the artwork, which serves as every control's picture store.
 
 #include "core/ports.h"
 #include "gui/window_widgets.h"
@@ -9,7 +10,11 @@
 
 namespace tw::gui {
 
-class ControlsAdapter final : public ControlsPort {
+class ControlsAdapter final : public ToolbarPort,
+                              public MenuPort,
+                              public EntryButtonsPort,
+                              public DocumentControlsPort,
+                              public WindowPort {
 public:
     //! `endApplication` closes every window without asking again.
     ControlsAdapter(const WindowWidgets& widgets, std::function<void()> endApplication);
@@ -17,11 +22,12 @@ public:
     void setToolEnabled(ToolImage image, bool enabled) override;
     void showToolPicture(ToolImage image, PictureStore store, Look look) override;
     QSizeF toolImageSize(ToolImage image) const override;
+    void showPlayFace(PlayFace face) override;
+    void setSmokeVisible(Smoke which, bool visible) override;
+
     void setMenuEntryEnabled(MenuEntry entry, bool enabled) override;
     void setMenuEntryChecked(MenuEntry entry, bool checked) override;
     void setMenuVisible(Menu menu, bool visible) override;
-    void setPlayTooltip(const QString& tooltip) override;
-    void setSmokeVisible(int which, bool visible) override;
 
     void showKeyPicture(int key, bool pressed) override;
     void showLengthPicture(int index, bool pressed) override;
@@ -30,17 +36,14 @@ public:
     void setLengthEnabled(int index, bool enabled) override;
     void setRestEnabled(int index, bool enabled) override;
 
-    QString titleText() const override;
     void setTitleText(const QString& text) override;
     void setTitleEnabled(bool enabled) override;
     void noteAtTitle(const QString& text) override;
 
-    int tempoIndex() const override;
     void setTempoIndex(int index) override;
     void setTempoEnabled(bool enabled) override;
 
-    int playStartOption() const override;
-    void setPlayStartOption(int option) override;
+    void setPlayStart(PlayStart start) override;
 
     void repaint() override;
     void endApplication() override;

@@ -36,11 +36,11 @@ void buildDecoration(QWidget& client, WindowWidgets& widgets)
 void connectDecoration(const WindowWidgets& widgets, Editor& editor)
 {
     QObject::connect(widgets.imgCheese, &PictureButton::pressedAt, widgets.imgCheese,
-                     [&editor](int button, int shift, double x, double y) {
+                     [&editor](MouseButton button, int shift, double x, double y) {
                          editor.imgCheese_MouseDown(button, shift, x, y);
                      });
     QObject::connect(widgets.imgCheese, &PictureButton::releasedAt, widgets.imgCheese,
-                     [&editor](int button, int shift, double x, double y) {
+                     [&editor](MouseButton button, int shift, double x, double y) {
                          editor.imgCheese_MouseUp(button, shift, x, y);
                      });
     QObject::connect(widgets.imgApple, &PictureButton::clickedOver, widgets.imgApple,

@@ -106,13 +106,18 @@ void buildDocumentControls(QWidget& client, WindowWidgets& widgets)
 void connectDocumentControls(const WindowWidgets& widgets, Editor& editor)
 {
     QObject::connect(widgets.lstScore, &ScoreListWidget::released, widgets.lstScore,
-                     [&editor](int button) { editor.lstScore_MouseUp(button); });
-    // Only the user's edits and choices raise the handlers; the editor runs
-    // them itself where a command of its own changes the title or the tempo.
+                     [&editor](MouseButton button) { editor.lstScore_MouseUp(button); });
+    // Only the user's edits and choices raise the handlers, which hand the document the
+    // new value; the editor runs them itself where a command of its own changes the
+    // title or the tempo.
     QObject::connect(widgets.txtTitle, &QLineEdit::textEdited, widgets.txtTitle,
-                     [&editor] { editor.txtTitle_Change(); });
+                     [&editor](const QString& text) { editor.txtTitle_Change(text); });
     QObject::connect(widgets.cmbTempo, &QComboBox::activated, widgets.cmbTempo,
-                     [&editor] { editor.cmbTempo_Click(); });
+                     [&editor](int index) { editor.cmbTempo_Click(index); });
+    // The options are in PlayStart's order.
+    for (std::size_t i = 0; i < widgets.optPlayStart.size(); ++i)
+        QObject::connect(widgets.optPlayStart[i], &QRadioButton::clicked, widgets.optPlayStart[i],
+                         [&editor, start = PlayStart(i)] { editor.optPlayStart_Click(start); });
 }
 
 } // namespace tw::gui

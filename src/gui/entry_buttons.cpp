@@ -34,12 +34,12 @@ QRect entryButtonPlace(const QRect& row, int index)
 // A button's handlers take its index and the mouse button; the position and
 // the shift state mean nothing to note entry.
 void forward(PictureButton* button, int index, Editor& editor,
-             void (Editor::*press)(int, int), void (Editor::*release)(int, int))
+             void (Editor::*press)(int, MouseButton), void (Editor::*release)(int, MouseButton))
 {
     QObject::connect(button, &PictureButton::pressedAt, button,
-                     [&editor, press, index](int mouse, int, double, double) { (editor.*press)(index, mouse); });
+                     [&editor, press, index](MouseButton mouse, int, double, double) { (editor.*press)(index, mouse); });
     QObject::connect(button, &PictureButton::releasedAt, button,
-                     [&editor, release, index](int mouse, int, double, double) { (editor.*release)(index, mouse); });
+                     [&editor, release, index](MouseButton mouse, int, double, double) { (editor.*release)(index, mouse); });
 }
 
 } // namespace

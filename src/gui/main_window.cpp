@@ -149,7 +149,8 @@ MainWindow::MainWindow(Services services) : services_(std::move(services))
     adapters_ = std::make_unique<Adapters>(widgets_, [this] { endApplication(); });
 
     editor_ = std::make_unique<Editor>(Ports{
-        adapters_->list, adapters_->controls, *services_.messages, *services_.midi, adapters_->clock,
+        adapters_->list, adapters_->controls, adapters_->controls, adapters_->controls, adapters_->controls,
+        adapters_->controls, *services_.messages, *services_.midi, adapters_->clock,
         *services_.dialogs, *services_.transfer, *services_.recorder, *services_.route, *services_.help,
         adapters_->animation, *services_.choices});
 

@@ -10,13 +10,13 @@
 
 namespace tw::gui {
 
-int buttonCode(Qt::MouseButton button)
+std::optional<MouseButton> editorButton(Qt::MouseButton button)
 {
     switch (button) {
-    case Qt::LeftButton: return kLeftButton;
-    case Qt::RightButton: return kRightButton;
-    case Qt::MiddleButton: return kMiddleButton;
-    default: return 0;
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return std::nullopt;
     }
 }
 
@@ -59,11 +59,11 @@ PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent)
     // A screen reader's press action comes as Qt's own press and click.
     connect(this, &QAbstractButton::pressed, this, [this] {
         if (!heldByKey_)
-            emit pressedAt(kLeftButton, 0, kInside, kInside);
+            emit pressedAt(MouseButton::Left, 0, kInside, kInside);
     });
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (!heldByKey_)
-            emit releasedAt(kLeftButton, 0, kInside, kInside);
+            emit releasedAt(MouseButton::Left, 0, kInside, kInside);
     });
 }
 
@@ -79,7 +79,7 @@ void PictureButton::holdDown()
         return;
     heldByKey_ = true;
     setDown(true);
-    emit pressedAt(kLeftButton, 0, kInside, kInside);
+    emit pressedAt(MouseButton::Left, 0, kInside, kInside);
 }
 
 void PictureButton::letGo(Where where)
@@ -88,7 +88,7 @@ void PictureButton::letGo(Where where)
         return;
     setDown(false);
     const double at = where == Where::Inside ? kInside : kOutside;
-    emit releasedAt(kLeftButton, 0, at, at);
+    emit releasedAt(MouseButton::Left, 0, at, at);
 }
 
 void PictureButton::paintEvent(QPaintEvent*)
@@ -101,23 +101,23 @@ void PictureButton::paintEvent(QPaintEvent*)
 
 void PictureButton::mousePressEvent(QMouseEvent* event)
 {
-    const int button = buttonCode(event->button());
-    if (button == 0)
+    const std::optional<MouseButton> button = editorButton(event->button());
+    if (!button)
         return;
     releaseEndsDoubleClick_ = false;
     const QPointF at = event->position();
-    emit pressedAt(button, shiftState(event->modifiers()), twips(at.x()), twips(at.y()));
+    emit pressedAt(*button, shiftState(event->modifiers()), twips(at.x()), twips(at.y()));
 }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    const int button = buttonCode(event->button());
-    if (button == 0)
+    const std::optional<MouseButton> button = editorButton(event->button());
+    if (!button)
         return;
     // Qt grabs the mouse on the press, so a release outside the image still
     // arrives here, with a position outside 0..width, 0..height.
     const QPointF at = event->position();
-    emit releasedAt(button, shiftState(event->modifiers()), twips(at.x()), twips(at.y()));
+    emit releasedAt(*button, shiftState(event->modifiers()), twips(at.x()), twips(at.y()));
     // A click is a press and a release over the image, edges included.
     const bool inside = at.x() >= 0 && at.y() >= 0 && at.x() <= width() && at.y() <= height();
     if (!std::exchange(releaseEndsDoubleClick_, false) && inside)
@@ -132,7 +132,7 @@ void PictureButton::mouseDoubleClickEvent(QMouseEvent* event)
     // fallen picture's timer stops at its first tick), and a double click must
     // start it again. Its release raises no further click.
     mousePressEvent(event);
-    if (buttonCode(event->button()) == 0)
+    if (!editorButton(event->button()))
         return;
     releaseEndsDoubleClick_ = true;
     emit clickedOver();

@@ -8,14 +8,17 @@
 // editor needs every button, the shift state and the position, where Qt knows
 // only left clicks.
 
+#include "core/ports.h"
+
 #include <QAbstractButton>
 #include <QPixmap>
+#include <optional>
 
 namespace tw::gui {
 
-//! Shows a pixmap and reports press and release with the button code
-//! (1 left, 2 right, 4 middle), the shift state (1 Shift, 2 Ctrl, 4 Alt) and
-//! the position in twips relative to the image's top-left corner. A disabled
+//! Shows a pixmap and reports press and release with the mouse button, the
+//! shift state (1 Shift, 2 Ctrl, 4 Alt) and the position in twips relative to
+//! the image's top-left corner. A disabled
 //! button receives no mouse events, so it reports nothing.
 //!
 //! From the keyboard (Space or Enter while it has the focus, or holdDown and
@@ -44,8 +47,8 @@ public:
     QSize sizeHint() const override { return pixmap_.size(); }
 
 signals:
-    void pressedAt(int button, int shift, double x, double y);
-    void releasedAt(int button, int shift, double x, double y);
+    void pressedAt(MouseButton button, int shift, double x, double y);
+    void releasedAt(MouseButton button, int shift, double x, double y);
     //! A mouse press and release over the image with any button; a double
     //! click raises it once, before doubleClicked.
     void clickedOver();
@@ -68,8 +71,8 @@ private:
     bool heldByKey_ = false;
 };
 
-//! The editor's code of a mouse button, or 0 for buttons the editor does not know.
-int buttonCode(Qt::MouseButton button);
+//! The editor's mouse button; nothing for buttons the editor does not know.
+std::optional<MouseButton> editorButton(Qt::MouseButton button);
 //! The editor's shift state: 1 Shift, 2 Ctrl, 4 Alt.
 int shiftState(Qt::KeyboardModifiers modifiers);
 

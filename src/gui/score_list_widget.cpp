@@ -59,8 +59,8 @@ void ScoreListWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::RightButton)
         QListWidget::mouseReleaseEvent(event);
-    if (const int button = buttonCode(event->button()))
-        emit released(button);
+    if (const std::optional<MouseButton> button = editorButton(event->button()))
+        emit released(*button);
 }
 
 void ScoreListWidget::keyPressEvent(QKeyEvent* event)
@@ -72,7 +72,7 @@ void ScoreListWidget::keyPressEvent(QKeyEvent* event)
     // The arrow keys move the selection but not the row the next entry goes
     // to; Enter chooses it as a click would, without moving the selection.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
-        emit released(kLeftButton);
+        emit released(MouseButton::Left);
         return;
     }
     QListWidget::keyPressEvent(event);

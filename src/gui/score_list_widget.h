@@ -1,6 +1,8 @@
 #pragma once
 // The score list `lstScore` as a widget.
 
+#include "core/ports.h"
+
 #include <QListWidget>
 
 namespace tw::gui {
@@ -26,7 +28,7 @@ signals:
     //! After the list has processed a mouse release, so its caret and
     //! selection already show the click; or Enter, the left button released
     //! on the caret row that the keys have selected.
-    void released(int button);
+    void released(MouseButton button);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

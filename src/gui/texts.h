@@ -70,12 +70,19 @@ inline constexpr std::u16string_view kOpenTooltip = u"ファイルを開く";
 inline constexpr std::u16string_view kSaveTooltip = u"ファイルに保存する";
 inline constexpr std::u16string_view kSentTooltip = u"データを送る";
 inline constexpr std::u16string_view kPlayTooltip = u"演奏を開始する";
+//! imgPlay's while a melody plays.
+inline constexpr std::u16string_view kStopTooltip = u"演奏を停止する";
 inline constexpr std::u16string_view kCopyTooltip = u"選択範囲をコピーします";
 inline constexpr std::u16string_view kPasteTooltip = u"コピーされた内容を貼り付けます";
 inline constexpr std::u16string_view kInsertTooltip = u"選択行に1行挿入されます";
 inline constexpr std::u16string_view kDelTooltip = u"選択行が削除されます";
 inline constexpr std::u16string_view kUndoTooltip = u"一つ前の編集動作を戻します";
 inline constexpr std::u16string_view kEndTooltip = u"終了する";
+
+//! imgPlay's tooltips by PlayFace: what a click on it does now.
+inline constexpr std::array<std::u16string_view, 2> kPlayTooltips{kPlayTooltip, kStopTooltip};
+
+inline QString playTooltip(PlayFace face) { return text(kPlayTooltips.at(std::size_t(face))); }
 
 // ---- Title, tempo, start option and score list ------------------------------------------------
 //! The labels beside the title and tempo boxes, and the boxes' tooltips.

@@ -65,11 +65,11 @@ void connectToolImages(const WindowWidgets& widgets, Editor& editor)
     for (const ToolImageInfo& info : ToolImages) {
         PictureButton* image = widgets.tool(info.image);
         QObject::connect(image, &PictureButton::pressedAt, image,
-                         [&editor, press = info.press](int button, int shift, double x, double y) {
+                         [&editor, press = info.press](MouseButton button, int shift, double x, double y) {
                              (editor.*press)(button, shift, x, y);
                          });
         QObject::connect(image, &PictureButton::releasedAt, image,
-                         [&editor, release = info.release](int button, int shift, double x, double y) {
+                         [&editor, release = info.release](MouseButton button, int shift, double x, double y) {
                              (editor.*release)(button, shift, x, y);
                          });
     }

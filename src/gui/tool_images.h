@@ -15,7 +15,7 @@
 
 namespace tw::gui {
 
-using MouseHandler = void (Editor::*)(int button, int shift, double x, double y);
+using MouseHandler = void (Editor::*)(MouseButton button, int shift, double x, double y);
 
 struct ToolImageInfo {
     ToolImage image;

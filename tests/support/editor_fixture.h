@@ -39,13 +39,13 @@ protected:
     // ---- Note entry, as the mouse does it (left button down, then up) ----
     void clickKey(int key)
     {
-        editor.imgKey_MouseDown(key, kLeftButton);
-        editor.imgKey_MouseUp(key, kLeftButton);
+        editor.imgKey_MouseDown(key, MouseButton::Left);
+        editor.imgKey_MouseUp(key, MouseButton::Left);
     }
     void clickLength(int index)
     {
-        editor.imgLen_MouseDown(index, kLeftButton);
-        editor.imgLen_MouseUp(index, kLeftButton);
+        editor.imgLen_MouseDown(index, MouseButton::Left);
+        editor.imgLen_MouseUp(index, MouseButton::Left);
     }
     void enterNote(int key, int length)
     {
@@ -54,37 +54,42 @@ protected:
     }
     void enterRest(int index)
     {
-        editor.imgRest_MouseDown(index, kLeftButton);
-        editor.imgRest_MouseUp(index, kLeftButton);
+        editor.imgRest_MouseDown(index, MouseButton::Left);
+        editor.imgRest_MouseUp(index, MouseButton::Left);
     }
 
     // ---- Clicks on the score list (rows numbered from 1) ----
     void clickRow(int row)
     {
         list.click(row - 1);
-        editor.lstScore_MouseUp(kLeftButton);
+        editor.lstScore_MouseUp(MouseButton::Left);
     }
     void shiftClickRow(int row)
     {
         list.shiftClickTo(row - 1);
-        editor.lstScore_MouseUp(kLeftButton);
+        editor.lstScore_MouseUp(MouseButton::Left);
     }
     void ctrlClickRow(int row)
     {
         list.ctrlClick(row - 1);
-        editor.lstScore_MouseUp(kLeftButton);
+        editor.lstScore_MouseUp(MouseButton::Left);
     }
 
-    // ---- Title and tempo, as the user changes them ----
+    // ---- Title, tempo and start option, as the user changes them ----
     void typeTitle(const QString& text)
     {
         controls.setTitleText(text);
-        editor.txtTitle_Change();
+        editor.txtTitle_Change(text);
     }
     void chooseTempo(int index)
     {
         controls.setTempoIndex(index);
-        editor.cmbTempo_Click();
+        editor.cmbTempo_Click(index);
+    }
+    void chooseStart(PlayStart start)
+    {
+        controls.setPlayStart(start);
+        editor.optPlayStart_Click(start);
     }
 
     //! The state behind the editor's accessors, for steps that set it up directly.

@@ -5,8 +5,8 @@
 // It starts as the window layout leaves the controls before start-up: every
 // toolbar image enabled except imgPlay, no picture shown yet, the Edit menu's
 // Copy, Paste, Insert and Delete greyed, "ビープ" ticked, menus visible,
-// nothing pressed, the title empty, no tempo item and no start option chosen
-// (-1), so a test sees what start-up itself sets.
+// nothing pressed, the title empty, no tempo item (-1) and no start option
+// chosen, so a test sees what start-up itself sets.
 // Key, length and rest indices out of range throw.
 
 #include "codecs/score/tables.h"
@@ -35,7 +35,11 @@ struct ShownPicture {
     }
 };
 
-class FakeControls final : public ControlsPort {
+class FakeControls final : public ToolbarPort,
+                           public MenuPort,
+                           public EntryButtonsPort,
+                           public DocumentControlsPort,
+                           public WindowPort {
 public:
     FakeControls()
     {
@@ -49,7 +53,7 @@ public:
         restEnabled_.fill(true);
     }
 
-    // ---- ControlsPort ----
+    // ---- The ports ----
     void setToolEnabled(ToolImage image, bool enabled) override { toolEnabled_[index(image)] = enabled; }
     void showToolPicture(ToolImage image, PictureStore store, Look look) override
     {
@@ -60,8 +64,8 @@ public:
     void setMenuEntryEnabled(MenuEntry entry, bool enabled) override { menuEnabled_[entry] = enabled; }
     void setMenuEntryChecked(MenuEntry entry, bool checked) override { menuChecked_[entry] = checked; }
     void setMenuVisible(Menu menu, bool visible) override { menuVisible_[menu] = visible; }
-    void setPlayTooltip(const QString& tooltip) override { playTooltip_ = tooltip; }
-    void setSmokeVisible(int which, bool visible) override { smokeVisible_.at(smokeSlot(which)) = visible; }
+    void showPlayFace(PlayFace face) override { playFace_ = face; }
+    void setSmokeVisible(Smoke which, bool visible) override { smokeVisible_.at(std::size_t(which)) = visible; }
 
     void showKeyPicture(int key, bool pressed) override { keyPressed_.at(keySlot(key)) = pressed; }
     void showLengthPicture(int i, bool pressed) override { lengthPressed_.at(std::size_t(i)) = pressed; }
@@ -70,19 +74,20 @@ public:
     void setLengthEnabled(int i, bool enabled) override { lengthEnabled_.at(std::size_t(i)) = enabled; }
     void setRestEnabled(int i, bool enabled) override { restEnabled_.at(std::size_t(i)) = enabled; }
 
-    //! Also the test's way to type into the title box (then call txtTitle_Change).
-    QString titleText() const override { return title_; }
+    //! What the title box shows.
+    QString titleText() const { return title_; }
     void setTitleText(const QString& text) override { title_ = text; }
     void setTitleEnabled(bool enabled) override { titleEnabled_ = enabled; }
     void noteAtTitle(const QString& text) override { titleNotes.push_back(text); }
 
-    //! Also the test's way to choose a tempo item (then call cmbTempo_Click).
-    int tempoIndex() const override { return tempo_; }
+    //! The tempo item the list shows.
+    int tempoIndex() const { return tempo_; }
     void setTempoIndex(int index) override { tempo_ = index; }
     void setTempoEnabled(bool enabled) override { tempoEnabled_ = enabled; }
 
-    int playStartOption() const override { return playStart_; }
-    void setPlayStartOption(int option) override { playStart_ = option; }
+    void setPlayStart(PlayStart start) override { playStart_ = start; }
+    //! The start option shown.
+    std::optional<PlayStart> playStart() const { return playStart_; }
 
     void repaint() override { ++repaints_; }
     void endApplication() override { ++endApplicationCalls_; }
@@ -100,8 +105,9 @@ public:
     bool isMenuEntryEnabled(MenuEntry entry) const { return value(menuEnabled_, entry, true); }
     bool isMenuEntryChecked(MenuEntry entry) const { return value(menuChecked_, entry, false); }
     bool isMenuVisible(Menu menu) const { return value(menuVisible_, menu, true); }
-    QString playTooltip() const { return playTooltip_; }
-    bool isSmokeVisible(int which) const { return smokeVisible_.at(smokeSlot(which)); }
+    //! The command imgPlay was last said to offer; nothing before the first play.
+    std::optional<PlayFace> playFace() const { return playFace_; }
+    bool isSmokeVisible(Smoke which) const { return smokeVisible_.at(std::size_t(which)); }
 
     bool isKeyPressed(int key) const { return keyPressed_.at(keySlot(key)); }
     bool isKeyEnabled(int key) const { return keyEnabled_.at(keySlot(key)); }
@@ -123,8 +129,6 @@ public:
 
 private:
     static std::size_t index(ToolImage image) { return std::size_t(image); }
-    //! Smoke 1 and 2 only; 0 and anything else throws.
-    static std::size_t smokeSlot(int which) { return std::size_t(which - 1); }
     static std::size_t keySlot(int key)
     {
         return key < kFirstKey ? std::size_t(-1) : std::size_t(key - kFirstKey);
@@ -154,8 +158,8 @@ private:
     std::map<MenuEntry, bool> menuEnabled_;
     std::map<MenuEntry, bool> menuChecked_;
     std::map<Menu, bool> menuVisible_;
-    QString playTooltip_;
-    std::array<bool, 2> smokeVisible_{};  // smoke 1 beside Open, 2 beside Save
+    std::optional<PlayFace> playFace_;
+    std::array<bool, 2> smokeVisible_{};  // by Smoke
     std::array<bool, kKeys> keyPressed_{};
     std::array<bool, kKeys> keyEnabled_{};
     std::array<bool, kLengthCount> lengthPressed_{};
@@ -166,7 +170,7 @@ private:
     bool titleEnabled_ = true;
     int tempo_ = -1;
     bool tempoEnabled_ = true;
-    int playStart_ = -1;
+    std::optional<PlayStart> playStart_;
     int repaints_ = 0;
     int endApplicationCalls_ = 0;
 };

@@ -36,7 +36,7 @@ struct FakePorts {
     Ports ports() { return ports(help); }
     Ports ports(HelpPort& helpPort)
     {
-        return Ports{list, controls, messages, midi, clock, dialogs, transfer, recorder, route, helpPort, animation, choices};
+        return Ports{list, controls, controls, controls, controls, controls, messages, midi, clock, dialogs, transfer, recorder, route, helpPort, animation, choices};
     }
 
     FakeScoreList list;

@@ -67,15 +67,15 @@ public:
     // ---- Start-up, reset, New, closing ------------------------------------------
     void Form_Load();
     //! Refused keeps the window open. When it proceeds it closes the MIDI output and
-    //! calls ControlsPort::endApplication itself, whichever way the closing started
+    //! calls WindowPort::endApplication itself, whichever way the closing started
     //! (close control, imgEnd, mnuEnd).
     Closing Form_Unload();
     void ResetDocument();
     void mnuNew_Click();
-    void imgNew_MouseDown(int button, int shift, double x, double y);
-    void imgNew_MouseUp(int button, int shift, double x, double y);
-    void imgEnd_MouseDown(int button, int shift, double x, double y);
-    void imgEnd_MouseUp(int button, int shift, double x, double y);
+    void imgNew_MouseDown(MouseButton button, int shift, double x, double y);
+    void imgNew_MouseUp(MouseButton button, int shift, double x, double y);
+    void imgEnd_MouseDown(MouseButton button, int shift, double x, double y);
+    void imgEnd_MouseUp(MouseButton button, int shift, double x, double y);
     void mnuEnd_Click();
 
     // ---- Command availability ---------------------------------------------------
@@ -93,42 +93,44 @@ public:
     void ClearLengthSelection();
 
     // ---- Note entry -----------------------------------------------------------------
-    void imgKey_MouseDown(int index, int button);
-    void imgKey_MouseUp(int index, int button);
-    void imgLen_MouseDown(int index, int button);
-    void imgLen_MouseUp(int index, int button);
-    void imgRest_MouseDown(int index, int button);
-    void imgRest_MouseUp(int index, int button);
-    void lstScore_MouseUp(int button);
+    void imgKey_MouseDown(int index, MouseButton button);
+    void imgKey_MouseUp(int index, MouseButton button);
+    void imgLen_MouseDown(int index, MouseButton button);
+    void imgLen_MouseUp(int index, MouseButton button);
+    void imgRest_MouseDown(int index, MouseButton button);
+    void imgRest_MouseUp(int index, MouseButton button);
+    void lstScore_MouseUp(MouseButton button);
 
-    // ---- Title and tempo ----------------------------------------------------------
-    void txtTitle_Change();
-    void cmbTempo_Click();
+    // ---- Title, tempo and start option ---------------------------------------------
+    // The user's change, with the control's new value, which the document takes at once.
+    void txtTitle_Change(const QString& text);
+    void cmbTempo_Click(int index);
+    void optPlayStart_Click(PlayStart start);
 
     // ---- Insert, delete, copy, paste, undo ------------------------------------------
-    void imgInsert_MouseDown(int button, int shift, double x, double y);
-    void imgInsert_MouseUp(int button, int shift, double x, double y);
-    void imgDel_MouseDown(int button, int shift, double x, double y);
-    void imgDel_MouseUp(int button, int shift, double x, double y);
-    void imgCopy_MouseDown(int button, int shift, double x, double y);
-    void imgCopy_MouseUp(int button, int shift, double x, double y);
-    void imgPaste_MouseDown(int button, int shift, double x, double y);
-    void imgPaste_MouseUp(int button, int shift, double x, double y);
+    void imgInsert_MouseDown(MouseButton button, int shift, double x, double y);
+    void imgInsert_MouseUp(MouseButton button, int shift, double x, double y);
+    void imgDel_MouseDown(MouseButton button, int shift, double x, double y);
+    void imgDel_MouseUp(MouseButton button, int shift, double x, double y);
+    void imgCopy_MouseDown(MouseButton button, int shift, double x, double y);
+    void imgCopy_MouseUp(MouseButton button, int shift, double x, double y);
+    void imgPaste_MouseDown(MouseButton button, int shift, double x, double y);
+    void imgPaste_MouseUp(MouseButton button, int shift, double x, double y);
     void mnuInsert_Click();
     void mnuDel_Click();
     void mnuCopy_Click();
     void mnuPaste_Click();
     void TakeUndoSnapshot(int row);
-    void imgUndo_MouseDown(int button, int shift, double x, double y);
-    void imgUndo_MouseUp(int button, int shift, double x, double y);
+    void imgUndo_MouseDown(MouseButton button, int shift, double x, double y);
+    void imgUndo_MouseUp(MouseButton button, int shift, double x, double y);
     void mnuUndo_Click();
 
     // ---- Open and save ------------------------------------------------------------
-    void imgOpen_MouseDown(int button, int shift, double x, double y);
-    void imgOpen_MouseUp(int button, int shift, double x, double y);
+    void imgOpen_MouseDown(MouseButton button, int shift, double x, double y);
+    void imgOpen_MouseUp(MouseButton button, int shift, double x, double y);
     void mnuOpen_Click();
-    void imgSave_MouseDown(int button, int shift, double x, double y);
-    void imgSave_MouseUp(int button, int shift, double x, double y);
+    void imgSave_MouseDown(MouseButton button, int shift, double x, double y);
+    void imgSave_MouseUp(MouseButton button, int shift, double x, double y);
     void mnuSave_Click();
     //! The File menu's import and MIDI export, which the window adds after Send.
     void mnuImport_Click();
@@ -143,15 +145,15 @@ public:
     void NoteOn(int key);
     void NoteOff(int key);
     void SendProgramChange(int program);
-    void imgPlay_MouseDown(int button, int shift, double x, double y);
-    void imgPlay_MouseUp(int button, int shift, double x, double y);
+    void imgPlay_MouseDown(MouseButton button, int shift, double x, double y);
+    void imgPlay_MouseUp(MouseButton button, int shift, double x, double y);
     void EnableEditing(int flag);
     void mnuTone_Click(int index);
     void mnuToneBeep_Click();
 
     // ---- Sending to the chip --------------------------------------------------------
-    void imgSent_MouseDown(int button, int shift, double x, double y);
-    void imgSent_MouseUp(int button, int shift, double x, double y);
+    void imgSent_MouseDown(MouseButton button, int shift, double x, double y);
+    void imgSent_MouseUp(MouseButton button, int shift, double x, double y);
     void mnuSent_Click();
     //! The File menu's choice of where sends listen to themselves (the window adds it).
     void mnuVerify_Click(const ListenSource& source);
@@ -159,8 +161,8 @@ public:
     // ---- Help menu and animations ---------------------------------------------------
     void mnuVer_Click();
     void mnuVolCtrl_Click();
-    void imgCheese_MouseDown(int button, int shift, double x, double y);
-    void imgCheese_MouseUp(int button, int shift, double x, double y);
+    void imgCheese_MouseDown(MouseButton button, int shift, double x, double y);
+    void imgCheese_MouseUp(MouseButton button, int shift, double x, double y);
     void timerAnime_Timer();
     void imgApple_Click();
     void imgApple_DblClick();

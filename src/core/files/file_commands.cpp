@@ -88,7 +88,7 @@ void FileCommands::save()
         ports_.messages.tell(msg::kNoData, MessageIcon::Error);
         return;
     }
-    const QString title = ports_.controls.titleText();
+    const QString& title = document_.Title;
     // The dialog offers the file the melody came from or went to, so Enter saves where the
     // user is working; a melody without one is offered its title as a file name. A cancel
     // leaves the file the melody belongs to as it was.
@@ -109,7 +109,7 @@ void FileCommands::save()
 
     // The file is replaced only once the new content is complete: a failure at any point
     // leaves the old melody on disk as it was.
-    const QString tempoText = text(TempoItems[std::size_t(ports_.controls.tempoIndex())].text);
+    const QString tempoText = text(document_.chosenTempo().text);
     const std::vector<RowCode> rows = document_.rowCodes();
     const auto saved = saveFile(path, [&](QIODevice& device) {
         return writeMelodyFile(device, title, tempoText, rows);
@@ -157,14 +157,15 @@ void FileCommands::openFile(const QString& path)
     document_.FilePath = path;
     melody->putRows(document_);
     if (melody->tempo) {
-        ports_.controls.setTempoIndex(tempoIndexOf(*melody->tempo));
-        edits_.tempoChosen();
+        const int tempo = tempoIndexOf(*melody->tempo);
+        ports_.documentControls.setTempoIndex(tempo);
+        edits_.tempoChosen(tempo);
     }
     if (melody->title) {
         // Already cut to the limit: the reader has told the title box's message. A lone LF
         // stays in the title: the box shows a blank for it and the save writes it back.
-        ports_.controls.setTitleText(*melody->title);
-        edits_.titleChanged();
+        ports_.documentControls.setTitleText(*melody->title);
+        edits_.titleChanged(*melody->title);
     }
     ports_.list.clear();
     view_.rebuild();
@@ -234,14 +235,16 @@ void FileCommands::importFile(const QString& path)
     const std::vector<RowCode>& rows = imported->fitted.rows;
     std::ranges::transform(rows, document_.ScoreData.begin() + 1, [](RowCode code) { return Row{code}; });
     document_.EndRow = int(rows.size()) + 1;
-    ports_.controls.setTempoIndex(tempoIndexOf(imported->fitted.tempo));
-    edits_.tempoChosen();
+    const int tempo = tempoIndexOf(imported->fitted.tempo);
+    ports_.documentControls.setTempoIndex(tempo);
+    edits_.tempoChosen(tempo);
     if (!imported->title.isEmpty()) {
         // A name from another program may be longer than a title can be, or hold characters
         // a melody file cannot: it is made a title at once, rather than told character by
         // character as typing is.
-        ports_.controls.setTitleText(cutTitleToLimit(titleAsStored(imported->title)));
-        edits_.titleChanged();
+        const QString title = cutTitleToLimit(titleAsStored(imported->title));
+        ports_.documentControls.setTitleText(title);
+        edits_.titleChanged(title);
     }
     ports_.list.clear();
     view_.rebuild();
@@ -287,14 +290,12 @@ void FileCommands::exportMidi(int program)
         ports_.messages.tell(msg::kNoData, MessageIcon::Error);
         return;
     }
-    const QString title = ports_.controls.titleText();
+    const QString& title = document_.Title;
     const auto path = chooseSavePath(kMidiFilter, kMidiExtension, MakeFileName(title));
     if (!path)
         return;
-    // The tempo the player would play at now: the one the list shows.
-    const int index = ports_.controls.tempoIndex();
-    const int tempo = index >= 0 && index < int(TempoItems.size()) ? TempoItems[std::size_t(index)].bpm
-                                                                   : document_.Tempo;
+    // The tempo the player would play at now.
+    const int tempo = document_.chosenTempo().bpm;
     const std::vector<RowCode> rows = document_.rowCodes();
     const auto saved = saveFile(*path, [&](QIODevice& device) {
         return writeMidiFile(device, title, tempo, program, rows);

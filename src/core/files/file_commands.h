@@ -20,7 +20,7 @@ class FileCommands {
 public:
     struct Ports {
         ScoreListPort& list;
-        ControlsPort& controls;
+        DocumentControlsPort& documentControls;
         MessageBoxPort& messages;
         FileDialogPort& dialogs;
         ChoicePort& choices;

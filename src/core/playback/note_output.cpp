@@ -17,7 +17,7 @@ void NoteOutput::chooseTone(int index)
         return;
     tone_ = index;
     for (std::size_t i = 0; i < kToneEntries.size(); ++i)
-        controls_.setMenuEntryChecked(kToneEntries[i], int(i) == index);
+        menus_.setMenuEntryChecked(kToneEntries[i], int(i) == index);
     // Sent whether or not the output is open: a closed output drops it, the tick moves anyway.
     sendProgramChange(ToneTable()[std::size_t(index)]);
 }

@@ -10,7 +10,8 @@ namespace tw {
 
 class NoteOutput : public ChipVoice {
 public:
-    NoteOutput(MidiOutPort& midi, ControlsPort& controls) : ChipVoice(midi), controls_(controls) {}
+    //! `menus` shows the tone ticked.
+    NoteOutput(MidiOutPort& midi, MenuPort& menus) : ChipVoice(midi), menus_(menus) {}
 
     //! The program of the tone ticked in the menu, also while the output is closed.
     int program() const { return TonePrograms[std::size_t(tone_)]; }
@@ -19,7 +20,7 @@ public:
     void chooseTone(int index);
 
 private:
-    ControlsPort& controls_;
+    MenuPort& menus_;
     int tone_ = 0;   //!< the ticked entry of the tone menu, the start-up tone first
 };
 

@@ -3,20 +3,6 @@
 #include "core/message_catalogue.h"
 
 namespace tw {
-namespace {
-
-const QString kStartTooltip = QStringLiteral("演奏を開始する");
-const QString kStopTooltip = QStringLiteral("演奏を停止する");
-
-//! The tempo the tempo list shows, or `fallback` when it shows none.
-int shownTempo(int index, int fallback)
-{
-    if (index < 0 || index >= int(TempoItems.size()))
-        return fallback;
-    return TempoItems[std::size_t(index)].bpm;
-}
-
-} // namespace
 
 Player::Player(Document& document, Activity& activity, ScoreView& view, ScoreEdits& edits,
                NoteOutput& voice, CommandStates& commands, Toolbar& toolbar, const Ports& ports)
@@ -25,19 +11,19 @@ Player::Player(Document& document, Activity& activity, ScoreView& view, ScoreEdi
 {
 }
 
-void Player::press(int button)
+void Player::press(MouseButton button)
 {
     toolbar_.press(ToolImage::Play, activity_.idle() ? PictureStore::Play : PictureStore::Stop, button);
 }
 
-void Player::release(int button, double x, double y)
+void Player::release(MouseButton button, double x, double y)
 {
-    if (button == kRightButton)
+    if (button == MouseButton::Right)
         return;
     if (!toolbar_.releasedInside(ToolImage::Play, x, y)) {
-        ports_.controls.showToolPicture(ToolImage::Play,
-                                        activity_.idle() ? PictureStore::Play : PictureStore::Stop,
-                                        Look::Normal);
+        ports_.toolbar.showToolPicture(ToolImage::Play,
+                                       activity_.idle() ? PictureStore::Play : PictureStore::Stop,
+                                       Look::Normal);
         return;
     }
     // Nested in the running playback: the loop stops after the row that sounds now.
@@ -54,16 +40,16 @@ void Player::release(int button, double x, double y)
 
 void Player::play()
 {
-    ports_.controls.showToolPicture(ToolImage::Play, PictureStore::Stop, Look::Normal);
-    ports_.controls.setPlayTooltip(kStopTooltip);
+    ports_.toolbar.showToolPicture(ToolImage::Play, PictureStore::Stop, Look::Normal);
+    ports_.toolbar.showPlayFace(PlayFace::Stop);
     commands_.set(after::PlayStart);
     enableEditing(0);
     {
         const Activity::Busy busy(activity_);
-        if (ports_.controls.playStartOption() == 0)
+        if (document_.PlayFrom == PlayStart::FromTop)
             document_.CurrentRow = 1;
         view_.selectRow(document_.CurrentRow);
-        document_.Tempo = shownTempo(ports_.controls.tempoIndex(), document_.Tempo);
+        document_.Tempo = document_.chosenTempo().bpm;
         // The list follows the playing row.
         document_.CurrentRow = loop_.play(document_, document_.CurrentRow, [this](int row) { view_.selectRow(row); });
     }
@@ -72,10 +58,11 @@ void Player::play()
     // After a stop the stopped row is selected, so it can be deleted or copied.
     commands_.set(after::PlayEnd(!reachedEnd, !document_.Saved));
     // The next play starts over after the end, and resumes at the stopped row after a stop.
-    ports_.controls.setPlayStartOption(reachedEnd ? 0 : 1);
+    document_.PlayFrom = reachedEnd ? PlayStart::FromTop : PlayStart::FromRow;
+    ports_.documentControls.setPlayStart(document_.PlayFrom);
     edits_.dropUndo();
     enableEditing(1);
-    ports_.controls.setPlayTooltip(kStartTooltip);
+    ports_.toolbar.showPlayFace(PlayFace::Play);
 }
 
 void Player::enableEditing(int flag)
@@ -84,14 +71,14 @@ void Player::enableEditing(int flag)
         return;
     const bool enabled = flag != 0;
     for (Menu menu : {Menu::File, Menu::Edit, Menu::ToneMenu, Menu::Help})
-        ports_.controls.setMenuVisible(menu, enabled);
-    ports_.controls.setTitleEnabled(enabled);
+        ports_.menus.setMenuVisible(menu, enabled);
+    ports_.documentControls.setTitleEnabled(enabled);
     for (int key = kFirstKey; key <= kLastKey; ++key)
-        ports_.controls.setKeyEnabled(key, enabled);
+        ports_.entryButtons.setKeyEnabled(key, enabled);
     for (int index = 0; index < kLengthCount; ++index)
-        ports_.controls.setLengthEnabled(index, enabled);
+        ports_.entryButtons.setLengthEnabled(index, enabled);
     for (int index = 0; index < kRestCount; ++index)
-        ports_.controls.setRestEnabled(index, enabled);
+        ports_.entryButtons.setRestEnabled(index, enabled);
 }
 
 } // namespace tw

@@ -18,7 +18,10 @@ namespace tw {
 class Player {
 public:
     struct Ports {
-        ControlsPort& controls;
+        ToolbarPort& toolbar;
+        MenuPort& menus;
+        EntryButtonsPort& entryButtons;
+        DocumentControlsPort& documentControls;
         MessageBoxPort& messages;
         ClockPort& clock;
     };
@@ -29,9 +32,9 @@ public:
     bool StopRequest() const { return loop_.stopRequested(); }
 
     //! `imgPlay_MouseDown`: the pressed look of play, or of stop while playing.
-    void press(int button);
+    void press(MouseButton button);
     //! `imgPlay_MouseUp`: plays, or asks the running playback to stop.
-    void release(int button, double x, double y);
+    void release(MouseButton button, double x, double y);
     //! `EnableEditing`: 0 hides the menus and disables the title and the entry buttons, 1 undoes it.
     void enableEditing(int flag);
 

@@ -10,15 +10,15 @@ NoteEntry::NoteEntry(Document& document, const Activity& activity, ScoreView& vi
 {
 }
 
-bool NoteEntry::answers(int button) const { return activity_.idle() && button != kRightButton; }
+bool NoteEntry::answers(MouseButton button) const { return activity_.idle() && button != MouseButton::Right; }
 
 // ---- Keys, lengths, rests ----------------------------------------------------------------
 
 int NoteEntry::pressKey(int key)
 {
     for (int other = kFirstKey; other <= kLastKey; ++other)
-        ports_.controls.showKeyPicture(other, false);
-    ports_.controls.showKeyPicture(key, true);
+        ports_.entryButtons.showKeyPicture(other, false);
+    ports_.entryButtons.showKeyPicture(key, true);
     return state_.CurKey;
 }
 
@@ -27,17 +27,17 @@ void NoteEntry::releaseKey(int key) { enterNoteHalf(NoteHalf::Key, key); }
 void NoteEntry::pressLength(int index)
 {
     for (int length = 0; length < kLengthCount; ++length)
-        ports_.controls.showLengthPicture(length, false);
-    ports_.controls.showLengthPicture(index, true);
+        ports_.entryButtons.showLengthPicture(length, false);
+    ports_.entryButtons.showLengthPicture(index, true);
 }
 
 void NoteEntry::releaseLength(int index) { enterNoteHalf(NoteHalf::Length, index); }
 
-void NoteEntry::pressRest(int index) { ports_.controls.showRestPicture(index, true); }
+void NoteEntry::pressRest(int index) { ports_.entryButtons.showRestPicture(index, true); }
 
 void NoteEntry::releaseRest(int index)
 {
-    ports_.controls.showRestPicture(index, false);
+    ports_.entryButtons.showRestPicture(index, false);
     // Unlike a key or a length, a refused rest keeps the key and length chosen.
     if (refusedBeyondLastRow())
         return;
@@ -134,7 +134,7 @@ void NoteEntry::writeAndMoveOn(const Row& written, const CommandSettings& append
 void NoteEntry::clearKeySelection()
 {
     for (int key = kFirstKey; key <= kLastKey; ++key)
-        ports_.controls.showKeyPicture(key, false);
+        ports_.entryButtons.showKeyPicture(key, false);
     state_.CurKey = kNoKey;
     state_.EntryOpen = false;
 }
@@ -142,7 +142,7 @@ void NoteEntry::clearKeySelection()
 void NoteEntry::clearLengthSelection()
 {
     for (int index = 0; index < kLengthCount; ++index)
-        ports_.controls.showLengthPicture(index, false);
+        ports_.entryButtons.showLengthPicture(index, false);
     state_.CurLength = kNoLength;
     state_.EntryOpen = false;
 }

@@ -26,7 +26,7 @@ class NoteEntry {
 public:
     struct Ports {
         ScoreListPort& list;
-        ControlsPort& controls;
+        EntryButtonsPort& entryButtons;
         MessageBoxPort& messages;
     };
     NoteEntry(Document& document, const Activity& activity, ScoreView& view, CommandStates& commands,
@@ -36,7 +36,7 @@ public:
 
     //! Whether the entry buttons and the list answer this button now: not while
     //! playing or sending, and never to the right button.
-    bool answers(int button) const;
+    bool answers(MouseButton button) const;
 
     //! A key pressed: only that key looks pressed. The caller sounds the key and
     //! ends the sound of the key chosen before, which this returns.

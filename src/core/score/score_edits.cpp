@@ -139,32 +139,34 @@ void ScoreEdits::undo()
 
 // ---- Title and tempo ------------------------------------------------------------------------
 
-void ScoreEdits::titleChanged()
+void ScoreEdits::titleChanged(const QString& text)
 {
     // The box shows what the file will hold: a character code page 932 lacks would
     // be saved as "?", so it becomes "?" at once, told once per change. It is told
     // beside the box, not in a message box: the user is typing, and the keys typed
     // while a message box stood would be lost.
-    QString title = ports_.controls.titleText();
+    QString title = text;
     if (const QString stored = titleAsStored(title); stored != title) {
         title = stored;
-        ports_.controls.setTitleText(title);
-        ports_.controls.noteAtTitle(msg::kTitleCharacters);
+        ports_.documentControls.setTitleText(title);
+        ports_.documentControls.noteAtTitle(msg::kTitleCharacters);
     }
     // Each removed character is a change of the box of its own, and each one is
     // reported; the last character goes, wherever the user typed.
     while (titleTooWide(title)) {
         ports_.messages.tell(msg::kTitleLimit);
         title = dropLastCharacter(title);
-        ports_.controls.setTitleText(title);
+        ports_.documentControls.setTitleText(title);
     }
+    document_.Title = title;
     commands_.set(after::TitleOrTempo);
     document_.Saved = false;
 }
 
-void ScoreEdits::tempoChosen()
+void ScoreEdits::tempoChosen(int index)
 {
-    // The tempo is read from the list where it is used; choosing one is an edit.
+    // Choosing a tempo is an edit, even of an empty score.
+    document_.TempoIndex = index;
     commands_.set(after::TitleOrTempo);
     document_.Saved = false;
 }
@@ -175,15 +177,17 @@ void ScoreEdits::resetDocument()
 {
     document_.Title = msg::kUntitled;
     document_.FilePath = msg::kUntitled;
-    ports_.controls.setPlayStartOption(0);
+    document_.TempoIndex = kDefaultTempoIndex;
+    document_.PlayFrom = PlayStart::FromTop;
+    ports_.documentControls.setPlayStart(document_.PlayFrom);
     document_.ScoreData.fill(Row{});
     ports_.list.clear();
     ports_.list.insertItem(0, QString());
     // The change handlers of the title and the tempo are not run here: all they
     // do is mark the document modified and enable Save, which the next two
     // steps undo.
-    ports_.controls.setTitleText(document_.Title);
-    ports_.controls.setTempoIndex(kDefaultTempoIndex);
+    ports_.documentControls.setTitleText(document_.Title);
+    ports_.documentControls.setTempoIndex(document_.TempoIndex);
     document_.Saved = true;
     commands_.set(after::Reset);
 }

@@ -25,7 +25,7 @@ class ScoreEdits {
 public:
     struct Ports {
         ScoreListPort& list;
-        ControlsPort& controls;
+        DocumentControlsPort& documentControls;
         MessageBoxPort& messages;
     };
     ScoreEdits(Document& document, ScoreView& view, NoteEntry& entry, CommandStates& commands,
@@ -47,10 +47,10 @@ public:
     //! Playing ends with nothing to take back.
     void dropUndo() { undoData_.reset(); }
 
-    //! `txtTitle_Change`: the title box changed.
-    void titleChanged();
-    //! `cmbTempo_Click`: a tempo was chosen.
-    void tempoChosen();
+    //! `txtTitle_Change`: the title box now holds `text`.
+    void titleChanged(const QString& text);
+    //! `cmbTempo_Click`: the tempo list's item `index` was chosen.
+    void tempoChosen(int index);
 
     //! `ResetDocument`: an empty, saved melody without a title, in the list and the controls.
     void resetDocument();

@@ -19,7 +19,7 @@ void Lifecycle::load()
 
     entry_.startOver();
     document_ = Document{};
-    ports_.controls.setTitleText(document_.Title);
+    ports_.documentControls.setTitleText(document_.Title);
     edits_.resetDocument();
 }
 
@@ -32,7 +32,7 @@ Closing Lifecycle::unload()
         && ports_.messages.ask(msg::kExitQuestion) == MessageAnswer::Cancel)
         return Closing::Refused;
     voice_.close();
-    ports_.controls.endApplication();
+    ports_.window.endApplication();
     return Closing::Proceed;
 }
 

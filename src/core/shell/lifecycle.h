@@ -16,7 +16,8 @@ enum class Closing { Proceed, Refused };
 class Lifecycle {
 public:
     struct Ports {
-        ControlsPort& controls;
+        DocumentControlsPort& documentControls;
+        WindowPort& window;
         MessageBoxPort& messages;
     };
     Lifecycle(Document& document, const Activity& activity, NoteEntry& entry, ScoreEdits& edits,

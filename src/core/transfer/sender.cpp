@@ -4,17 +4,6 @@
 #include "core/route_warning.h"
 
 namespace tw {
-namespace {
-
-//! The item data of the chosen tempo; the default tempo's while none is chosen.
-int tempoItemData(int index)
-{
-    if (index < 0 || index >= int(TempoItems.size()))
-        index = kDefaultTempoIndex;
-    return TempoItems[std::size_t(index)].itemData;
-}
-
-} // namespace
 
 Sender::Sender(const Document& document, Activity& activity, ScoreView& view, NoteEntry& entry,
                const Ports& ports)
@@ -28,13 +17,13 @@ void Sender::send()
     // Whatever the send came to, the list gets its row back and a half-made choice
     // of key or length is dropped.
     const auto closingSteps = [this] {
-        ports_.controls.repaint();
+        ports_.window.repaint();
         view_.selectCurrentRow();
         entry_.clearKeySelection();
         entry_.clearLengthSelection();
     };
 
-    switch (transfer_.write(document_.rowCodes(), tempoItemData(ports_.controls.tempoIndex()))) {
+    switch (transfer_.write(document_.rowCodes(), document_.chosenTempo().itemData)) {
     case SignalTransfer::Written::NoRows:
     case SignalTransfer::Written::NoTempFolder:
     case SignalTransfer::Written::Unwritable:

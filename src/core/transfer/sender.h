@@ -17,7 +17,7 @@ namespace tw {
 class Sender {
 public:
     struct Ports {
-        ControlsPort& controls;
+        WindowPort& window;
         MessageBoxPort& messages;
         TransferPort& transfer;
         LineRecorderPort& recorder;

@@ -45,11 +45,11 @@ class ReleaseTest : public ToolbarTest, public ::testing::WithParamInterface<Rel
 
 TEST_P(ReleaseTest, TheCommandRunsOnlyWhenReleasedOverTheImage)
 {
-    editor.imgNew_MouseDown(kLeftButton, 0, 300, 200);
+    editor.imgNew_MouseDown(MouseButton::Left, 0, 300, 200);
     EXPECT_EQ(controls.toolPicture(ToolImage::New), kNewPressed);
     EXPECT_FALSE(newRan());
 
-    editor.imgNew_MouseUp(kLeftButton, 0, GetParam().x, GetParam().y);
+    editor.imgNew_MouseUp(MouseButton::Left, 0, GetParam().x, GetParam().y);
 
     EXPECT_EQ(controls.pictureLog().front(), std::pair(ToolImage::New, kNewPressed));
     EXPECT_EQ(controls.pictureLog()[1], std::pair(ToolImage::New, kNewNormal));
@@ -60,10 +60,10 @@ INSTANTIATE_TEST_SUITE_P(, ReleaseTest, ::testing::ValuesIn(kReleases), caseName
 
 TEST_F(ToolbarTest, TheRightButtonDoesNothing)
 {
-    editor.imgNew_MouseDown(kRightButton, 0, 300, 200);
-    editor.imgNew_MouseUp(kRightButton, 0, 300, 200);
-    editor.imgEnd_MouseDown(kRightButton, 0, 300, 200);
-    editor.imgEnd_MouseUp(kRightButton, 0, 300, 200);
+    editor.imgNew_MouseDown(MouseButton::Right, 0, 300, 200);
+    editor.imgNew_MouseUp(MouseButton::Right, 0, 300, 200);
+    editor.imgEnd_MouseDown(MouseButton::Right, 0, 300, 200);
+    editor.imgEnd_MouseUp(MouseButton::Right, 0, 300, 200);
 
     EXPECT_EQ(controls.pictureLog(), Log{});
     EXPECT_FALSE(newRan());
@@ -72,8 +72,8 @@ TEST_F(ToolbarTest, TheRightButtonDoesNothing)
 
 TEST_F(ToolbarTest, TheMiddleButtonActsAsTheLeftOneAndShiftIsIgnored)
 {
-    editor.imgNew_MouseDown(kMiddleButton, 1, 300, 200);
-    editor.imgNew_MouseUp(kMiddleButton, 7, 300, 200);
+    editor.imgNew_MouseDown(MouseButton::Middle, 1, 300, 200);
+    editor.imgNew_MouseUp(MouseButton::Middle, 7, 300, 200);
 
     ASSERT_GE(controls.pictureLog().size(), 2u);
     EXPECT_EQ(Log(controls.pictureLog().begin(), controls.pictureLog().begin() + 2),
@@ -85,12 +85,12 @@ TEST_F(ToolbarTest, ExitRunsTheClosingProcedureAndAStayingAnswerKeepsTheWindow)
 {
     document().Saved = false;
     messages.answerNext(MessageAnswer::Cancel);
-    editor.imgEnd_MouseDown(kLeftButton, 0, 10, 10);
-    editor.imgEnd_MouseUp(kLeftButton, 0, 10, 10);
+    editor.imgEnd_MouseDown(MouseButton::Left, 0, 10, 10);
+    editor.imgEnd_MouseUp(MouseButton::Left, 0, 10, 10);
     EXPECT_EQ(messages.texts().size(), 1);
     EXPECT_EQ(controls.endApplicationCount(), 0);
 
-    editor.imgEnd_MouseUp(kLeftButton, 0, 10, 10);
+    editor.imgEnd_MouseUp(MouseButton::Left, 0, 10, 10);
     EXPECT_EQ(messages.texts().size(), 2);
     EXPECT_EQ(controls.endApplicationCount(), 1);
 }

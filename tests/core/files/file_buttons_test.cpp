@@ -7,21 +7,21 @@
 namespace tw::test {
 namespace {
 
-using Handler = void (Editor::*)(int, int, double, double);
+using Handler = void (Editor::*)(MouseButton, int, double, double);
 
 struct FileButton {
     const char* name;
     Handler press;
     Handler release;
     void (Editor::*menu)();
-    int smoke;
+    Smoke smoke;
     std::vector<FakeDialogs::Shown> FakeDialogs::*shown;
 };
 
 const FileButton kButtons[] = {
-    {"Open", &Editor::imgOpen_MouseDown, &Editor::imgOpen_MouseUp, &Editor::mnuOpen_Click, 1,
+    {"Open", &Editor::imgOpen_MouseDown, &Editor::imgOpen_MouseUp, &Editor::mnuOpen_Click, Smoke::Open,
      &FakeDialogs::openShown},
-    {"Save", &Editor::imgSave_MouseDown, &Editor::imgSave_MouseUp, &Editor::mnuSave_Click, 2,
+    {"Save", &Editor::imgSave_MouseDown, &Editor::imgSave_MouseUp, &Editor::mnuSave_Click, Smoke::Save,
      &FakeDialogs::saveShown},
 };
 
@@ -35,16 +35,16 @@ protected:
         loadRows({124, 992});
     }
     std::size_t dialogsShown() const { return (dialogs.*GetParam().shown).size(); }
-    void press(int button, double x, double y) { (editor.*GetParam().press)(button, 0, x, y); }
-    void release(int button, double x, double y) { (editor.*GetParam().release)(button, 0, x, y); }
+    void press(MouseButton button, double x, double y) { (editor.*GetParam().press)(button, 0, x, y); }
+    void release(MouseButton button, double x, double y) { (editor.*GetParam().release)(button, 0, x, y); }
 };
 
 TEST_P(FileButtons, AReleaseOutsideTheButtonHidesTheSmokeAndRunsNothing)
 {
-    press(kLeftButton, 300, 200);
+    press(MouseButton::Left, 300, 200);
     EXPECT_TRUE(controls.isSmokeVisible(GetParam().smoke));
 
-    release(kLeftButton, 300, 451);
+    release(MouseButton::Left, 300, 451);
 
     EXPECT_FALSE(controls.isSmokeVisible(GetParam().smoke));
     EXPECT_EQ(dialogsShown(), 0u);
@@ -53,9 +53,9 @@ TEST_P(FileButtons, AReleaseOutsideTheButtonHidesTheSmokeAndRunsNothing)
 
 TEST_P(FileButtons, TheRightButtonDoesNothingAtAll)
 {
-    press(kRightButton, 300, 200);
+    press(MouseButton::Right, 300, 200);
     EXPECT_FALSE(controls.isSmokeVisible(GetParam().smoke));
-    release(kRightButton, 300, 200);
+    release(MouseButton::Right, 300, 200);
 
     EXPECT_EQ(controls.pictureLog().size(), 0u);
     EXPECT_EQ(dialogsShown(), 0u);
@@ -63,8 +63,8 @@ TEST_P(FileButtons, TheRightButtonDoesNothingAtAll)
 
 TEST_P(FileButtons, AReleaseOverTheButtonAndTheMenuEntryBothRunTheCommand)
 {
-    press(kLeftButton, 300, 200);
-    release(kLeftButton, 600, 450);
+    press(MouseButton::Left, 300, 200);
+    release(MouseButton::Left, 600, 450);
     EXPECT_EQ(dialogsShown(), 1u);
 
     // The menu entry runs the command wherever the pointer is.

@@ -45,6 +45,8 @@ TEST_F(OpenCommand, EndsWithRowOneSelectedTheEntryClearedAndTheDocumentSaved)
     EXPECT_EQ(list.selectedIndexes(), std::vector<int>{0});
     EXPECT_EQ(controls.titleText(), "三行");
     EXPECT_EQ(controls.tempoIndex(), 3);
+    EXPECT_EQ(editor.Title(), "三行");
+    EXPECT_EQ(document().chosenTempo().bpm, 150);
     EXPECT_EQ(controls.pressedKeys(), std::vector<int>{});
     EXPECT_FALSE(editor.EntryOpen());
     EXPECT_TRUE(editor.Saved());

@@ -9,8 +9,6 @@
 namespace tw::test {
 namespace {
 
-const QString kStartTooltip = QStringLiteral("演奏を開始する");
-const QString kStopTooltip = QStringLiteral("演奏を停止する");
 
 constexpr std::uint32_t noteOn(int note) { return 0x90u | std::uint32_t(note) << 8 | 127u << 16; }
 constexpr std::uint32_t noteOff(int note) { return 0x80u | std::uint32_t(note) << 8; }
@@ -48,8 +46,8 @@ protected:
     //! A left click on the play button (the stop button while playing).
     void clickPlay()
     {
-        editor.imgPlay_MouseDown(kLeftButton, 0, 1.0, 1.0);
-        editor.imgPlay_MouseUp(kLeftButton, 0, 1.0, 1.0);
+        editor.imgPlay_MouseDown(MouseButton::Left, 0, 1.0, 1.0);
+        editor.imgPlay_MouseUp(MouseButton::Left, 0, 1.0, 1.0);
     }
 
     //! The first selected row, 0 when none.
@@ -118,7 +116,7 @@ TEST_F(PlaybackTest, StopDuringRow5EndsAfterThatRowAndTheNextPlayResumesThere)
     ASSERT_EQ(played.size(), 10u);
     EXPECT_EQ(played.back(), (Sent{630, noteOff(79), 5}));  // its full length, then stop
     EXPECT_EQ(editor.CurrentRow(), 5);
-    EXPECT_EQ(controls.playStartOption(), 1);
+    EXPECT_EQ(controls.playStart(), PlayStart::FromRow);
     EXPECT_EQ(selectedRow(), 5);
     EXPECT_EQ(commandStates(), "Insert Delete Copy Play Tempo Send Open Exit New");
     EXPECT_FALSE(editor.StopRequest());
@@ -144,7 +142,7 @@ TEST_F(PlaybackTest, PlayingToTheEndStartsOverNextTimeWhateverRowIsSelected)
     loadMelody({120, 140, 160});
     clickPlay();
     EXPECT_EQ(editor.CurrentRow(), editor.EndRow());
-    EXPECT_EQ(controls.playStartOption(), 0);
+    EXPECT_EQ(controls.playStart(), PlayStart::FromTop);
     EXPECT_EQ(commandStates(), "Insert Play Tempo Send Open Exit New");
 
     clickRow(3);
@@ -157,12 +155,12 @@ TEST_F(PlaybackTest, PlayingToTheEndStartsOverNextTimeWhateverRowIsSelected)
 TEST_F(PlaybackTest, FromTheSelectedRowWithTheEndLineSelectedEndsAtOnce)
 {
     loadMelody({120, 140});
-    controls.setPlayStartOption(1);  // the end line is current after loading
+    chooseStart(PlayStart::FromRow);  // the end line is current after loading
     clickPlay();
     EXPECT_EQ(sent, std::vector<Sent>{});
     EXPECT_EQ(clock.nowMs(), 0);
     EXPECT_EQ(editor.CurrentRow(), editor.EndRow());
-    EXPECT_EQ(controls.playStartOption(), 0);
+    EXPECT_EQ(controls.playStart(), PlayStart::FromTop);
     EXPECT_TRUE(editor.Idle());
 }
 
@@ -170,7 +168,7 @@ TEST_F(PlaybackTest, FromTheSelectedRowStartsAtTheClickedRow)
 {
     loadMelody({120, 140, 160});
     clickRow(2);
-    controls.setPlayStartOption(1);
+    chooseStart(PlayStart::FromRow);
     clickPlay();
     EXPECT_EQ(sent.front(), (Sent{0, noteOn(74), 2}));
     EXPECT_EQ(sent.size(), 4u);
@@ -237,7 +235,7 @@ TEST_P(AfterPlayingTest, EditingIsUnlockedAgain)
     EXPECT_TRUE(controls.isKeyEnabled(kFirstKey));
     EXPECT_TRUE(controls.isKeyEnabled(kLastKey));
     EXPECT_TRUE(controls.isTitleEnabled());
-    EXPECT_EQ(controls.playTooltip(), kStartTooltip);
+    EXPECT_EQ(controls.playFace(), PlayFace::Play);
     EXPECT_EQ(controls.toolPicture(ToolImage::Play), (ShownPicture{PictureStore::Play, Look::Normal}));
     // Saved before playing, so Save stays off.
     EXPECT_FALSE(controls.isToolEnabled(ToolImage::Save));
@@ -256,7 +254,7 @@ TEST_F(PlaybackTest, WhilePlayingEditingIsLockedAndOnlyStopIsOffered)
         EXPECT_FALSE(editor.Idle());
         EXPECT_EQ(commandStates(), "Play");
         EXPECT_EQ(controls.toolPicture(ToolImage::Play), (ShownPicture{PictureStore::Stop, Look::Normal}));
-        EXPECT_EQ(controls.playTooltip(), kStopTooltip);
+        EXPECT_EQ(controls.playFace(), PlayFace::Stop);
         for (Menu menu : {Menu::File, Menu::Edit, Menu::ToneMenu, Menu::Help})
             EXPECT_FALSE(controls.isMenuVisible(menu));
         EXPECT_FALSE(controls.isTitleEnabled());
@@ -300,9 +298,9 @@ TEST_F(PlaybackTest, TheStopButtonShowsItsOwnPictures)
     loadMelody({120});
     std::vector<std::optional<ShownPicture>> seen;
     clock.at(10, [&] {
-        editor.imgPlay_MouseDown(kLeftButton, 0, 1.0, 1.0);
+        editor.imgPlay_MouseDown(MouseButton::Left, 0, 1.0, 1.0);
         seen.push_back(controls.toolPicture(ToolImage::Play));
-        editor.imgPlay_MouseUp(kLeftButton, 0, -1.0, 1.0);  // released beside it: no stop
+        editor.imgPlay_MouseUp(MouseButton::Left, 0, -1.0, 1.0);  // released beside it: no stop
         seen.push_back(controls.toolPicture(ToolImage::Play));
     });
     clickPlay();
@@ -315,15 +313,15 @@ TEST_F(PlaybackTest, TheStopButtonShowsItsOwnPictures)
 
 struct ClickCase {
     const char* name;
-    int button;
+    MouseButton button;
     double x;
     std::optional<ShownPicture> picture;  //!< imgPlay's picture after the click
     friend void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const ClickCase kNoPlayClicks[] = {
-    {"RightButton", kRightButton, 1.0, ShownPicture{PictureStore::Play, Look::Normal}},
-    {"ReleasedOutside", kLeftButton, 800.0, ShownPicture{PictureStore::Play, Look::Normal}},
+    {"RightButton", MouseButton::Right, 1.0, ShownPicture{PictureStore::Play, Look::Normal}},
+    {"ReleasedOutside", MouseButton::Left, 800.0, ShownPicture{PictureStore::Play, Look::Normal}},
 };
 
 class NoPlayTest : public PlaybackTest, public ::testing::WithParamInterface<ClickCase> {};
@@ -336,7 +334,7 @@ TEST_P(NoPlayTest, NothingPlays)
     editor.imgPlay_MouseUp(GetParam().button, 0, GetParam().x, 1.0);
     EXPECT_EQ(sent, std::vector<Sent>{});
     EXPECT_EQ(controls.toolPicture(ToolImage::Play), GetParam().picture);
-    EXPECT_EQ(controls.playTooltip(), QString());
+    EXPECT_EQ(controls.playFace(), std::nullopt);
     EXPECT_TRUE(editor.Idle());
 }
 
@@ -344,12 +342,12 @@ INSTANTIATE_TEST_SUITE_P(, NoPlayTest, ::testing::ValuesIn(kNoPlayClicks), caseN
 
 TEST_F(PlaybackTest, AnEmptyScoreIsReportedAndNotPlayed)
 {
-    editor.imgPlay_MouseUp(kLeftButton, 0, 1.0, 1.0);
+    editor.imgPlay_MouseUp(MouseButton::Left, 0, 1.0, 1.0);
     const Message noData{QStringLiteral("データがありません"), MessageIcon::Critical};
     EXPECT_EQ(messages.shown(), std::vector<Message>{noData});
     EXPECT_TRUE(editor.Idle());
     EXPECT_EQ(commandStates(), kStartUpStates);
-    EXPECT_EQ(controls.playTooltip(), QString());
+    EXPECT_EQ(controls.playFace(), std::nullopt);
 }
 
 TEST_F(PlaybackTest, EnableEditingActsOnlyOn0And1)

@@ -7,8 +7,8 @@ namespace {
 
 struct EditImage {
     ToolImage image;
-    void (Editor::*press)(int, int, double, double);
-    void (Editor::*release)(int, int, double, double);
+    void (Editor::*press)(MouseButton, int, double, double);
+    void (Editor::*release)(MouseButton, int, double, double);
     void (Editor::*menu)();
 };
 
@@ -105,16 +105,16 @@ void EditTest::run(Edit edit)
     // A disabled image gets no mouse events: a case must only do what a user can.
     if (!controls.isToolEnabled(imageOf(edit).image))
         ADD_FAILURE() << "the image of edit " << int(edit) << " is disabled";
-    press(edit, kLeftButton, 300, 200);
-    release(edit, kLeftButton, 300, 200);
+    press(edit, MouseButton::Left, 300, 200);
+    release(edit, MouseButton::Left, 300, 200);
 }
 
-void EditTest::press(Edit edit, int button, double x, double y)
+void EditTest::press(Edit edit, MouseButton button, double x, double y)
 {
     (editor.*imageOf(edit).press)(button, 0, x, y);
 }
 
-void EditTest::release(Edit edit, int button, double x, double y)
+void EditTest::release(Edit edit, MouseButton button, double x, double y)
 {
     (editor.*imageOf(edit).release)(button, 0, x, y);
 }

@@ -49,8 +49,8 @@ public:
     //! A press and a release of the left button in the middle of the command's image.
     void run(Edit edit);
     //! The image's press and release handlers, x and y in twips within the 600 x 450 image.
-    void press(Edit edit, int button, double x, double y);
-    void release(Edit edit, int button, double x, double y);
+    void press(Edit edit, MouseButton button, double x, double y);
+    void release(Edit edit, MouseButton button, double x, double y);
     void chooseMenuEntry(Edit edit);
     void click(int row) { clickRow(row); }
     //! A click on `first`, then a shift-click on `last`.

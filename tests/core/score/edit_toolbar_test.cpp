@@ -58,16 +58,16 @@ TEST_P(EditToolbarTest, RunsTheCommandOnlyWhenItShould)
 
     switch (gesture.gesture) {
     case Gesture::RightButton:
-        press(tool.edit, kRightButton, 300, 200);
-        release(tool.edit, kRightButton, 300, 200);
+        press(tool.edit, MouseButton::Right, 300, 200);
+        release(tool.edit, MouseButton::Right, 300, 200);
         break;
     case Gesture::ReleasedOutside:
-        press(tool.edit, kLeftButton, 300, 200);
-        release(tool.edit, kLeftButton, 300, 451);
+        press(tool.edit, MouseButton::Left, 300, 200);
+        release(tool.edit, MouseButton::Left, 300, 451);
         break;
     case Gesture::MiddleButton:
-        press(tool.edit, kMiddleButton, 300, 200);
-        release(tool.edit, kMiddleButton, 600, 450);
+        press(tool.edit, MouseButton::Middle, 300, 200);
+        release(tool.edit, MouseButton::Middle, 600, 450);
         break;
     case Gesture::MenuEntry:
         chooseMenuEntry(tool.edit);

@@ -199,9 +199,9 @@ TEST_F(EditorFixture, ARestEndsAPendingRowAndDropsItsKeyOrLength)
         clickRow(2);
         key ? clickKey(12) : clickLength(5);
 
-        editor.imgRest_MouseDown(2, kLeftButton);
+        editor.imgRest_MouseDown(2, MouseButton::Left);
         EXPECT_EQ(controls.pressedRests(), std::vector<int>{2});
-        editor.imgRest_MouseUp(2, kLeftButton);
+        editor.imgRest_MouseUp(2, MouseButton::Left);
 
         EXPECT_EQ(rows(), (std::vector<RowCode>{123, 992}));
         EXPECT_EQ(list.texts().at(1), rowText(2, 992));
@@ -392,19 +392,19 @@ std::uint32_t noteOff(int note) { return 0x80u | std::uint32_t(note) << 8; }
 
 TEST_F(EditorFixture, AKeySoundsWhileItIsHeldWhateverItsReleaseDoes)
 {
-    editor.imgKey_MouseDown(12, kLeftButton);
+    editor.imgKey_MouseDown(12, MouseButton::Left);
     EXPECT_EQ(midi.takeMessages(), std::vector<std::uint32_t>{noteOn(72)});
-    editor.imgKey_MouseUp(12, kLeftButton);
+    editor.imgKey_MouseUp(12, MouseButton::Left);
     EXPECT_EQ(midi.takeMessages(), std::vector<std::uint32_t>{noteOff(72)});
 
     // With key 12 pending, the next press first ends the pending key's note.
-    editor.imgKey_MouseDown(29, kLeftButton);
+    editor.imgKey_MouseDown(29, MouseButton::Left);
     EXPECT_EQ(midi.takeMessages(), (std::vector<std::uint32_t>{noteOff(72), noteOn(89)}));
     EXPECT_EQ(controls.pressedKeys(), std::vector<int>{29});
 
     // A refused entry still ends the note.
     document().CurrentRow = 501;
-    editor.imgKey_MouseUp(29, kLeftButton);
+    editor.imgKey_MouseUp(29, MouseButton::Left);
     EXPECT_EQ(midi.takeMessages(), std::vector<std::uint32_t>{noteOff(89)});
 }
 
@@ -418,7 +418,7 @@ TEST_F(SilentEditorFixture, KeysAreSilentWithoutMidi)
 TEST_F(EditorFixture, TheRightButtonAndEveryEntryWhileBusyAreIgnored)
 {
     loadRows({123, 994});
-    const auto entries = [&](int button) {
+    const auto entries = [&](MouseButton button) {
         editor.imgKey_MouseDown(12, button);
         editor.imgKey_MouseUp(12, button);
         editor.imgLen_MouseDown(3, button);
@@ -433,7 +433,7 @@ TEST_F(EditorFixture, TheRightButtonAndEveryEntryWhileBusyAreIgnored)
         std::optional<Activity::Busy> playing;
         if (busy)
             playing.emplace(activity());
-        entries(busy ? kLeftButton : kRightButton);
+        entries(busy ? MouseButton::Left : MouseButton::Right);
 
         EXPECT_EQ(rows(), (std::vector<RowCode>{123, 994}));
         EXPECT_EQ(editor.CurrentRow(), 3);

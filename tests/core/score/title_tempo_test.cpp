@@ -35,6 +35,7 @@ TEST_P(TitleTest, TheTitleIsCutToWidth64OneMessagePerRemovedCharacter)
     typeTitle(GetParam().typed);
 
     EXPECT_EQ(controls.titleText(), GetParam().kept);
+    EXPECT_EQ(editor.Title(), GetParam().kept);
     EXPECT_EQ(messages.shown(), std::vector<Message>(std::size_t(GetParam().messages), Message{kTitleMessage}));
     EXPECT_EQ(commandStates(), "Insert Tempo Open Save Exit New");
     EXPECT_FALSE(editor.Saved());
@@ -85,7 +86,8 @@ TEST_F(EditorFixture, ChoosingATempoIsAnEditEvenOfAnEmptyScore)
     EXPECT_EQ(commandStates(), "Insert Tempo Open Save Exit New");
     EXPECT_FALSE(editor.Saved());
     EXPECT_TRUE(messages.shown().empty());
-    EXPECT_EQ(editor.Tempo(), 120);  // read from the list when it is used
+    EXPECT_EQ(document().chosenTempo().bpm, 60);
+    EXPECT_EQ(editor.Tempo(), 120);  // taken from the list when playing starts
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace {
 
 class AnimationTest : public EditorFixture {
 protected:
-    void holdCheese(int ms, int button = kLeftButton)
+    void holdCheese(int ms, MouseButton button = MouseButton::Left)
     {
         editor.imgCheese_MouseDown(button, 0, 100, 100);
         timers.advance(ms);
@@ -31,11 +31,11 @@ protected:
 
 TEST_F(AnimationTest, HoldingTheHotSpotSwingsThePictureAndReleaseRestsIt)
 {
-    editor.imgCheese_MouseDown(kLeftButton, 0, 100, 100);
+    editor.imgCheese_MouseDown(MouseButton::Left, 0, 100, 100);
     timers.advance(1000);
     EXPECT_EQ(takeFrames(), (std::vector<int>{1, 2, 1, 0, 1}));
 
-    editor.imgCheese_MouseUp(kLeftButton, 0, 100, 100);
+    editor.imgCheese_MouseUp(MouseButton::Left, 0, 100, 100);
     EXPECT_EQ(takeFrames(), std::vector<int>{0});
     EXPECT_EQ(animation.interval(AnimationTimer::Anime), 0);
     EXPECT_EQ(editor.AnimeTag(), 1);  // the counter is not reset
@@ -55,9 +55,9 @@ TEST_F(AnimationTest, TheNextHoldCarriesOnWhereTheLastStopped)
 
 TEST_F(AnimationTest, AnyMouseButtonDrivesTheHotSpot)
 {
-    for (const int button : {kRightButton, kMiddleButton}) {
+    for (const MouseButton button : {MouseButton::Right, MouseButton::Middle}) {
         holdCheese(400, button);
-        EXPECT_EQ(takeFrames().size(), 3u) << "two frames and the rest frame, button " << button;
+        EXPECT_EQ(takeFrames().size(), 3u) << "two frames and the rest frame, button " << int(button);
     }
 }
 

@@ -27,7 +27,7 @@ TEST_F(EditorFixture, StartUpOpensMidiSelectsTheFirstToneAndShowsAnEmptySavedDoc
     EXPECT_EQ(list.texts(), kEmptyList);
     EXPECT_EQ(controls.titleText(), msg::kUntitled);
     EXPECT_EQ(controls.tempoIndex(), kDefaultTempoIndex);
-    EXPECT_EQ(controls.playStartOption(), 0);
+    EXPECT_EQ(controls.playStart(), PlayStart::FromTop);
     EXPECT_EQ(editor.CurrentRow(), 1);
     EXPECT_EQ(editor.EndRow(), 1);
     EXPECT_EQ(editor.CurKey(), kNoKey);
@@ -63,9 +63,9 @@ TEST_F(EditorFixture, ResetDocumentEmptiesTheScoreAndLeavesTheEntryStateToItsCal
     entryState().CurKey = 12;
     entryState().CurLength = 3;
     entryState().EntryOpen = true;
-    controls.setTitleText(QStringLiteral("歌"));
-    controls.setTempoIndex(0);
-    controls.setPlayStartOption(1);
+    typeTitle(QStringLiteral("歌"));
+    chooseTempo(0);
+    chooseStart(PlayStart::FromRow);
     editor.SetCommandStates(CommandSettings{On, On, On, On, On, Off, On, On, On, On, On, On});
 
     editor.ResetDocument();
@@ -76,7 +76,7 @@ TEST_F(EditorFixture, ResetDocumentEmptiesTheScoreAndLeavesTheEntryStateToItsCal
     EXPECT_EQ(editor.FilePath(), msg::kUntitled);
     EXPECT_EQ(controls.titleText(), msg::kUntitled);
     EXPECT_EQ(controls.tempoIndex(), kDefaultTempoIndex);
-    EXPECT_EQ(controls.playStartOption(), 0);
+    EXPECT_EQ(controls.playStart(), PlayStart::FromTop);
     EXPECT_TRUE(editor.Saved());
     EXPECT_EQ(commandStates(), kStartUpStates);
     // Left for the caller.

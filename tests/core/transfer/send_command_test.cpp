@@ -223,7 +223,7 @@ TEST_F(SendFixture, APlaybackFailureIsToldOnceTheWindowHasClosed)
 
 struct Release {
     const char* name;
-    int button;
+    MouseButton button;
     double x;
     double y;
     bool sends;
@@ -232,13 +232,13 @@ struct Release {
 
 // The fake's images are 720 x 720 twips; their edges count as inside.
 const Release kReleases[] = {
-    {"TopLeftCorner", kLeftButton, 0, 0, true},
-    {"BottomRightCorner", kLeftButton, 720, 720, true},
-    {"MiddleButton", kMiddleButton, 360, 360, true},
-    {"LeftOfTheButton", kLeftButton, -0.5, 360, false},
-    {"AboveTheButton", kLeftButton, 360, -1, false},
-    {"RightOfTheButton", kLeftButton, 720.5, 360, false},
-    {"BelowTheButton", kLeftButton, 360, 721, false},
+    {"TopLeftCorner", MouseButton::Left, 0, 0, true},
+    {"BottomRightCorner", MouseButton::Left, 720, 720, true},
+    {"MiddleButton", MouseButton::Middle, 360, 360, true},
+    {"LeftOfTheButton", MouseButton::Left, -0.5, 360, false},
+    {"AboveTheButton", MouseButton::Left, 360, -1, false},
+    {"RightOfTheButton", MouseButton::Left, 720.5, 360, false},
+    {"BelowTheButton", MouseButton::Left, 360, 721, false},
 };
 
 class SendRelease : public SendFixture, public ::testing::WithParamInterface<Release> {};
@@ -264,8 +264,8 @@ TEST_F(SendFixture, TheRightButtonNeitherPressesNorSends)
 {
     loadRows(kThreeRows);
 
-    editor.imgSent_MouseDown(kRightButton, 0, 1, 1);
-    editor.imgSent_MouseUp(kRightButton, 0, 1, 1);
+    editor.imgSent_MouseDown(MouseButton::Right, 0, 1, 1);
+    editor.imgSent_MouseUp(MouseButton::Right, 0, 1, 1);
 
     EXPECT_TRUE(controls.pictureLog().empty());
     EXPECT_TRUE(messages.shown().empty());

@@ -57,8 +57,8 @@ protected:
     //! The send button clicked: pressed and released over it.
     void clickSend()
     {
-        editor.imgSent_MouseDown(kLeftButton, 0, 1.0, 1.0);
-        editor.imgSent_MouseUp(kLeftButton, 0, 1.0, 1.0);
+        editor.imgSent_MouseDown(MouseButton::Left, 0, 1.0, 1.0);
+        editor.imgSent_MouseUp(MouseButton::Left, 0, 1.0, 1.0);
     }
 
     //! Where the send writes in the fake's own temporary folder.
@@ -71,8 +71,8 @@ protected:
     {
         clickRow(currentRow);
         list.click(0);
-        editor.imgKey_MouseDown(12, kLeftButton);
-        editor.imgLen_MouseDown(3, kLeftButton);
+        editor.imgKey_MouseDown(12, MouseButton::Left);
+        editor.imgLen_MouseDown(3, MouseButton::Left);
         entryState().CurKey = 12;
         entryState().CurLength = 3;
     }

@@ -24,8 +24,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(loadAndActivate(window));
         // Three notes; the end line, row 4, is current.
         for (const auto& [key, length] : {std::pair{12, 3}, {14, 5}, {16, 7}}) {
-            editor().imgKey_MouseUp(key, kLeftButton);
-            editor().imgLen_MouseUp(length, kLeftButton);
+            editor().imgKey_MouseUp(key, MouseButton::Left);
+            editor().imgLen_MouseUp(length, MouseButton::Left);
         }
     }
 

@@ -92,14 +92,14 @@ protected:
     {
         for (const RowCode code : rows) {
             if (code >= kRestBase) {
-                editor.imgRest_MouseDown(code - kRestBase, kLeftButton);
-                editor.imgRest_MouseUp(code - kRestBase, kLeftButton);
+                editor.imgRest_MouseDown(code - kRestBase, MouseButton::Left);
+                editor.imgRest_MouseUp(code - kRestBase, MouseButton::Left);
                 continue;
             }
-            editor.imgKey_MouseDown(code / 10, kLeftButton);
-            editor.imgKey_MouseUp(code / 10, kLeftButton);
-            editor.imgLen_MouseDown(code % 10, kLeftButton);
-            editor.imgLen_MouseUp(code % 10, kLeftButton);
+            editor.imgKey_MouseDown(code / 10, MouseButton::Left);
+            editor.imgKey_MouseUp(code / 10, MouseButton::Left);
+            editor.imgLen_MouseDown(code % 10, MouseButton::Left);
+            editor.imgLen_MouseUp(code % 10, MouseButton::Left);
         }
     }
 
@@ -124,7 +124,7 @@ TEST_F(SendThroughSoundServer, TheChipHearsEveryRowAndTheTempoAndTheWindowCloses
     enter(rows);
     ASSERT_EQ(editor.EndRow(), int(rows.size()) + 1);
     controls.setTempoIndex(4);  // "180"
-    editor.cmbTempo_Click();
+    editor.cmbTempo_Click(4);
 
     editor.mnuSent_Click();
     std::this_thread::sleep_for(200ms);

@@ -15,6 +15,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -104,6 +105,7 @@ TEST_P(TitleBoxTest, UserInputRunsTheWidthLimitOncePerRemovedCharacter)
 
     EXPECT_EQ(int(messages->shown().size()), c.messages);
     EXPECT_EQ(title->text(), c.kept);
+    EXPECT_EQ(window.editor().Title(), c.kept);
 }
 
 const QString kFullWidth37 = QString(37, QChar(u'あ'));
@@ -125,8 +127,17 @@ TEST_F(MainWindowTest, OnlyTheUsersTitleAndTempoMarkTheDocumentModified)
 
     QTest::keyClick(window.widgets().cmbTempo, Qt::Key_Down);
     EXPECT_EQ(window.widgets().cmbTempo->currentText(), QStringLiteral("150"));
+    EXPECT_EQ(EditorProbe::document(window.editor()).TempoIndex, 3);
     EXPECT_TRUE(control(QStringLiteral("imgSave"))->isEnabled());
     EXPECT_FALSE(window.editor().Saved());
+}
+
+TEST_F(MainWindowTest, TheStartOptionClickedIsWhereTheNextPlayStarts)
+{
+    EXPECT_EQ(window.editor().document().PlayFrom, PlayStart::FromTop);
+    QTest::mouseClick(window.widgets().optPlayStart[1], Qt::LeftButton);
+    EXPECT_EQ(window.editor().document().PlayFrom, PlayStart::FromRow);
+    EXPECT_TRUE(window.editor().Saved());
 }
 
 struct ShortcutCase {

@@ -46,7 +46,7 @@ TEST_F(OpenCommand, EndsWithRowOneSelectedTheEntryClearedAndTheDocumentSaved)
     EXPECT_EQ(controls.titleText(), "三行");
     EXPECT_EQ(controls.tempoIndex(), 3);
     EXPECT_EQ(editor.Title(), "三行");
-    EXPECT_EQ(document().chosenTempo().bpm, 150);
+    EXPECT_EQ(EditorFixture::document().chosenTempo().bpm, 150);
     EXPECT_EQ(controls.pressedKeys(), std::vector<int>{});
     EXPECT_FALSE(editor.EntryOpen());
     EXPECT_TRUE(editor.Saved());

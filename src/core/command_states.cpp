@@ -10,23 +10,22 @@ namespace {
 struct CommandControls {
     std::optional<ToolImage> image;
     std::optional<MenuEntry> menu;
-    PictureStore store;
 };
 
 //! In the order of the columns of the settings tables.
 constexpr std::array<CommandControls, 12> kCommands{{
-    {ToolImage::Insert, MenuEntry::Insert, PictureStore::Insert},
-    {ToolImage::Del, MenuEntry::Del, PictureStore::Del},
-    {ToolImage::Copy, MenuEntry::Copy, PictureStore::Copy},
-    {ToolImage::Paste, MenuEntry::Paste, PictureStore::Paste},
-    {ToolImage::Play, std::nullopt, PictureStore::Play},
-    {std::nullopt, std::nullopt, PictureStore::Play},
-    {ToolImage::Sent, MenuEntry::Sent, PictureStore::Sent},
-    {ToolImage::Open, MenuEntry::Open, PictureStore::Open},
-    {ToolImage::Save, MenuEntry::Save, PictureStore::Save},
-    {ToolImage::End, MenuEntry::End, PictureStore::End},
-    {ToolImage::New, MenuEntry::New, PictureStore::New},
-    {ToolImage::Undo, MenuEntry::Undo, PictureStore::Undo},
+    {ToolImage::Insert, MenuEntry::Insert},
+    {ToolImage::Del, MenuEntry::Del},
+    {ToolImage::Copy, MenuEntry::Copy},
+    {ToolImage::Paste, MenuEntry::Paste},
+    {ToolImage::Play, std::nullopt},
+    {std::nullopt, std::nullopt},
+    {ToolImage::Sent, MenuEntry::Sent},
+    {ToolImage::Open, MenuEntry::Open},
+    {ToolImage::Save, MenuEntry::Save},
+    {ToolImage::End, MenuEntry::End},
+    {ToolImage::New, MenuEntry::New},
+    {ToolImage::Undo, MenuEntry::Undo},
 }};
 
 constexpr std::size_t kPlay = 4;
@@ -55,7 +54,7 @@ void CommandStates::set(const CommandSettings& settings)
         ports_.toolbar.setToolEnabled(*command.image, enabled);
         if (command.menu)
             ports_.menus.setMenuEntryEnabled(*command.menu, enabled);
-        ports_.toolbar.showToolPicture(*command.image, command.store, enabled ? Look::Normal : Look::Disabled);
+        ports_.toolbar.showToolPicture({*command.image}, enabled ? Look::Normal : Look::Disabled);
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <functional>
@@ -48,13 +49,6 @@ public:
     virtual void moveCaretUp() = 0;
 };
 
-//! The eleven toolbar images.
-enum class ToolImage { New, Open, Save, Sent, Play, Copy, Paste, Insert, Del, Undo, End };
-inline constexpr int kToolImageCount = 11;
-
-//! Picture stores of the toolbar images; `Stop` holds imgPlay's pictures while playing.
-enum class PictureStore { New, Open, Save, Sent, Play, Copy, Paste, Insert, Del, Undo, End, Stop };
-
 //! Index of a picture in a store.
 enum class Look { Disabled = 0, Normal = 1, Pressed = 2 };
 
@@ -76,12 +70,27 @@ enum class Smoke { Open, Save };
 //! Which command imgPlay offers: play, or stop while a melody plays.
 enum class PlayFace { Play, Stop };
 
+//! The eleven toolbar images. The exit image `End` comes last, so it also gives their count.
+enum class ToolImage { New, Open, Save, Sent, Play, Copy, Paste, Insert, Del, Undo, End };
+inline constexpr std::size_t kToolImageCount = std::size_t(ToolImage::End) + 1;
+
+//! The pictures a toolbar image shows, one for each Look. Every image has its own store;
+//! imgPlay has a second one, the stop pictures, which it shows while a melody plays.
+struct PictureStore {
+    ToolImage image;
+    //! `Stop` only in imgPlay's stop pictures.
+    PlayFace face = PlayFace::Play;
+    friend constexpr bool operator==(PictureStore, PictureStore) = default;
+};
+inline constexpr PictureStore kStopPictures{ToolImage::Play, PlayFace::Stop};
+
 //! The toolbar images and the smoke beside two of them.
 class ToolbarPort {
 public:
     virtual ~ToolbarPort() = default;
     virtual void setToolEnabled(ToolImage image, bool enabled) = 0;
-    virtual void showToolPicture(ToolImage image, PictureStore store, Look look) = 0;
+    //! Shows a picture from `store` in the store's own image.
+    virtual void showToolPicture(PictureStore store, Look look) = 0;
     //! Size of a toolbar image in twips (15 twips a pixel), for the release-inside test.
     virtual QSizeF toolImageSize(ToolImage image) const = 0;
     //! The window words imgPlay's tooltip after the command it offers.

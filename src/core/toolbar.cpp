@@ -17,26 +17,26 @@ std::optional<Smoke> smokeBeside(ToolImage image)
 
 } // namespace
 
-void Toolbar::press(ToolImage image, PictureStore store, MouseButton button)
+void Toolbar::press(PictureStore store, MouseButton button)
 {
     // The right button belongs to no toolbar image; the middle one acts as the left.
     if (button == MouseButton::Right)
         return;
-    toolbar_.showToolPicture(image, store, Look::Pressed);
-    if (const auto smoke = smokeBeside(image))
+    toolbar_.showToolPicture(store, Look::Pressed);
+    if (const auto smoke = smokeBeside(store.image))
         toolbar_.setSmokeVisible(*smoke, true);
 }
 
-bool Toolbar::release(ToolImage image, PictureStore store, MouseButton button, double x, double y)
+bool Toolbar::release(PictureStore store, MouseButton button, double x, double y)
 {
     if (button == MouseButton::Right)
         return false;
     // The normal look and the hidden smoke come back on every release, also
     // when the pointer has left the image and the command does not run.
-    toolbar_.showToolPicture(image, store, Look::Normal);
-    if (const auto smoke = smokeBeside(image))
+    toolbar_.showToolPicture(store, Look::Normal);
+    if (const auto smoke = smokeBeside(store.image))
         toolbar_.setSmokeVisible(*smoke, false);
-    return releasedInside(image, x, y);
+    return releasedInside(store.image, x, y);
 }
 
 bool Toolbar::releasedInside(ToolImage image, double x, double y) const

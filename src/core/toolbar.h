@@ -12,9 +12,10 @@ class Toolbar {
 public:
     explicit Toolbar(ToolbarPort& toolbar) : toolbar_(toolbar) {}
 
-    void press(ToolImage image, PictureStore store, MouseButton button);
+    //! Presses the store's image, showing its pressed picture from `store`.
+    void press(PictureStore store, MouseButton button);
     //! True when the release runs the image's command.
-    bool release(ToolImage image, PictureStore store, MouseButton button, double x, double y);
+    bool release(PictureStore store, MouseButton button, double x, double y);
     bool releasedInside(ToolImage image, double x, double y) const;
 
 private:

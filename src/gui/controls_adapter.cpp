@@ -31,9 +31,9 @@ ControlsAdapter::ControlsAdapter(const WindowWidgets& widgets, std::function<voi
 
 void ControlsAdapter::setToolEnabled(ToolImage image, bool enabled) { w_.tool(image)->setEnabled(enabled); }
 
-void ControlsAdapter::showToolPicture(ToolImage image, PictureStore store, Look look)
+void ControlsAdapter::showToolPicture(PictureStore store, Look look)
 {
-    w_.tool(image)->setPixmap(toolPicture(store, look));
+    w_.tool(store.image)->setPixmap(toolPicture(store, look));
 }
 
 QSizeF ControlsAdapter::toolImageSize(ToolImage image) const

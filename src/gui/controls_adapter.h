@@ -20,7 +20,7 @@ public:
     ControlsAdapter(const WindowWidgets& widgets, std::function<void()> endApplication);
 
     void setToolEnabled(ToolImage image, bool enabled) override;
-    void showToolPicture(ToolImage image, PictureStore store, Look look) override;
+    void showToolPicture(PictureStore store, Look look) override;
     QSizeF toolImageSize(ToolImage image) const override;
     void showPlayFace(PlayFace face) override;
     void setSmokeVisible(Smoke which, bool visible) override;

@@ -56,13 +56,18 @@ constexpr std::u16string_view withoutAccessKey(std::u16string_view menuText)
     return key == std::u16string_view::npos ? menuText : menuText.substr(0, key);
 }
 
-//! The toolbar buttons' captions by PictureStore; play and stop have no menu entry.
-inline constexpr std::array<std::u16string_view, 12> kToolCaptions{
-    withoutAccessKey(kNew),   withoutAccessKey(kOpen),   withoutAccessKey(kSave), withoutAccessKey(kSent),
-    u"演奏",                  withoutAccessKey(kCopy),   withoutAccessKey(kPaste), withoutAccessKey(kInsert),
-    withoutAccessKey(kDel),   withoutAccessKey(kUndo),   withoutAccessKey(kEnd),  u"停止"};
+//! The toolbar images' captions by ToolImage; play has no menu entry.
+inline constexpr std::array<std::u16string_view, kToolImageCount> kToolCaptions{
+    withoutAccessKey(kNew),  withoutAccessKey(kOpen),  withoutAccessKey(kSave),   withoutAccessKey(kSent),
+    u"演奏",                 withoutAccessKey(kCopy),  withoutAccessKey(kPaste),  withoutAccessKey(kInsert),
+    withoutAccessKey(kDel),  withoutAccessKey(kUndo),  withoutAccessKey(kEnd)};
+//! The caption of imgPlay's stop pictures.
+inline constexpr std::u16string_view kStopCaption = u"停止";
 
-inline QString toolCaption(PictureStore store) { return text(kToolCaptions.at(std::size_t(store))); }
+inline QString toolCaption(PictureStore store)
+{
+    return text(store == kStopPictures ? kStopCaption : kToolCaptions.at(std::size_t(store.image)));
+}
 
 //! The tooltips, by ToolImage.
 inline constexpr std::u16string_view kNewTooltip = u"新しく曲を作成する";

@@ -30,14 +30,15 @@ void buildToolImages(QWidget& client, WindowWidgets& widgets)
 {
     for (const ToolImageInfo& info : ToolImages) {
         auto* image = place<PictureButton>(client, QLatin1String(info.name), info.place);
-        image->setAccessibleName(texts::toolCaption(info.store));
+        const PictureStore ownPictures{info.image};
+        image->setAccessibleName(texts::toolCaption(ownPictures));
         image->setToolTip(text(info.tooltip));
-        image->setPixmap(toolPicture(info.store, Look::Normal));
+        image->setPixmap(toolPicture(ownPictures, Look::Normal));
         widgets.tools[std::size_t(info.image)] = image;
     }
     // The play button stays off until the editor knows there is a MIDI output.
     widgets.tool(ToolImage::Play)->setEnabled(false);
-    widgets.tool(ToolImage::Play)->setPixmap(toolPicture(PictureStore::Play, Look::Disabled));
+    widgets.tool(ToolImage::Play)->setPixmap(toolPicture({ToolImage::Play}, Look::Disabled));
     widgets.tool(ToolImage::Play)->setToolTip(withKey(text(ToolImages[std::size_t(ToolImage::Play)].tooltip), kPlayKey));
     new FocusGroup({widgets.tools.begin(), widgets.tools.end()}, &client);
 

@@ -133,21 +133,20 @@ protected:
             const char* name;
             std::optional<ToolImage> image;
             std::optional<MenuEntry> menu;
-            PictureStore store;
         };
         static const Command commands[] = {
-            {"Insert", ToolImage::Insert, MenuEntry::Insert, PictureStore::Insert},
-            {"Delete", ToolImage::Del, MenuEntry::Del, PictureStore::Del},
-            {"Copy", ToolImage::Copy, MenuEntry::Copy, PictureStore::Copy},
-            {"Paste", ToolImage::Paste, MenuEntry::Paste, PictureStore::Paste},
-            {"Play", ToolImage::Play, std::nullopt, PictureStore::Play},
-            {"Tempo", std::nullopt, std::nullopt, PictureStore::Play},
-            {"Send", ToolImage::Sent, MenuEntry::Sent, PictureStore::Sent},
-            {"Open", ToolImage::Open, MenuEntry::Open, PictureStore::Open},
-            {"Save", ToolImage::Save, MenuEntry::Save, PictureStore::Save},
-            {"Exit", ToolImage::End, MenuEntry::End, PictureStore::End},
-            {"New", ToolImage::New, MenuEntry::New, PictureStore::New},
-            {"Undo", ToolImage::Undo, MenuEntry::Undo, PictureStore::Undo},
+            {"Insert", ToolImage::Insert, MenuEntry::Insert},
+            {"Delete", ToolImage::Del, MenuEntry::Del},
+            {"Copy", ToolImage::Copy, MenuEntry::Copy},
+            {"Paste", ToolImage::Paste, MenuEntry::Paste},
+            {"Play", ToolImage::Play, std::nullopt},
+            {"Tempo", std::nullopt, std::nullopt},
+            {"Send", ToolImage::Sent, MenuEntry::Sent},
+            {"Open", ToolImage::Open, MenuEntry::Open},
+            {"Save", ToolImage::Save, MenuEntry::Save},
+            {"Exit", ToolImage::End, MenuEntry::End},
+            {"New", ToolImage::New, MenuEntry::New},
+            {"Undo", ToolImage::Undo, MenuEntry::Undo},
         };
         std::string out;
         for (const auto& command : commands) {
@@ -159,10 +158,8 @@ protected:
             if (command.image) {
                 const auto shown = controls.toolPicture(*command.image);
                 const Look look = enabled ? Look::Normal : Look::Disabled;
-                // While a melody plays, imgPlay shows the stop pictures.
-                const bool rightStore = shown && (shown->store == command.store
-                                                  || (command.image == ToolImage::Play
-                                                      && shown->store == PictureStore::Stop));
+                // The image's own pictures, or, while a melody plays, imgPlay's stop pictures.
+                const bool rightStore = shown && shown->store.image == *command.image;
                 if (!rightStore || shown->look != look)
                     word += "!picture";
             }

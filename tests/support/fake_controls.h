@@ -55,10 +55,10 @@ public:
 
     // ---- The ports ----
     void setToolEnabled(ToolImage image, bool enabled) override { toolEnabled_[index(image)] = enabled; }
-    void showToolPicture(ToolImage image, PictureStore store, Look look) override
+    void showToolPicture(PictureStore store, Look look) override
     {
-        toolPicture_[index(image)] = ShownPicture{store, look};
-        pictureLog_.emplace_back(image, ShownPicture{store, look});
+        toolPicture_[index(store.image)] = ShownPicture{store, look};
+        pictureLog_.emplace_back(store.image, ShownPicture{store, look});
     }
     QSizeF toolImageSize(ToolImage) const override { return toolSize_; }
     void setMenuEntryEnabled(MenuEntry entry, bool enabled) override { menuEnabled_[entry] = enabled; }

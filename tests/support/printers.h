@@ -45,10 +45,10 @@ inline void PrintTo(ToolImage image, std::ostream* os)
 
 inline void PrintTo(PictureStore store, std::ostream* os)
 {
-    if (store == PictureStore::Stop)
+    if (store == kStopPictures)
         *os << "Stop";
     else
-        PrintTo(ToolImage(int(store)), os);
+        PrintTo(store.image, os);
 }
 
 inline void PrintTo(Look look, std::ostream* os)

@@ -30,24 +30,24 @@ void Editor::mnuNew_Click() { lifecycle_.newDocument(); }
 
 void Editor::imgNew_MouseDown(MouseButton button, int, double, double)
 {
-    toolbar_.press(ToolImage::New, PictureStore::New, button);
+    toolbar_.press({ToolImage::New}, button);
 }
 
 void Editor::imgNew_MouseUp(MouseButton button, int, double x, double y)
 {
-    if (toolbar_.release(ToolImage::New, PictureStore::New, button, x, y))
+    if (toolbar_.release({ToolImage::New}, button, x, y))
         mnuNew_Click();
 }
 
 void Editor::imgEnd_MouseDown(MouseButton button, int, double, double)
 {
-    toolbar_.press(ToolImage::End, PictureStore::End, button);
+    toolbar_.press({ToolImage::End}, button);
 }
 
 void Editor::imgEnd_MouseUp(MouseButton button, int, double x, double y)
 {
     // A refusal simply leaves the application running.
-    if (toolbar_.release(ToolImage::End, PictureStore::End, button, x, y))
+    if (toolbar_.release({ToolImage::End}, button, x, y))
         Form_Unload();
 }
 
@@ -138,45 +138,45 @@ void Editor::optPlayStart_Click(PlayStart start) { document_.PlayFrom = start; }
 
 void Editor::imgInsert_MouseDown(MouseButton button, int, double, double)
 {
-    toolbar_.press(ToolImage::Insert, PictureStore::Insert, button);
+    toolbar_.press({ToolImage::Insert}, button);
 }
 
 void Editor::imgInsert_MouseUp(MouseButton button, int, double x, double y)
 {
-    if (toolbar_.release(ToolImage::Insert, PictureStore::Insert, button, x, y))
+    if (toolbar_.release({ToolImage::Insert}, button, x, y))
         edits_.insertRow();
 }
 
 void Editor::imgDel_MouseDown(MouseButton button, int, double, double)
 {
-    toolbar_.press(ToolImage::Del, PictureStore::Del, button);
+    toolbar_.press({ToolImage::Del}, button);
 }
 
 void Editor::imgDel_MouseUp(MouseButton button, int, double x, double y)
 {
-    if (toolbar_.release(ToolImage::Del, PictureStore::Del, button, x, y))
+    if (toolbar_.release({ToolImage::Del}, button, x, y))
         edits_.deleteRows();
 }
 
 void Editor::imgCopy_MouseDown(MouseButton button, int, double, double)
 {
-    toolbar_.press(ToolImage::Copy, PictureStore::Copy, button);
+    toolbar_.press({ToolImage::Copy}, button);
 }
 
 void Editor::imgCopy_MouseUp(MouseButton button, int, double x, double y)
 {
-    if (toolbar_.release(ToolImage::Copy, PictureStore::Copy, button, x, y))
+    if (toolbar_.release({ToolImage::Copy}, button, x, y))
         edits_.copyRows();
 }
 
 void Editor::imgPaste_MouseDown(MouseButton button, int, double, double)
 {
-    toolbar_.press(ToolImage::Paste, PictureStore::Paste, button);
+    toolbar_.press({ToolImage::Paste}, button);
 }
 
 void Editor::imgPaste_MouseUp(MouseButton button, int, double x, double y)
 {
-    if (toolbar_.release(ToolImage::Paste, PictureStore::Paste, button, x, y))
+    if (toolbar_.release({ToolImage::Paste}, button, x, y))
         edits_.pasteRows();
 }
 
@@ -189,12 +189,12 @@ void Editor::TakeUndoSnapshot(int row) { edits_.takeUndoSnapshot(row); }
 
 void Editor::imgUndo_MouseDown(MouseButton button, int, double, double)
 {
-    toolbar_.press(ToolImage::Undo, PictureStore::Undo, button);
+    toolbar_.press({ToolImage::Undo}, button);
 }
 
 void Editor::imgUndo_MouseUp(MouseButton button, int, double x, double y)
 {
-    if (toolbar_.release(ToolImage::Undo, PictureStore::Undo, button, x, y))
+    if (toolbar_.release({ToolImage::Undo}, button, x, y))
         edits_.undo();
 }
 
@@ -204,12 +204,12 @@ void Editor::mnuUndo_Click() { imgUndo_MouseUp(MouseButton::Left, 0, 1.0, 1.0); 
 
 void Editor::imgOpen_MouseDown(MouseButton button, int, double, double)
 {
-    toolbar_.press(ToolImage::Open, PictureStore::Open, button);
+    toolbar_.press({ToolImage::Open}, button);
 }
 
 void Editor::imgOpen_MouseUp(MouseButton button, int, double x, double y)
 {
-    if (toolbar_.release(ToolImage::Open, PictureStore::Open, button, x, y))
+    if (toolbar_.release({ToolImage::Open}, button, x, y))
         files_.open();
 }
 
@@ -217,12 +217,12 @@ void Editor::mnuOpen_Click() { imgOpen_MouseUp(MouseButton::Left, 0, 1.0, 1.0); 
 
 void Editor::imgSave_MouseDown(MouseButton button, int, double, double)
 {
-    toolbar_.press(ToolImage::Save, PictureStore::Save, button);
+    toolbar_.press({ToolImage::Save}, button);
 }
 
 void Editor::imgSave_MouseUp(MouseButton button, int, double x, double y)
 {
-    if (toolbar_.release(ToolImage::Save, PictureStore::Save, button, x, y))
+    if (toolbar_.release({ToolImage::Save}, button, x, y))
         files_.save();
 }
 
@@ -260,12 +260,12 @@ void Editor::mnuToneBeep_Click() { voice_.chooseTone(0); }
 
 void Editor::imgSent_MouseDown(MouseButton button, int, double, double)
 {
-    toolbar_.press(ToolImage::Sent, PictureStore::Sent, button);
+    toolbar_.press({ToolImage::Sent}, button);
 }
 
 void Editor::imgSent_MouseUp(MouseButton button, int, double x, double y)
 {
-    if (toolbar_.release(ToolImage::Sent, PictureStore::Sent, button, x, y))
+    if (toolbar_.release({ToolImage::Sent}, button, x, y))
         sender_.send();
 }
 

@@ -11,9 +11,14 @@ Player::Player(Document& document, Activity& activity, ScoreView& view, ScoreEdi
 {
 }
 
+PictureStore Player::playPictures() const
+{
+    return activity_.idle() ? PictureStore{ToolImage::Play} : kStopPictures;
+}
+
 void Player::press(MouseButton button)
 {
-    toolbar_.press(ToolImage::Play, activity_.idle() ? PictureStore::Play : PictureStore::Stop, button);
+    toolbar_.press(playPictures(), button);
 }
 
 void Player::release(MouseButton button, double x, double y)
@@ -21,9 +26,7 @@ void Player::release(MouseButton button, double x, double y)
     if (button == MouseButton::Right)
         return;
     if (!toolbar_.releasedInside(ToolImage::Play, x, y)) {
-        ports_.toolbar.showToolPicture(ToolImage::Play,
-                                       activity_.idle() ? PictureStore::Play : PictureStore::Stop,
-                                       Look::Normal);
+        ports_.toolbar.showToolPicture(playPictures(), Look::Normal);
         return;
     }
     // Nested in the running playback: the loop stops after the row that sounds now.
@@ -40,7 +43,7 @@ void Player::release(MouseButton button, double x, double y)
 
 void Player::play()
 {
-    ports_.toolbar.showToolPicture(ToolImage::Play, PictureStore::Stop, Look::Normal);
+    ports_.toolbar.showToolPicture(kStopPictures, Look::Normal);
     ports_.toolbar.showPlayFace(PlayFace::Stop);
     commands_.set(after::PlayStart);
     enableEditing(0);

@@ -39,6 +39,8 @@ public:
     void enableEditing(int flag);
 
 private:
+    //! imgPlay's own pictures, or the stop pictures while a melody plays.
+    PictureStore playPictures() const;
     void play();
 
     Document& document_;

@@ -22,9 +22,15 @@ const QColor kPressedInk = kInk.darker(130);
 //! How far what lies on a tile moves with it when it is pressed in.
 constexpr QPointF kPressedShift{0.75, 1.0};
 
-// By PictureStore.
-constexpr std::array<const char*, 12> kToolDrawings{
-    "new", "open", "save", "sent", "play", "copy", "paste", "insert", "delete", "undo", "exit", "stop"};
+// The drawings of the images' own pictures, by ToolImage, and of imgPlay's stop pictures.
+constexpr std::array<const char*, kToolImageCount> kToolDrawings{
+    "new", "open", "save", "sent", "play", "copy", "paste", "insert", "delete", "undo", "exit"};
+constexpr const char* kStopDrawing = "stop";
+
+QLatin1String toolDrawing(PictureStore store)
+{
+    return QLatin1String(store == kStopPictures ? kStopDrawing : kToolDrawings[std::size_t(store.image)]);
+}
 
 // Where the drawing and the caption lie on a 48 x 48 toolbar tile.
 constexpr QRectF kDrawingPlace{11, 5, 26, 20.8};
@@ -98,8 +104,7 @@ void drawCaption(QPainter& painter, const QString& caption, const QColor& ink)
 QImage toolTile(PictureStore store, bool pressed, const QString& caption, qreal ratio)
 {
     return tile(layout::kToolImage, pressed, ratio, [&](QPainter& painter) {
-        renderDrawing(painter, QStringLiteral("tools/%1").arg(QLatin1String(kToolDrawings[std::size_t(store)])),
-                      kDrawingPlace);
+        renderDrawing(painter, QStringLiteral("tools/%1").arg(toolDrawing(store)), kDrawingPlace);
         drawCaption(painter, caption, pressed ? kPressedInk : kInk);
     });
 }
@@ -123,7 +128,7 @@ QPixmap symbolTile(const char* glyph, bool pressed, qreal ratio)
 
 QPixmap toolPicture(PictureStore store, Look look, const QString& caption, qreal ratio)
 {
-    return cached(QStringLiteral("tool/%1/%2/%3").arg(int(store)).arg(int(look)).arg(caption), ratio, [&] {
+    return cached(QStringLiteral("tool/%1/%2/%3").arg(toolDrawing(store)).arg(int(look)).arg(caption), ratio, [&] {
         const QImage picture = toolTile(store, look == Look::Pressed, caption, ratio);
         return QPixmap::fromImage(look == Look::Disabled ? greyedOut(picture) : picture);
     });

@@ -33,10 +33,10 @@ TEST_F(SilentEditorFixture, WithoutMidiPlayStaysDisabledWhateverTheCallerAsks)
 
     // Even "leave unchanged" disables it.
     controls.setToolEnabled(ToolImage::Play, true);
-    controls.showToolPicture(ToolImage::Play, PictureStore::Play, Look::Normal);
+    controls.showToolPicture({ToolImage::Play}, Look::Normal);
     editor.SetCommandStates(kAll(Keep));
     EXPECT_FALSE(controls.isToolEnabled(ToolImage::Play));
-    EXPECT_EQ(controls.toolPicture(ToolImage::Play), (ShownPicture{PictureStore::Play, Look::Disabled}));
+    EXPECT_EQ(controls.toolPicture(ToolImage::Play), (ShownPicture{{ToolImage::Play}, Look::Disabled}));
     EXPECT_EQ(commandStates(), "Insert Delete Copy Paste Tempo Send Open Save Exit New Undo");
 }
 

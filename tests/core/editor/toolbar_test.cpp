@@ -9,8 +9,8 @@ namespace {
 
 using Log = std::vector<std::pair<ToolImage, ShownPicture>>;
 
-const ShownPicture kNewPressed{PictureStore::New, Look::Pressed};
-const ShownPicture kNewNormal{PictureStore::New, Look::Normal};
+const ShownPicture kNewPressed{{ToolImage::New}, Look::Pressed};
+const ShownPicture kNewNormal{{ToolImage::New}, Look::Normal};
 
 class ToolbarTest : public EditorFixture {
 protected:
@@ -101,7 +101,7 @@ TEST_F(ToolbarTest, AMenuEntryRunsItsCommandWhereverThePointerIs)
     controls.setToolImageSize({1, 1});
     editor.mnuEnd_Click();
 
-    EXPECT_EQ(controls.pictureLog(), (Log{{ToolImage::End, {PictureStore::End, Look::Normal}}}));
+    EXPECT_EQ(controls.pictureLog(), (Log{{ToolImage::End, {{ToolImage::End}, Look::Normal}}}));
     EXPECT_EQ(controls.endApplicationCount(), 1);
 }
 

@@ -236,7 +236,7 @@ TEST_P(AfterPlayingTest, EditingIsUnlockedAgain)
     EXPECT_TRUE(controls.isKeyEnabled(kLastKey));
     EXPECT_TRUE(controls.isTitleEnabled());
     EXPECT_EQ(controls.playFace(), PlayFace::Play);
-    EXPECT_EQ(controls.toolPicture(ToolImage::Play), (ShownPicture{PictureStore::Play, Look::Normal}));
+    EXPECT_EQ(controls.toolPicture(ToolImage::Play), (ShownPicture{{ToolImage::Play}, Look::Normal}));
     // Saved before playing, so Save stays off.
     EXPECT_FALSE(controls.isToolEnabled(ToolImage::Save));
 }
@@ -253,7 +253,7 @@ TEST_F(PlaybackTest, WhilePlayingEditingIsLockedAndOnlyStopIsOffered)
         looked = true;
         EXPECT_FALSE(editor.Idle());
         EXPECT_EQ(commandStates(), "Play");
-        EXPECT_EQ(controls.toolPicture(ToolImage::Play), (ShownPicture{PictureStore::Stop, Look::Normal}));
+        EXPECT_EQ(controls.toolPicture(ToolImage::Play), (ShownPicture{kStopPictures, Look::Normal}));
         EXPECT_EQ(controls.playFace(), PlayFace::Stop);
         for (Menu menu : {Menu::File, Menu::Edit, Menu::ToneMenu, Menu::Help})
             EXPECT_FALSE(controls.isMenuVisible(menu));
@@ -304,8 +304,8 @@ TEST_F(PlaybackTest, TheStopButtonShowsItsOwnPictures)
         seen.push_back(controls.toolPicture(ToolImage::Play));
     });
     clickPlay();
-    EXPECT_EQ(seen, (std::vector<std::optional<ShownPicture>>{ShownPicture{PictureStore::Stop, Look::Pressed},
-                                                              ShownPicture{PictureStore::Stop, Look::Normal}}));
+    EXPECT_EQ(seen, (std::vector<std::optional<ShownPicture>>{ShownPicture{kStopPictures, Look::Pressed},
+                                                              ShownPicture{kStopPictures, Look::Normal}}));
     EXPECT_EQ(clock.nowMs(), 126);  // the melody played on to its end
 }
 
@@ -320,8 +320,8 @@ struct ClickCase {
 };
 
 const ClickCase kNoPlayClicks[] = {
-    {"RightButton", MouseButton::Right, 1.0, ShownPicture{PictureStore::Play, Look::Normal}},
-    {"ReleasedOutside", MouseButton::Left, 800.0, ShownPicture{PictureStore::Play, Look::Normal}},
+    {"RightButton", MouseButton::Right, 1.0, ShownPicture{{ToolImage::Play}, Look::Normal}},
+    {"ReleasedOutside", MouseButton::Left, 800.0, ShownPicture{{ToolImage::Play}, Look::Normal}},
 };
 
 class NoPlayTest : public PlaybackTest, public ::testing::WithParamInterface<ClickCase> {};

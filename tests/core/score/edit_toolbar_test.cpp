@@ -13,19 +13,18 @@ struct Tool {
     const char* name;
     Edit edit;
     ToolImage image;
-    PictureStore store;
     //! Brings the score where the command changes something visible.
     void (*prepare)(EditTest&);
     friend void PrintTo(const Tool& tool, std::ostream* os) { *os << tool.name; }
 };
 
 const Tool kTools[] = {
-    {"Insert", Edit::Insert, ToolImage::Insert, PictureStore::Insert, [](EditTest& t) { t.click(2); }},
-    {"Delete", Edit::Delete, ToolImage::Del, PictureStore::Del, [](EditTest& t) { t.select(2, 4); }},
-    {"Copy", Edit::Copy, ToolImage::Copy, PictureStore::Copy, [](EditTest& t) { t.select(2, 4); }},
-    {"Paste", Edit::Paste, ToolImage::Paste, PictureStore::Paste,
+    {"Insert", Edit::Insert, ToolImage::Insert, [](EditTest& t) { t.click(2); }},
+    {"Delete", Edit::Delete, ToolImage::Del, [](EditTest& t) { t.select(2, 4); }},
+    {"Copy", Edit::Copy, ToolImage::Copy, [](EditTest& t) { t.select(2, 4); }},
+    {"Paste", Edit::Paste, ToolImage::Paste,
      [](EditTest& t) { t.select(2, 4); t.run(Edit::Copy); t.click(7); }},
-    {"Undo", Edit::Undo, ToolImage::Undo, PictureStore::Undo,
+    {"Undo", Edit::Undo, ToolImage::Undo,
      [](EditTest& t) { t.click(2); t.run(Edit::Insert); }},
 };
 
@@ -77,8 +76,8 @@ TEST_P(EditToolbarTest, RunsTheCommandOnlyWhenItShould)
     // The first pictures shown; a command that runs shows its own states after them.
     const Log& log = controls.pictureLog();
     const auto first = [&log](std::size_t n) { return Log(log.begin(), log.begin() + std::min(log.size(), n)); };
-    const std::pair pressed{tool.image, ShownPicture{tool.store, Look::Pressed}};
-    const std::pair normal{tool.image, ShownPicture{tool.store, Look::Normal}};
+    const std::pair pressed{tool.image, ShownPicture{{tool.image}, Look::Pressed}};
+    const std::pair normal{tool.image, ShownPicture{{tool.image}, Look::Normal}};
     switch (gesture.gesture) {
     case Gesture::RightButton: EXPECT_EQ(log, Log{}); break;
     case Gesture::ReleasedOutside: EXPECT_EQ(log, (Log{pressed, normal})); break;

@@ -251,8 +251,8 @@ TEST_P(SendRelease, RestoresTheNormalPictureAndSendsOnlyOverTheButton)
     editor.imgSent_MouseUp(GetParam().button, 0, GetParam().x, GetParam().y);
 
     using Shown = std::pair<ToolImage, ShownPicture>;
-    EXPECT_EQ(controls.pictureLog(), (std::vector<Shown>{{ToolImage::Sent, {PictureStore::Sent, Look::Pressed}},
-                                                         {ToolImage::Sent, {PictureStore::Sent, Look::Normal}}}));
+    EXPECT_EQ(controls.pictureLog(), (std::vector<Shown>{{ToolImage::Sent, {{ToolImage::Sent}, Look::Pressed}},
+                                                         {ToolImage::Sent, {{ToolImage::Sent}, Look::Normal}}}));
     EXPECT_EQ(transfer.sendingWindowShows, GetParam().sends ? 1 : 0);
     EXPECT_EQ(messages.shown().size(), GetParam().sends ? 1u : 0u);
     EXPECT_EQ(waveWritten(), GetParam().sends);
@@ -279,7 +279,7 @@ TEST_F(SendFixture, TheMenuEntrySendsWithoutEverShowingThePressedPicture)
     editor.mnuSent_Click();
 
     using Shown = std::pair<ToolImage, ShownPicture>;
-    EXPECT_EQ(controls.pictureLog(), (std::vector<Shown>{{ToolImage::Sent, {PictureStore::Sent, Look::Normal}}}));
+    EXPECT_EQ(controls.pictureLog(), (std::vector<Shown>{{ToolImage::Sent, {{ToolImage::Sent}, Look::Normal}}}));
     EXPECT_EQ(transfer.sendingWindowShows, 1);
 }
 

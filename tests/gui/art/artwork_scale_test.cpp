@@ -3,8 +3,8 @@
 
 #include "gui/art/artwork.h"
 #include "gui/art/layout.h"
-#include "gui/texts.h"
 #include "gui_app.h"
+#include "tool_pictures.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -47,7 +47,7 @@ TEST(ArtworkAtScale2, PicturesHaveTwiceThePixelsOfTheirControlsAndDetailInThem)
         QSize size;
     };
     const Case cases[] = {
-        {"save tool", art::toolPicture(PictureStore::Save, Look::Normal, gui::texts::toolCaption(PictureStore::Save)), layout::kToolImage},
+        {"save tool", captionedToolPicture({ToolImage::Save}, Look::Normal), layout::kToolImage},
         {"key 12", art::keyPicture(12, false), art::keyRect(12).size()},
         {"quarter note", art::lengthPicture(3, false), layout::kEntryButton},
         {"background", art::background(), layout::kClientSize},

@@ -1,6 +1,7 @@
 // Every picture fits its control, and the looks a user must tell apart differ plainly.
 
 #include "gui_app.h"
+#include "tool_pictures.h"
 #include "codecs/score/tables.h"
 #include "gui/art/artwork.h"
 #include "gui/art/layout.h"
@@ -22,10 +23,6 @@ protected:
     static void SetUpTestSuite() { guiApplication(); }
 };
 
-QPixmap tool(int store, Look look)
-{
-    return art::toolPicture(PictureStore(store), look, gui::texts::toolCaption(PictureStore(store)));
-}
 
 struct Picture {
     QString name;
@@ -41,10 +38,10 @@ std::vector<Picture> everyPicture()
         {"fall", art::fallPicture(), layout::kFallSize},
         {"splash", art::splash(), QSize(420, 260)},
     };
-    for (int store = 0; store <= int(PictureStore::Stop); ++store)
+    for (const PictureStore store : everyPictureStore())
         for (const Look look : {Look::Disabled, Look::Normal, Look::Pressed})
-            all.push_back({QStringLiteral("tool %1 look %2").arg(store).arg(int(look)),
-                           tool(store, look), layout::kToolImage});
+            all.push_back({QStringLiteral("tool %1 look %2").arg(gui::texts::toolCaption(store)).arg(int(look)),
+                           captionedToolPicture(store, look), layout::kToolImage});
     for (int key = kFirstKey; key <= kLastKey; ++key)
         for (const bool pressed : {false, true})
             all.push_back({QStringLiteral("key %1 pressed %2").arg(key).arg(pressed),
@@ -104,11 +101,11 @@ TEST_F(Artwork, PressedAndDisabledLooksDifferPlainlyFromTheNormalOne)
 {
     // A tenth of the picture changing is well beyond anti-aliasing noise.
     constexpr double kPlain = 0.10;
-    for (int store = 0; store <= int(PictureStore::Stop); ++store) {
-        SCOPED_TRACE(store);
-        const QPixmap normal = tool(store, Look::Normal);
-        EXPECT_GT(differingShare(normal, tool(store, Look::Pressed)), kPlain);
-        EXPECT_GT(differingShare(normal, tool(store, Look::Disabled)), kPlain);
+    for (const PictureStore store : everyPictureStore()) {
+        SCOPED_TRACE(gui::texts::toolCaption(store).toStdString());
+        const QPixmap normal = captionedToolPicture(store, Look::Normal);
+        EXPECT_GT(differingShare(normal, captionedToolPicture(store, Look::Pressed)), kPlain);
+        EXPECT_GT(differingShare(normal, captionedToolPicture(store, Look::Disabled)), kPlain);
     }
     for (int key = kFirstKey; key <= kLastKey; ++key) {
         SCOPED_TRACE(key);
@@ -150,10 +147,11 @@ TEST_F(Artwork, EveryToolCaptionFitsInsideItsTileWithRoomToTheRim)
     // outer 3.5 pixels of each side.
     constexpr int kCaptionTop = 27, kCaptionBottom = 40;
     constexpr int kFaceLeft = 4, kFaceRight = 43;
-    for (int store = 0; store <= int(PictureStore::Stop); ++store) {
+    for (const PictureStore store : everyPictureStore()) {
         for (const Look look : {Look::Normal, Look::Pressed}) {
-            SCOPED_TRACE(testing::Message() << "tool " << store << " look " << int(look));
-            const QImage tile = tool(store, look).toImage().convertToFormat(QImage::Format_ARGB32);
+            SCOPED_TRACE(testing::Message() << "tool " << gui::texts::toolCaption(store).toStdString() << " look "
+                                            << int(look));
+            const QImage tile = captionedToolPicture(store, look).toImage().convertToFormat(QImage::Format_ARGB32);
             int left = kFaceRight + 1, right = kFaceLeft - 1;
             for (int y = kCaptionTop; y <= kCaptionBottom; ++y)
                 for (int x = kFaceLeft; x <= kFaceRight; ++x)

@@ -1,6 +1,7 @@
 // Lays every picture out on one sheet and writes it as a PNG.
 
 #include "gui_app.h"
+#include "tool_pictures.h"
 #include "codecs/score/tables.h"
 #include "gui/art/artwork.h"
 #include "gui/art/layout.h"
@@ -67,16 +68,16 @@ QPixmap mainWindow()
     for (int i = 0; i < kRestCount; ++i)
         painter.drawPixmap(layout::kRestRow.topLeft() + QPoint(i * layout::kEntryButtonStep, 0),
                            art::restPicture(i, false));
-    const std::pair<QRect, PictureStore> tools[] = {
-        {layout::kNew, PictureStore::New}, {layout::kSent, PictureStore::Sent},
-        {layout::kEnd, PictureStore::End}, {layout::kPlay, PictureStore::Play},
-        {layout::kInsert, PictureStore::Insert}, {layout::kDel, PictureStore::Del},
-        {layout::kCopy, PictureStore::Copy}, {layout::kPaste, PictureStore::Paste},
-        {layout::kUndo, PictureStore::Undo}, {layout::kOpen, PictureStore::Open},
-        {layout::kSave, PictureStore::Save}};
-    for (const auto& [place, store] : tools) {
-        const bool off = store == PictureStore::Paste || store == PictureStore::Undo;
-        painter.drawPixmap(place.topLeft(), art::toolPicture(store, off ? Look::Disabled : Look::Normal, gui::texts::toolCaption(store)));
+    const std::pair<QRect, ToolImage> tools[] = {
+        {layout::kNew, ToolImage::New}, {layout::kSent, ToolImage::Sent},
+        {layout::kEnd, ToolImage::End}, {layout::kPlay, ToolImage::Play},
+        {layout::kInsert, ToolImage::Insert}, {layout::kDel, ToolImage::Del},
+        {layout::kCopy, ToolImage::Copy}, {layout::kPaste, ToolImage::Paste},
+        {layout::kUndo, ToolImage::Undo}, {layout::kOpen, ToolImage::Open},
+        {layout::kSave, ToolImage::Save}};
+    for (const auto& [place, image] : tools) {
+        const bool off = image == ToolImage::Paste || image == ToolImage::Undo;
+        painter.drawPixmap(place.topLeft(), captionedToolPicture({image}, off ? Look::Disabled : Look::Normal));
     }
     painter.drawPixmap(layout::kSmoke1.topLeft(), art::smoke());
     painter.drawPixmap(layout::kAnime.topLeft(), art::animeFrame(0));
@@ -109,10 +110,10 @@ int main(int argc, char** argv)
     sheet.place(mainWindow(), QStringLiteral("main window (magenta: places of other controls)"));
     sheet.place(art::splash(), QStringLiteral("splash"));
     sheet.newRow();
-    for (int store = 0; store <= int(PictureStore::Stop); ++store)
+    for (const PictureStore store : everyPictureStore())
         for (const Look look : {Look::Disabled, Look::Normal, Look::Pressed})
-            sheet.place(art::toolPicture(PictureStore(store), look, gui::texts::toolCaption(PictureStore(store))),
-                        QStringLiteral("%1/%2").arg(store).arg(int(look)));
+            sheet.place(captionedToolPicture(store, look),
+                        QStringLiteral("%1/%2").arg(gui::texts::toolCaption(store)).arg(int(look)));
     sheet.newRow();
     for (const bool pressed : {false, true})
         for (int key = kFirstKey; key <= kLastKey; ++key)

@@ -5,10 +5,10 @@
 // an intended change of the artwork, TUNEWRIGHT_UPDATE_GOLDEN=1 writes the new sheets there.
 
 #include "gui_app.h"
+#include "tool_pictures.h"
 #include "codecs/score/tables.h"
 #include "gui/art/artwork.h"
 #include "gui/art/layout.h"
-#include "gui/texts.h"
 
 #include <QDir>
 #include <QImage>
@@ -35,10 +35,9 @@ struct Family {
 std::vector<QPixmap> tools(qreal ratio)
 {
     std::vector<QPixmap> all;
-    for (int store = 0; store <= int(PictureStore::Stop); ++store)
+    for (const PictureStore store : everyPictureStore())
         for (const Look look : {Look::Normal, Look::Pressed, Look::Disabled})
-            all.push_back(art::toolPicture(PictureStore(store), look, gui::texts::toolCaption(PictureStore(store)),
-                                           ratio));
+            all.push_back(captionedToolPicture(store, look, ratio));
     return all;
 }
 

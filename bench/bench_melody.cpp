@@ -1,13 +1,17 @@
 #include "bench_melody.h"
 
+#include "codecs/files/melody_file.h"
 #include "core/editor/editor.h"
 #include "gui/main_window.h"
 #include "statistics.h"
-#include "support/editor_probe.h"
 
-#include <QComboBox>
 #include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace tw::bench {
 namespace {
@@ -71,16 +75,19 @@ std::optional<std::vector<double>> measuredRowMs(const std::vector<RowCode>& row
 
 void loadMelody(gui::MainWindow& window, const std::vector<RowCode>& rows)
 {
-    Editor& editor = window.editor();
-    Document& document = EditorProbe::document(editor);
-    document.ScoreData.fill(Row{});
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        document.ScoreData[i + 1] = Row{rows[i]};
-    document.EndRow = int(rows.size()) + 1;
-    document.CurrentRow = 1;
-    editor.RebuildScoreList();
-    window.widgets().cmbTempo->setCurrentIndex(kBenchTempoIndex);
-    editor.SetCommandStates(Keep, Keep, Keep, Keep, On, Keep, Keep, Keep, Keep, Keep, Keep, Keep);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bench.tun"));
+    const QString tempo = text(TempoItems[kBenchTempoIndex].text);
+    QFile file(path);
+    const bool written =
+        file.open(QIODevice::WriteOnly) && writeMelodyFile(file, QStringLiteral("bench"), tempo, rows).has_value();
+    file.close();
+    const Document& document = window.editor().document();
+    if (!written || window.editor().OpenPath(path) != FileHandover::Taken
+        || document.EndRow != int(rows.size()) + 1) {
+        std::fprintf(stderr, "the bench melody could not be opened from %s\n", qPrintable(path));
+        std::exit(EXIT_FAILURE);
+    }
 }
 
 void play(gui::MainWindow& window)

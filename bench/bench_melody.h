@@ -7,6 +7,9 @@
 #include "codecs/score/row_timing.h"
 #include "stamping_midi_out.h"
 
+#include "core/message.h"
+#include "core/ports.h"
+
 #include <optional>
 #include <vector>
 
@@ -28,9 +31,15 @@ std::vector<double> nominalRowMs(const std::vector<RowCode>& rows);
 //! stamps do not fit the rows (a message lost or added).
 std::optional<std::vector<double>> measuredRowMs(const std::vector<RowCode>& rows, const std::vector<Stamp>& stamps);
 
-//! Puts the rows into the window's document as an opened file would, chooses
-//! tempo 180 and makes the play button available.
+//! Hands the window a melody file of the rows at tempo 180, as the desktop would; the
+//! window, whose messages must not wait for a user, opens it. Exits when it cannot.
 void loadMelody(gui::MainWindow& window, const std::vector<RowCode>& rows);
+
+//! Answers every message OK at once: the bench runs without a user.
+class UnattendedMessages final : public MessageBoxPort {
+public:
+    MessageAnswer show(const Message&) override { return MessageAnswer::Ok; }
+};
 
 //! Clicks the play button; returns when the melody has played to its end.
 void play(gui::MainWindow& window);

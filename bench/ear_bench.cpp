@@ -181,6 +181,7 @@ void benchEar()
     StampingMidiOut& stamps = *output;
     gui::MainWindow::Services services;
     services.midi = std::move(output);
+    services.messages = std::make_unique<UnattendedMessages>();
     gui::MainWindow window(std::move(services));
     window.load();
     if (!window.editor().MidiReady()) {

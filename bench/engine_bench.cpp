@@ -38,6 +38,7 @@ EngineRun measure(const std::vector<RowCode>& rows, Playing playing)
     StampingMidiOut& stamps = *output;
     gui::MainWindow::Services services;
     services.midi = std::move(output);
+    services.messages = std::make_unique<UnattendedMessages>();
     gui::MainWindow window(std::move(services));
     window.load();
     window.show();
@@ -74,8 +75,8 @@ void playBusyPolling(gui::MainWindow& window)
     Editor& editor = window.editor();
     QElapsedTimer clock;
     clock.start();
-    for (int row = 1; row < editor.EndRow(); ++row) {
-        const RowCode code = editor.ScoreData()[std::size_t(row)].code;
+    for (int row = 1; row < editor.document().EndRow; ++row) {
+        const RowCode code = editor.document().ScoreData[std::size_t(row)].code;
         editor.SelectRow(row);
         const qint64 start = clock.elapsed();
         const int key = keyOf(code);

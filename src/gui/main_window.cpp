@@ -152,7 +152,7 @@ MainWindow::MainWindow(Services services) : services_(std::move(services))
         adapters_->list, adapters_->controls, adapters_->controls, adapters_->controls, adapters_->controls,
         adapters_->controls, *services_.messages, *services_.midi, adapters_->clock,
         *services_.dialogs, *services_.transfer, *services_.recorder, *services_.route, *services_.help,
-        adapters_->animation, *services_.choices});
+        adapters_->animation, *services_.choices}, editorState_);
 
     connectDocumentControls(widgets_, *editor_);
     connectEntryButtons(widgets_, *editor_);

@@ -8,7 +8,6 @@
 // log), so each test sees only what its own steps do. The fakes themselves
 // are described in support/fake_ports.h.
 
-#include "support/editor_probe.h"
 #include "support/fake_ports.h"
 #include "support/printers.h"
 
@@ -92,11 +91,11 @@ protected:
         editor.optPlayStart_Click(start);
     }
 
-    //! The state behind the editor's accessors, for steps that set it up directly.
-    Document& document() { return EditorProbe::document(editor); }
-    EntryState& entryState() { return EditorProbe::entry(editor); }
+    //! The state the editor works on, for steps that set it up directly.
+    Document& document() { return state.document; }
+    EntryState& entryState() { return state.entry; }
     //! Playing and sending make the window busy; `Activity::Busy` does it without them.
-    Activity& activity() { return EditorProbe::activity(editor); }
+    Activity& activity() { return state.activity; }
 
     //! Puts rows straight into the document, as an opened file would, rebuilds
     //! the list, ends any pending entry and makes the blank end line current and
@@ -109,17 +108,17 @@ protected:
         for (std::size_t i = 0; i < codes.size(); ++i)
             document().ScoreData[i + 1] = Row{codes[i]};
         document().EndRow = int(codes.size()) + 1;
-        document().CurrentRow = editor.EndRow();
+        document().CurrentRow = editor.document().EndRow;
         list.clear();
         editor.RebuildScoreList();
-        editor.SelectRow(editor.EndRow());
+        editor.SelectRow(editor.document().EndRow);
         list.moveCaretDown();
     }
 
     //! The codes of the rows 1 to EndRow - 1.
     std::vector<RowCode> rows() const
     {
-        return codesOf(std::span(editor.ScoreData()).subspan(1, std::size_t(editor.EndRow() - 1)));
+        return codesOf(std::span(editor.document().ScoreData).subspan(1, std::size_t(editor.document().EndRow - 1)));
     }
 
     //! The twelve commands that are enabled, in their fixed order, e.g.
@@ -169,7 +168,8 @@ protected:
         return out;
     }
 
-    Editor editor{ports()};
+    EditorState state;
+    Editor editor{ports(), state};
 
     std::vector<Message> startUpMessages;
     std::vector<std::uint32_t> startUpMidi;

@@ -2,13 +2,15 @@
 
 namespace tw {
 
-Editor::Editor(const Ports& ports)
+Editor::Editor(const Ports& ports, EditorState& state)
     : ports_(ports),
+      document_(state.document),
+      activity_(state.activity),
       voice_(ports.midi, ports.menus),
       commands_({ports.toolbar, ports.menus, ports.documentControls}, [this] { return voice_.MidiReady(); }),
       toolbar_(ports.toolbar),
       view_(document_, ports.list),
-      entry_(document_, activity_, view_, commands_, {ports.list, ports.entryButtons, ports.messages}),
+      entry_(state.entry, document_, activity_, view_, commands_, {ports.list, ports.entryButtons, ports.messages}),
       edits_(document_, view_, entry_, commands_, {ports.list, ports.documentControls, ports.messages}),
       files_(document_, view_, entry_, edits_, commands_,
              {ports.list, ports.documentControls, ports.messages, ports.dialogs, ports.choices}),

@@ -14,13 +14,12 @@
 // Commands shared by the subsystems (which commands are available, the toolbar
 // protocol, whether the window is busy) live in core/ itself.
 
-#include "core/activity.h"
 #include "core/command_states.h"
+#include "core/editor/editor_state.h"
 #include "core/files/file_commands.h"
 #include "core/playback/note_output.h"
 #include "core/playback/player.h"
 #include "core/ports.h"
-#include "core/score/document.h"
 #include "core/score/note_entry.h"
 #include "core/score/score_edits.h"
 #include "core/score/score_view.h"
@@ -34,25 +33,20 @@ namespace tw {
 
 class Editor {
 public:
-    explicit Editor(const Ports& ports);
+    //! The editor works on `state`, which its owner keeps for as long as the editor lives.
+    Editor(const Ports& ports, EditorState& state);
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;
 
     // ---- The state, to read --------------------------------------------------
-    const std::array<Row, kScoreSize>& ScoreData() const { return document_.ScoreData; }
-    int CurrentRow() const { return document_.CurrentRow; }
-    int EndRow() const { return document_.EndRow; }
-    const QString& Title() const { return document_.Title; }
-    const QString& FilePath() const { return document_.FilePath; }
-    int Tempo() const { return document_.Tempo; }
-    bool Saved() const { return document_.Saved; }
+    //! The melody with its title, tempo and file: `ScoreData`, `CurrentRow`, `EndRow`, `Saved`, ….
     const Document& document() const { return document_; }
     bool Idle() const { return activity_.idle(); }
     int CurKey() const { return entry_.state().CurKey; }
     int CurLength() const { return entry_.state().CurLength; }
     bool EntryOpen() const { return entry_.state().EntryOpen; }
+    //! The rows last copied; their count is `CopyCount`.
     const std::vector<Row>& CopyBuffer() const { return edits_.copyBuffer(); }
-    int CopyCount() const { return int(edits_.copyBuffer().size()); }
     const std::optional<UndoSnapshot>& UndoData() const { return edits_.undoData(); }
     bool MidiReady() const { return voice_.MidiReady(); }
     std::uint32_t NoteOnBase() const { return voice_.NoteOnBase(); }
@@ -169,14 +163,10 @@ public:
     void timerFall_Timer();
 
 private:
-    //! Tests set up states the handlers reach only slowly (a score of 500 rows, a
-    //! busy window) through this one door.
-    friend struct EditorProbe;
-
     // In the order they are built: each part gets the parts before it.
     Ports ports_;
-    Document document_;
-    Activity activity_;
+    Document& document_;
+    Activity& activity_;
     NoteOutput voice_;
     CommandStates commands_;
     Toolbar toolbar_;

@@ -4,9 +4,9 @@
 
 namespace tw {
 
-NoteEntry::NoteEntry(Document& document, const Activity& activity, ScoreView& view,
+NoteEntry::NoteEntry(EntryState& state, Document& document, const Activity& activity, ScoreView& view,
                      CommandStates& commands, const Ports& ports)
-    : document_(document), activity_(activity), view_(view), commands_(commands), ports_(ports)
+    : document_(document), activity_(activity), view_(view), commands_(commands), ports_(ports), state_(state)
 {
 }
 

@@ -29,8 +29,8 @@ public:
         EntryButtonsPort& entryButtons;
         MessageBoxPort& messages;
     };
-    NoteEntry(Document& document, const Activity& activity, ScoreView& view, CommandStates& commands,
-              const Ports& ports);
+    NoteEntry(EntryState& state, Document& document, const Activity& activity, ScoreView& view,
+              CommandStates& commands, const Ports& ports);
 
     const EntryState& state() const { return state_; }
 
@@ -57,8 +57,6 @@ public:
     void startOver() { state_ = {}; }
 
 private:
-    friend struct EditorProbe;
-
     //! The two halves of a note the keys and the length buttons give.
     enum class NoteHalf { Key, Length };
     //! A key or a length released: the note written, the row made to wait, or a note changed.
@@ -76,7 +74,7 @@ private:
     ScoreView& view_;
     CommandStates& commands_;
     Ports ports_;
-    EntryState state_;
+    EntryState& state_;
 };
 
 } // namespace tw

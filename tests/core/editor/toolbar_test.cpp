@@ -20,7 +20,7 @@ protected:
         controls.setToolImageSize({600, 450});
         loadRows({123, 994});  // saved, so New clears without asking
     }
-    bool newRan() const { return editor.EndRow() == 1; }
+    bool newRan() const { return editor.document().EndRow == 1; }
 };
 
 struct Release {

@@ -48,9 +48,9 @@ TEST_F(ImportExport, AnImportedTuneIsANewUnsavedMelodyWithTheFittingReportLast)
     EXPECT_EQ(rows(), expected->fitted.rows);
     EXPECT_EQ(TempoItems[std::size_t(controls.tempoIndex())].bpm, expected->fitted.tempo);
     EXPECT_EQ(controls.titleText(), QStringLiteral("Scale"));
-    EXPECT_EQ(editor.FilePath(), msg::kUntitled) << "the melody belongs to no file yet";
-    EXPECT_FALSE(editor.Saved());
-    EXPECT_EQ(editor.CurrentRow(), 1);
+    EXPECT_EQ(editor.document().FilePath, msg::kUntitled) << "the melody belongs to no file yet";
+    EXPECT_FALSE(editor.document().Saved);
+    EXPECT_EQ(editor.document().CurrentRow, 1);
     EXPECT_EQ(messages.shown(), std::vector<Message>{msg::importReport(*expected)});
     EXPECT_EQ(commandStates(), "Insert Delete Copy Play Tempo Send Open Save Exit New");
     EXPECT_EQ(dialogs.openShown.back().caption, QStringLiteral("インポート"));
@@ -179,7 +179,7 @@ TEST_F(ImportExport, TheExportPlaysBackAsTheSameRowsAtTheSameTempoInTheChosenTon
     EXPECT_EQ(dialogs.saveShown.back().initialName, QStringLiteral("歌"));
     const QByteArray written = contentOf(path("song.mid"));
     EXPECT_EQ(written, midiFileBytes(QStringLiteral("歌"), 180, TonePrograms[2], rows()));
-    EXPECT_FALSE(editor.Saved()) << "an export is no save of the melody";
+    EXPECT_FALSE(editor.document().Saved) << "an export is no save of the melody";
 
     const auto back = importMelody(written);
     ASSERT_TRUE(back.has_value()) << back.error().detail.toStdString();

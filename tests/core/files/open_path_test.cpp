@@ -21,7 +21,7 @@ TEST_F(OpenPath, AMelodyFileOpensAsTheOpenCommandOpensItWithoutADialog)
     writeFile(path("three.tun"), kThreeRowsFile);
     openPath(path("three.tun"));
     const auto byOpen = document();
-    const QString filePath = editor.FilePath();
+    const QString filePath = editor.document().FilePath;
     const auto told = messages.takeShown();
     editor.mnuNew_Click();
     dialogs.openShown.clear();
@@ -31,7 +31,7 @@ TEST_F(OpenPath, AMelodyFileOpensAsTheOpenCommandOpensItWithoutADialog)
     EXPECT_TRUE(dialogs.openShown.empty());
     EXPECT_EQ(document(), byOpen);
     EXPECT_EQ(rows(), kThreeRows);
-    EXPECT_EQ(editor.FilePath(), filePath);
+    EXPECT_EQ(editor.document().FilePath, filePath);
     EXPECT_EQ(messages.shown(), told);
     EXPECT_EQ(messages.texts(), QStringList{msg::kFileOpened});
 }
@@ -58,8 +58,8 @@ TEST_F(OpenPath, MidiFilesAndRingtonesAreImportedByTheirNames)
         ASSERT_TRUE(expected.has_value());
         EXPECT_EQ(rows(), expected->fitted.rows);
         EXPECT_EQ(messages.shown(), std::vector<Message>{msg::importReport(*expected)});
-        EXPECT_EQ(editor.FilePath(), msg::kUntitled) << "an imported melody belongs to no file yet";
-        EXPECT_FALSE(editor.Saved());
+        EXPECT_EQ(editor.document().FilePath, msg::kUntitled) << "an imported melody belongs to no file yet";
+        EXPECT_FALSE(editor.document().Saved);
     }
     EXPECT_TRUE(dialogs.openShown.empty());
 }

@@ -34,8 +34,8 @@ TEST_F(SaveCommand, WritesTheTitleTheTempoAndOneLinePerRowAndMarksTheDocumentSav
     EXPECT_EQ(contentOf(path("song.tun")), kThreeRowsFile);
     EXPECT_EQ(entriesOf(folder()), QStringList{"song.tun"});
     EXPECT_EQ(messages.texts(), QStringList{});
-    EXPECT_TRUE(editor.Saved());
-    EXPECT_EQ(editor.FilePath(), path("song.tun"));
+    EXPECT_TRUE(editor.document().Saved);
+    EXPECT_EQ(editor.document().FilePath, path("song.tun"));
     EXPECT_EQ(commandStates(), "Insert Delete Copy Play Tempo Send Open Exit New");
     EXPECT_EQ(list.selectedIndexes(), std::vector<int>{1});  // the current row, the empty one
 }
@@ -43,7 +43,7 @@ TEST_F(SaveCommand, WritesTheTitleTheTempoAndOneLinePerRowAndMarksTheDocumentSav
 TEST_F(SaveCommand, SelectsTheCurrentRowAgainAlsoWhenItIsTheEndLine)
 {
     clickRow(4);
-    ASSERT_EQ(editor.CurrentRow(), editor.EndRow());
+    ASSERT_EQ(editor.document().CurrentRow, editor.document().EndRow);
 
     saveAs(path("song.tun"));
 
@@ -73,7 +73,7 @@ TEST_F(SaveCommand, CancelInTheDialogWritesNothingAndChangesNothing)
     ASSERT_EQ(dialogs.saveShown.size(), 1u);
     EXPECT_EQ(dialogs.saveShown[0].filter, "(*.tun)");
     EXPECT_EQ(dialogs.saveShown[0].initialFolder, dialogs.startFolder);
-    EXPECT_EQ(editor.FilePath(), msg::kUntitled);
+    EXPECT_EQ(editor.document().FilePath, msg::kUntitled);
     EXPECT_EQ(document(), before);
     EXPECT_EQ(entriesOf(folder()), QStringList{});
 }
@@ -118,7 +118,7 @@ TEST_F(SaveCommand, AnOpenedMelodyIsOfferedTheFileItCameFrom)
     EXPECT_EQ(dialogs.saveShown[0].initialName, "ode.tun");
     EXPECT_EQ(dialogs.saveShown[0].initialFolder, path(QStringLiteral("songs")));
     EXPECT_EQ(entriesOf(path(QStringLiteral("songs"))), QStringList{"ode.tun"});
-    EXPECT_TRUE(editor.Saved());
+    EXPECT_TRUE(editor.document().Saved);
 }
 
 TEST_F(SaveCommand, WritesTheTitleAsTypedAndWhatCodePage932LacksAsAQuestionMark)
@@ -129,7 +129,7 @@ TEST_F(SaveCommand, WritesTheTitleAsTypedAndWhatCodePage932LacksAsAQuestionMark)
 
     EXPECT_TRUE(contentOf(path("song.tun")).startsWith(sjis(QStringLiteral("'title=  曲? \r\n"))))
         << contentOf(path("song.tun")).toStdString();
-    EXPECT_TRUE(editor.Saved());
+    EXPECT_TRUE(editor.document().Saved);
 }
 
 struct NameCase {
@@ -143,7 +143,7 @@ TEST_P(FileNameEnding, OnlyAnExactLowerCaseExtensionIsKept)
 {
     saveAs(path(GetParam().typed));
 
-    EXPECT_EQ(editor.FilePath(), path(GetParam().saved));
+    EXPECT_EQ(editor.document().FilePath, path(GetParam().saved));
     EXPECT_EQ(entriesOf(folder()), QStringList{GetParam().saved});
 }
 
@@ -171,8 +171,8 @@ TEST_P(Overwrite, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
     EXPECT_EQ(messages.shown(), std::vector<Message>{kOverwrite});
     EXPECT_EQ(contentOf(path("song.tun")), GetParam().replaced ? kThreeRowsFile : "old melody\r\n");
     EXPECT_EQ(entriesOf(folder()), QStringList{"song.tun"});
-    EXPECT_EQ(editor.FilePath(), path("song.tun"));
-    EXPECT_EQ(editor.Saved(), GetParam().replaced);
+    EXPECT_EQ(editor.document().FilePath, path("song.tun"));
+    EXPECT_EQ(editor.document().Saved, GetParam().replaced);
     if (!GetParam().replaced)
         EXPECT_EQ(commandStates(), statesBefore);
 }

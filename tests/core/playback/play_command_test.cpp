@@ -96,7 +96,7 @@ TEST_P(TempoTest, NotesSoundForTheirLengthRestsWaitAndEmptyRowsPassAtOnce)
     EXPECT_EQ(clock.nowMs(), 26 * u + 5);
     // One sleep per timed row: the wait wakes when the row can end, it does not poll.
     EXPECT_EQ(clock.waits(), 5);
-    EXPECT_EQ(editor.Tempo(), GetParam().tempo);
+    EXPECT_EQ(editor.document().Tempo, GetParam().tempo);
 }
 
 INSTANTIATE_TEST_SUITE_P(, TempoTest, ::testing::ValuesIn(kTempos),
@@ -115,7 +115,7 @@ TEST_F(PlaybackTest, StopDuringRow5EndsAfterThatRowAndTheNextPlayResumesThere)
     const std::vector<Sent> played = takeSent();
     ASSERT_EQ(played.size(), 10u);
     EXPECT_EQ(played.back(), (Sent{630, noteOff(79), 5}));  // its full length, then stop
-    EXPECT_EQ(editor.CurrentRow(), 5);
+    EXPECT_EQ(editor.document().CurrentRow, 5);
     EXPECT_EQ(controls.playStart(), PlayStart::FromRow);
     EXPECT_EQ(selectedRow(), 5);
     EXPECT_EQ(commandStates(), "Insert Delete Copy Play Tempo Send Open Exit New");
@@ -134,14 +134,14 @@ TEST_F(PlaybackTest, AStopDuringARestIsHonouredWhenTheRestIsOver)
     clickPlay();
     EXPECT_EQ(sent, std::vector<Sent>{});
     EXPECT_EQ(clock.nowMs(), 501);
-    EXPECT_EQ(editor.CurrentRow(), 1);
+    EXPECT_EQ(editor.document().CurrentRow, 1);
 }
 
 TEST_F(PlaybackTest, PlayingToTheEndStartsOverNextTimeWhateverRowIsSelected)
 {
     loadMelody({120, 140, 160});
     clickPlay();
-    EXPECT_EQ(editor.CurrentRow(), editor.EndRow());
+    EXPECT_EQ(editor.document().CurrentRow, editor.document().EndRow);
     EXPECT_EQ(controls.playStart(), PlayStart::FromTop);
     EXPECT_EQ(commandStates(), "Insert Play Tempo Send Open Exit New");
 
@@ -159,7 +159,7 @@ TEST_F(PlaybackTest, FromTheSelectedRowWithTheEndLineSelectedEndsAtOnce)
     clickPlay();
     EXPECT_EQ(sent, std::vector<Sent>{});
     EXPECT_EQ(clock.nowMs(), 0);
-    EXPECT_EQ(editor.CurrentRow(), editor.EndRow());
+    EXPECT_EQ(editor.document().CurrentRow, editor.document().EndRow);
     EXPECT_EQ(controls.playStart(), PlayStart::FromTop);
     EXPECT_TRUE(editor.Idle());
 }
@@ -179,7 +179,7 @@ TEST_F(PlaybackTest, APendingRowSoundsNothingAndTakesNoTime)
     loadMelody({0, 140});
     clickRow(1);
     clickKey(9);  // row 1 now waits for its length
-    ASSERT_EQ(editor.ScoreData()[1].code, kPendingRow);
+    ASSERT_EQ(editor.document().ScoreData[1].code, kPendingRow);
     takeSent();
     clickPlay();
     EXPECT_EQ(sent, (std::vector<Sent>{{0, noteOn(74), 2}, {126, noteOff(74), 2}}));

@@ -111,16 +111,16 @@ TEST_P(NoRowTest, TheCommandDoesNothingAndSaysNothing)
     list.ctrlClick(1);
     document().CurrentRow = 0;
     const EditState before = state();
-    const auto score = editor.ScoreData();
+    const auto score = editor.document().ScoreData;
     const auto buffer = editor.CopyBuffer();
     const auto snapshot = editor.UndoData();
 
     run(GetParam());
 
     EXPECT_EQ(state(), before);
-    EXPECT_EQ(editor.ScoreData(), score);
+    EXPECT_EQ(editor.document().ScoreData, score);
     EXPECT_EQ(editor.CopyBuffer(), buffer);
-    EXPECT_EQ(editor.CopyCount(), 2);
+    EXPECT_EQ(editor.CopyBuffer().size(), 2u);
     EXPECT_EQ(editor.UndoData(), snapshot);
 }
 

@@ -72,7 +72,7 @@ TEST_F(EditTest, UndoKeepsATitleChangedAfterTheEdit)
 
     EXPECT_EQ(rows(), kSixRows);
     EXPECT_EQ(controls.titleText(), QStringLiteral("春の歌"));
-    EXPECT_FALSE(editor.Saved());
+    EXPECT_FALSE(editor.document().Saved);
 }
 
 TEST_F(EditTest, UndoLeavesTheCopyBufferAndTheTempo)
@@ -87,7 +87,7 @@ TEST_F(EditTest, UndoLeavesTheCopyBufferAndTheTempo)
     run(Edit::Undo);
 
     EXPECT_EQ(rows(), kSixRows);
-    EXPECT_EQ(editor.CopyCount(), 2);
+    EXPECT_EQ(editor.CopyBuffer().size(), 2u);
     EXPECT_EQ(editor.CopyBuffer()[1].code, F);
     EXPECT_EQ(controls.tempoIndex(), 4);
 }
@@ -117,7 +117,7 @@ TEST_F(EditTest, TheSnapshotKeepsTheRowsTheirCountAndTheRowToReturnTo)
     EXPECT_EQ(editor.UndoData()->endRow, 7);
     EXPECT_EQ(editor.UndoData()->rows[3].code, C);
     EXPECT_EQ(editor.UndoData()->row, 3);
-    EXPECT_EQ(editor.ScoreData()[0].code, kEmptyRow) << "entry 0 is no row and holds nothing";
+    EXPECT_EQ(editor.document().ScoreData[0].code, kEmptyRow) << "entry 0 is no row and holds nothing";
 }
 
 } // namespace

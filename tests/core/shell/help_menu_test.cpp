@@ -26,7 +26,7 @@ TEST_F(HelpMenuTest, TheVersionEntryShowsTheAboutBoxEachTimeAndChangesNothing)
     editor.mnuVer_Click();
     EXPECT_EQ(help.aboutShows, 2);
     EXPECT_EQ(messages.shown(), std::vector<Message>{});
-    EXPECT_TRUE(editor.Saved());
+    EXPECT_TRUE(editor.document().Saved);
 }
 
 struct VolumeCase {
@@ -69,7 +69,7 @@ TEST_P(VolumeControlTest, StartsTheFirstMixerThatStartsOrSaysItCannot)
     editor.mnuVolCtrl_Click();
     EXPECT_EQ(help.started, GetParam().started);
     EXPECT_EQ(messages.shown(), GetParam().cannotStart ? std::vector{kCannotStart} : std::vector<Message>{});
-    EXPECT_TRUE(editor.Saved());
+    EXPECT_TRUE(editor.document().Saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Mixers, VolumeControlTest, ::testing::ValuesIn(kVolumeCases), caseName);

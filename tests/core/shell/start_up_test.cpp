@@ -28,16 +28,16 @@ TEST_F(EditorFixture, StartUpOpensMidiSelectsTheFirstToneAndShowsAnEmptySavedDoc
     EXPECT_EQ(controls.titleText(), msg::kUntitled);
     EXPECT_EQ(controls.tempoIndex(), kDefaultTempoIndex);
     EXPECT_EQ(controls.playStart(), PlayStart::FromTop);
-    EXPECT_EQ(editor.CurrentRow(), 1);
-    EXPECT_EQ(editor.EndRow(), 1);
+    EXPECT_EQ(editor.document().CurrentRow, 1);
+    EXPECT_EQ(editor.document().EndRow, 1);
     EXPECT_EQ(editor.CurKey(), kNoKey);
     EXPECT_EQ(editor.CurLength(), kNoLength);
-    EXPECT_EQ(editor.Tempo(), 120);
+    EXPECT_EQ(editor.document().Tempo, 120);
     EXPECT_FALSE(editor.EntryOpen());
     EXPECT_TRUE(editor.Idle());
-    EXPECT_TRUE(editor.Saved());
-    EXPECT_EQ(editor.Title(), msg::kUntitled);
-    EXPECT_EQ(editor.FilePath(), msg::kUntitled);
+    EXPECT_TRUE(editor.document().Saved);
+    EXPECT_EQ(editor.document().Title, msg::kUntitled);
+    EXPECT_EQ(editor.document().FilePath, msg::kUntitled);
 }
 
 TEST_F(SilentEditorFixture, StartUpWithoutMidiReportsTheDeviceAndStaysSilent)
@@ -70,18 +70,18 @@ TEST_F(EditorFixture, ResetDocumentEmptiesTheScoreAndLeavesTheEntryStateToItsCal
 
     editor.ResetDocument();
 
-    EXPECT_EQ(editor.ScoreData(), (std::array<Row, kScoreSize>{}));
+    EXPECT_EQ(editor.document().ScoreData, (std::array<Row, kScoreSize>{}));
     EXPECT_EQ(list.texts(), kEmptyList);
-    EXPECT_EQ(editor.Title(), msg::kUntitled);
-    EXPECT_EQ(editor.FilePath(), msg::kUntitled);
+    EXPECT_EQ(editor.document().Title, msg::kUntitled);
+    EXPECT_EQ(editor.document().FilePath, msg::kUntitled);
     EXPECT_EQ(controls.titleText(), msg::kUntitled);
     EXPECT_EQ(controls.tempoIndex(), kDefaultTempoIndex);
     EXPECT_EQ(controls.playStart(), PlayStart::FromTop);
-    EXPECT_TRUE(editor.Saved());
+    EXPECT_TRUE(editor.document().Saved);
     EXPECT_EQ(commandStates(), kStartUpStates);
     // Left for the caller.
-    EXPECT_EQ(editor.EndRow(), 4);
-    EXPECT_EQ(editor.CurrentRow(), 4);
+    EXPECT_EQ(editor.document().EndRow, 4);
+    EXPECT_EQ(editor.document().CurrentRow, 4);
     EXPECT_EQ(editor.CurKey(), 12);
     EXPECT_EQ(editor.CurLength(), 3);
     EXPECT_TRUE(editor.EntryOpen());
@@ -126,27 +126,27 @@ TEST_P(QuestionTest, NewClearsTheDocumentUnlessCancelled)
     entryState().CurKey = 12;
     entryState().EntryOpen = true;
     controls.showKeyPicture(12, true);
-    const auto before = editor.ScoreData();
+    const auto before = editor.document().ScoreData;
 
     editor.mnuNew_Click();
 
     EXPECT_EQ(messages.shown(), expectedQuestion(kNewQuestion));
     if (GetParam().proceeds) {
-        EXPECT_EQ(editor.ScoreData(), (std::array<Row, kScoreSize>{}));
+        EXPECT_EQ(editor.document().ScoreData, (std::array<Row, kScoreSize>{}));
         EXPECT_EQ(list.texts(), kEmptyList);
-        EXPECT_EQ(editor.CurrentRow(), 1);
-        EXPECT_EQ(editor.EndRow(), 1);
+        EXPECT_EQ(editor.document().CurrentRow, 1);
+        EXPECT_EQ(editor.document().EndRow, 1);
         EXPECT_EQ(editor.CurKey(), kNoKey);
         EXPECT_FALSE(editor.EntryOpen());
         EXPECT_EQ(controls.pressedKeys(), std::vector<int>{});
-        EXPECT_TRUE(editor.Saved());
+        EXPECT_TRUE(editor.document().Saved);
         EXPECT_EQ(commandStates(), kStartUpStates);
     } else {
-        EXPECT_EQ(editor.ScoreData(), before);
+        EXPECT_EQ(editor.document().ScoreData, before);
         EXPECT_EQ(list.count(), int(GetParam().rows.size()) + 1);
         EXPECT_EQ(editor.CurKey(), 12);
         EXPECT_TRUE(editor.EntryOpen());
-        EXPECT_FALSE(editor.Saved());
+        EXPECT_FALSE(editor.document().Saved);
     }
 }
 

@@ -81,7 +81,7 @@ protected:
     //! only one selected, no key or length chosen or drawn pressed.
     ::testing::AssertionResult closingStepsRan(int repaintsBefore) const
     {
-        const int row = editor.CurrentRow();
+        const int row = editor.document().CurrentRow;
         if (controls.repaintCount() != repaintsBefore + 1)
             return ::testing::AssertionFailure() << "repainted " << controls.repaintCount() - repaintsBefore << " times";
         if (list.selectedIndexes() != std::vector<int>{row - 1})

@@ -4,7 +4,6 @@
 
 #include "codecs/files/cp932.h"
 #include "gui/shell/main_window_fixture.h"
-#include "support/editor_probe.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -29,8 +28,8 @@ protected:
 
     std::vector<RowCode> rows()
     {
-        const Editor& editor = window.editor();
-        return codesOf(std::span(editor.ScoreData()).subspan(1, std::size_t(editor.EndRow() - 1)));
+        const Document& document = window.editor().document();
+        return codesOf(std::span(document.ScoreData).subspan(1, std::size_t(document.EndRow - 1)));
     }
 
     //! Lets the window run what it queued, then tells whether it opened anything.
@@ -39,9 +38,6 @@ protected:
         QTest::qWait(50);
         return !messages->shown().empty();
     }
-
-    //! Playing and sending make the window busy; this does it without them.
-    Activity& activity() { return EditorProbe::activity(window.editor()); }
 
     QTemporaryDir folder;
 };

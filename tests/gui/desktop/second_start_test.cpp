@@ -64,19 +64,18 @@ TEST_F(SecondEditorStart, TheFileOpensInTheRunningWindowAndTheSecondStartEnds)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messages->shown().empty(); }));
     EXPECT_EQ(messages->texts(), QStringList{msg::kFileOpened});
     EXPECT_EQ(rows(), kThreeRows);
-    EXPECT_EQ(window.editor().FilePath(), melody);
+    EXPECT_EQ(window.editor().document().FilePath, melody);
 }
 
 TEST_F(SecondEditorStart, WhileTheWindowPlaysOrSendsTheSecondStartIsToldNoAndFails)
 {
     const QString melody = file(QStringLiteral("three.tun"), kThreeRowsFile);
-    const Activity::Busy busy(activity());
-
-    EXPECT_EQ(run({melody}), 1);
-
-    EXPECT_TRUE(stderrText.contains(msg::kBusyWithFile)) << stderrText.toStdString();
-    EXPECT_FALSE(openedSomething());
-    EXPECT_EQ(window.editor().EndRow(), 1);
+    whilePlaying([&] {
+        EXPECT_EQ(run({melody}), 1);
+        EXPECT_TRUE(stderrText.contains(msg::kBusyWithFile)) << stderrText.toStdString();
+        EXPECT_FALSE(openedSomething());
+    });
+    EXPECT_NE(window.editor().document().FilePath, melody);
 }
 
 TEST_F(SecondEditorStart, AFileThatIsNotThereIsToldBySecondStartItself)
@@ -98,7 +97,7 @@ TEST_F(SecondEditorStart, WithoutAFileTheWindowComesToTheFrontAndTheSecondStartS
     EXPECT_FALSE(second.waitForFinished(500));
     second.kill();
     second.waitForFinished();
-    EXPECT_EQ(window.editor().EndRow(), 1);
+    EXPECT_EQ(window.editor().document().EndRow, 1);
 }
 
 } // namespace

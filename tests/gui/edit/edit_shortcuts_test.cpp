@@ -47,7 +47,7 @@ protected:
 
     std::vector<RowCode> rows()
     {
-        return codesOf(std::span(editor().ScoreData()).subspan(1, std::size_t(editor().EndRow() - 1)));
+        return codesOf(std::span(editor().document().ScoreData).subspan(1, std::size_t(editor().document().EndRow - 1)));
     }
 
     QApplication& app = test::lastingApplication();
@@ -59,7 +59,7 @@ TEST_F(EditShortcutsTest, AShiftClickBlockIsTheSelectedRange)
     clickRow(1);
     clickRow(3, Qt::ShiftModifier);
     EXPECT_EQ(editor().GetSelectedRange(), (SelectedRange{1, 3}));
-    EXPECT_EQ(editor().CurrentRow(), 1);
+    EXPECT_EQ(editor().document().CurrentRow, 1);
 
     // Selected from the end line up, the block counts as its first row alone.
     clickRow(4);
@@ -79,7 +79,7 @@ TEST_F(EditShortcutsTest, TheShortcutsRunTheEditCommands)
     clickRow(1);
     clickRow(2, Qt::ShiftModifier);
     press(Qt::CTRL | Qt::Key_C);
-    EXPECT_EQ(editor().CopyCount(), 2) << "Ctrl+C copies";
+    EXPECT_EQ(editor().CopyBuffer().size(), 2u) << "Ctrl+C copies";
 
     clickRow(4);
     press(Qt::CTRL | Qt::Key_V);

@@ -58,7 +58,7 @@ TEST(TitleTyping, EveryKeyTypedFastArrivesAndTheNoteTakesNoFocus)
     EXPECT_EQ(QApplication::focusWidget(), &title);
     EXPECT_EQ(QToolTip::text(), msg::kTitleCharacters);
     // The title's width rule is as it was: the replacement counts as typed.
-    EXPECT_FALSE(window.editor().Saved());
+    EXPECT_FALSE(window.editor().document().Saved);
 }
 
 } // namespace

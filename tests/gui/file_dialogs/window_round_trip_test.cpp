@@ -106,7 +106,7 @@ TEST_F(WindowRoundTrip, AMelodySavedAndOpenedAgainComesBackAsItWas)
 
     EXPECT_EQ(shown(), entered);
     EXPECT_EQ(messages->texts(), QStringList{"ファイルを開きました。"});
-    EXPECT_EQ(window.editor().FilePath(), folder.filePath("song.tun"));
+    EXPECT_EQ(window.editor().document().FilePath, folder.filePath("song.tun"));
 }
 
 TEST_F(WindowRoundTrip, AMelodyExportedAsMidiAndImportedAgainComesBackAsItWasButNew)
@@ -131,8 +131,8 @@ TEST_F(WindowRoundTrip, AMelodyExportedAsMidiAndImportedAgainComesBackAsItWasBut
     EXPECT_EQ(shown().tempo, entered.tempo);
     ASSERT_EQ(messages->shown().size(), 1u);
     EXPECT_TRUE(messages->shown().front().text.startsWith(QStringLiteral("インポートしました。")));
-    EXPECT_EQ(window.editor().FilePath(), msg::kUntitled);
-    EXPECT_FALSE(window.editor().Saved());
+    EXPECT_EQ(window.editor().document().FilePath, msg::kUntitled);
+    EXPECT_FALSE(window.editor().document().Saved);
 }
 
 } // namespace

@@ -207,7 +207,8 @@ protected:
     StandInPath standIns;
     QWidget window;
     gui::HelpServices services{&window};
-    Editor editor{ports(services)};
+    EditorState state;
+    Editor editor{ports(services), state};
 };
 
 const Message kCannotStart{QStringLiteral("起動できません"), MessageIcon::None, MessageButtons::Ok};

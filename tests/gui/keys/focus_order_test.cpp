@@ -61,8 +61,8 @@ TEST_F(FocusOrderTest, SpaceOrEnterOnAFocusedButtonIsALeftClick)
     QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
     control(QStringLiteral("imgLen_3"))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(window.editor().ScoreData()[1].code, noteCode(12, 3));
-    EXPECT_EQ(window.editor().EndRow(), 2);
+    EXPECT_EQ(window.editor().document().ScoreData[1].code, noteCode(12, 3));
+    EXPECT_EQ(window.editor().document().EndRow, 2);
 }
 
 TEST_F(FocusOrderTest, AComputerKeyHoldsItsButtonAloneUntilItIsReleased)
@@ -85,11 +85,11 @@ TEST_F(FocusOrderTest, AComputerKeyHoldsItsButtonAloneUntilItIsReleased)
     QTest::keyRelease(list, Qt::Key_Z);
     EXPECT_FALSE(control(QStringLiteral("imgKey_5"))->isDown());
     EXPECT_EQ(window.editor().CurKey(), 5);
-    EXPECT_EQ(window.editor().ScoreData()[1].code, kPendingRow);
+    EXPECT_EQ(window.editor().document().ScoreData[1].code, kPendingRow);
 
     // A key the list had before keeps its meaning: Delete removes the pending row.
     QTest::keyClick(list, Qt::Key_Delete);
-    EXPECT_EQ(window.editor().EndRow(), 1);
+    EXPECT_EQ(window.editor().document().EndRow, 1);
 }
 
 } // namespace

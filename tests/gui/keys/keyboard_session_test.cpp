@@ -95,7 +95,7 @@ Outcome run(Rig& rig, Driver& driver)
     QFile saved(path);
     EXPECT_TRUE(saved.open(QIODevice::ReadOnly)) << path.toStdString();
     const Editor& editor = rig.window.editor();
-    return {codesOf(std::span(editor.ScoreData()).subspan(1, std::size_t(editor.EndRow() - 1))),
+    return {codesOf(std::span(editor.document().ScoreData).subspan(1, std::size_t(editor.document().EndRow - 1))),
             [&] {
                 QStringList texts;
                 for (int i = 0; i < rig.list().count(); ++i)

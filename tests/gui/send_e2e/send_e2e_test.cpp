@@ -110,7 +110,8 @@ protected:
     QTemporaryDir runtimeDir_;
     std::optional<QByteArray> savedRuntimeDir_;
 
-    Editor editor{ports()};
+    EditorState state;
+    Editor editor{ports(), state};
 };
 
 double msBetween(SteadyClock::time_point from, SteadyClock::time_point to)
@@ -122,7 +123,7 @@ TEST_F(SendThroughSoundServer, TheChipHearsEveryRowAndTheTempoAndTheWindowCloses
 {
     const std::vector<RowCode> rows = wholeKeyboard();
     enter(rows);
-    ASSERT_EQ(editor.EndRow(), int(rows.size()) + 1);
+    ASSERT_EQ(editor.document().EndRow, int(rows.size()) + 1);
     controls.setTempoIndex(4);  // "180"
     editor.cmbTempo_Click(4);
 

@@ -18,7 +18,11 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tw::gui {
 
@@ -74,6 +78,23 @@ protected:
         PictureButton* target = control(name);
         QTest::mousePress(target, button);
         QTest::mouseRelease(target, button);
+    }
+
+    //! Runs `step` while the window plays, busy as it is while playing or sending. The
+    //! melody is one note entered here; the step runs early in it, and playing stops after.
+    void whilePlaying(const std::function<void()>& step)
+    {
+        clickWith(Qt::LeftButton, QStringLiteral("imgKey_12"));
+        clickWith(Qt::LeftButton, QStringLiteral("imgLen_3"));
+        bool ran = false;
+        QTimer::singleShot(40, &window, [&] {
+            EXPECT_FALSE(window.editor().Idle()) << "the window plays";
+            step();
+            ran = true;
+            clickWith(Qt::LeftButton, QStringLiteral("imgPlay"));
+        });
+        clickWith(Qt::LeftButton, QStringLiteral("imgPlay"));  // returns when playing ends
+        EXPECT_TRUE(ran);
     }
 
     QStringList listTexts() const

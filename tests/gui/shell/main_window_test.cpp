@@ -5,7 +5,6 @@
 #include "codecs/score/row_text.h"
 #include "gui/score_list_widget.h"
 #include "gui/shell/main_window_fixture.h"
-#include "support/editor_probe.h"
 #include "support/case_name.h"
 
 #include <QAction>
@@ -105,7 +104,7 @@ TEST_P(TitleBoxTest, UserInputRunsTheWidthLimitOncePerRemovedCharacter)
 
     EXPECT_EQ(int(messages->shown().size()), c.messages);
     EXPECT_EQ(title->text(), c.kept);
-    EXPECT_EQ(window.editor().Title(), c.kept);
+    EXPECT_EQ(window.editor().document().Title, c.kept);
 }
 
 const QString kFullWidth37 = QString(37, QChar(u'あ'));
@@ -123,13 +122,13 @@ TEST_F(MainWindowTest, OnlyTheUsersTitleAndTempoMarkTheDocumentModified)
     EXPECT_EQ(window.widgets().txtTitle->text(), QStringLiteral("無題"));
     EXPECT_EQ(window.widgets().cmbTempo->currentText(), QStringLiteral("120"));
     EXPECT_FALSE(control(QStringLiteral("imgSave"))->isEnabled());
-    EXPECT_TRUE(window.editor().Saved());
+    EXPECT_TRUE(window.editor().document().Saved);
 
     QTest::keyClick(window.widgets().cmbTempo, Qt::Key_Down);
     EXPECT_EQ(window.widgets().cmbTempo->currentText(), QStringLiteral("150"));
-    EXPECT_EQ(EditorProbe::document(window.editor()).TempoIndex, 3);
+    EXPECT_EQ(window.editor().document().TempoIndex, 3);
     EXPECT_TRUE(control(QStringLiteral("imgSave"))->isEnabled());
-    EXPECT_FALSE(window.editor().Saved());
+    EXPECT_FALSE(window.editor().document().Saved);
 }
 
 TEST_F(MainWindowTest, TheStartOptionClickedIsWhereTheNextPlayStarts)
@@ -137,7 +136,7 @@ TEST_F(MainWindowTest, TheStartOptionClickedIsWhereTheNextPlayStarts)
     EXPECT_EQ(window.editor().document().PlayFrom, PlayStart::FromTop);
     QTest::mouseClick(window.widgets().optPlayStart[1], Qt::LeftButton);
     EXPECT_EQ(window.editor().document().PlayFrom, PlayStart::FromRow);
-    EXPECT_TRUE(window.editor().Saved());
+    EXPECT_TRUE(window.editor().document().Saved);
 }
 
 struct ShortcutCase {
@@ -242,11 +241,10 @@ TEST_F(MainWindowTest, AClickWhileAMelodyPlaysReachesTheStopButton)
 
 TEST_F(MainWindowTest, TheCloseControlRunsTheClosingProcedure)
 {
-    {
-        const Activity::Busy playing(EditorProbe::activity(window.editor()));
+    whilePlaying([&] {
         EXPECT_FALSE(window.close()) << "refused while playing or sending";
         EXPECT_TRUE(messages->shown().empty());
-    }
+    });
 
     clickWith(Qt::LeftButton, QStringLiteral("imgKey_12"));
     clickWith(Qt::LeftButton, QStringLiteral("imgLen_3"));

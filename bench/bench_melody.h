@@ -7,9 +7,6 @@
 #include "codecs/score/row_timing.h"
 #include "stamping_midi_out.h"
 
-#include "core/message.h"
-#include "core/ports.h"
-
 #include <optional>
 #include <vector>
 
@@ -34,12 +31,6 @@ std::optional<std::vector<double>> measuredRowMs(const std::vector<RowCode>& row
 //! Hands the window a melody file of the rows at tempo 180, as the desktop would; the
 //! window, whose messages must not wait for a user, opens it. Exits when it cannot.
 void loadMelody(gui::MainWindow& window, const std::vector<RowCode>& rows);
-
-//! Answers every message OK at once: the bench runs without a user.
-class UnattendedMessages final : public MessageBoxPort {
-public:
-    MessageAnswer show(const Message&) override { return MessageAnswer::Ok; }
-};
 
 //! Clicks the play button; returns when the melody has played to its end.
 void play(gui::MainWindow& window);

@@ -9,6 +9,7 @@
 #include "statistics.h"
 #include "support/private_pulse.h"
 #include "support/sound_analysis.h"
+#include "unattended_messages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,7 +185,7 @@ void benchEar()
     services.messages = std::make_unique<UnattendedMessages>();
     gui::MainWindow window(std::move(services));
     window.load();
-    if (!window.editor().MidiReady()) {
+    if (synthesizer.soundfont().isEmpty()) {
         recorder.stop();
         printNote("skipped: the MIDI output did not open: " + synthesizer.lastError().toStdString());
         return;

@@ -1,10 +1,13 @@
 #include "engine_bench.h"
 
 #include "bench_melody.h"
+#include "codecs/midi/midi_messages.h"
 #include "core/editor/editor.h"
 #include "gui/main_window.h"
+#include "gui/score_list_widget.h"
 #include "report.h"
 #include "statistics.h"
+#include "unattended_messages.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -30,7 +33,8 @@ struct EngineRun {
 };
 
 //! Plays the melody in a shown main window whose MIDI output stamps every
-//! message, `playing` doing the playing; measures the rows and the CPU time.
+//! message, `playing` doing the playing with the window and that output; measures
+//! the rows and the CPU time.
 template <typename Playing>
 EngineRun measure(const std::vector<RowCode>& rows, Playing playing)
 {
@@ -54,7 +58,7 @@ EngineRun measure(const std::vector<RowCode>& rows, Playing playing)
         stamps.takeStamps();
         const auto cpuBefore = processCpuTime();
         const auto wallBefore = SteadyClock::now();
-        playing(window);
+        playing(window, stamps);
         wall += SteadyClock::now() - wallBefore;
         cpu += processCpuTime() - cpuBefore;
         const auto rowMs = measuredRowMs(rows, stamps.takeStamps());
@@ -69,23 +73,25 @@ EngineRun measure(const std::vector<RowCode>& rows, Playing playing)
 }
 
 //! The poll of the engine's wait with the sleep taken out: it asks the event
-//! loop for pending events and reads the clock again at once.
-void playBusyPolling(gui::MainWindow& window)
+//! loop for pending events and reads the clock again at once. Like the player, it
+//! selects each row in the list and sounds its key on the window's output.
+void playBusyPolling(gui::MainWindow& window, MidiOutPort& output)
 {
-    Editor& editor = window.editor();
+    const Document& document = window.editor().document();
     QElapsedTimer clock;
     clock.start();
-    for (int row = 1; row < editor.document().EndRow; ++row) {
-        const RowCode code = editor.document().ScoreData[std::size_t(row)].code;
-        editor.SelectRow(row);
+    for (int row = 1; row < document.EndRow; ++row) {
+        const RowCode code = document.ScoreData[std::size_t(row)].code;
+        window.widgets().lstScore->setCurrentRow(row - 1);
         const qint64 start = clock.elapsed();
         const int key = keyOf(code);
-        if (key != kNoKey)
-            editor.NoteOn(key);
+        if (isSoundingKey(key))
+            output.shortMessage(noteOnMessage(key, kNoteOnBase));
         const qint64 end = start + sixteenthsOf(code) * kSixteenthMs;
         while (!(end < clock.elapsed()))
             QCoreApplication::processEvents();
-        editor.NoteOff(key);
+        if (isSoundingKey(key))
+            output.shortMessage(noteOffMessage(key));
     }
 }
 
@@ -121,7 +127,7 @@ void benchEngine()
     printHeading(format("Engine: %zu rows at tempo 180 (%.1f s), played %d times into a recording output, "
                         "offscreen window",
                         rows.size(), totalMs / 1000, kPlays));
-    printRun("real engine", measure(rows, [](gui::MainWindow& window) { play(window); }), true);
+    printRun("real engine", measure(rows, [](gui::MainWindow& window, MidiOutPort&) { play(window); }), true);
     printRun("busy polling", measure(rows, playBusyPolling), false);
     printNote("a row ends at the first poll at which more than its length has passed: about 1 ms over by design");
 }

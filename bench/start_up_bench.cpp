@@ -1,7 +1,6 @@
 #include "start_up_bench.h"
 
 #include "sound/fluidsynth_midi_out.h"
-#include "core/editor/editor.h"
 #include "gui/application_identity.h"
 #include "gui/art/artwork.h"
 #include "gui/main_window.h"
@@ -9,6 +8,7 @@
 #include "gui/splash_window.h"
 #include "gui/start_up.h"
 #include "report.h"
+#include "unattended_messages.h"
 #include "statistics.h"
 
 #include <QApplication>
@@ -30,12 +30,6 @@ constexpr std::array<const char*, 4> kSteps{"process start to main()", "QApplica
                                             "splash shown and painted", "main window loaded: MIDI, reset"};
 //! The step at which the splash is on screen.
 constexpr std::size_t kSplashStep = 2;
-
-//! Start-up messages are answered, not shown: nobody is there to read a box.
-class UnreadMessages final : public MessageBoxPort {
-public:
-    MessageAnswer show(const Message&) override { return MessageAnswer::Ok; }
-};
 
 std::int64_t steadyNs(SteadyClock::time_point t)
 {
@@ -104,7 +98,7 @@ int startUpAndReport(int argc, char* argv[])
     auto midi = std::make_unique<FluidSynthMidiOut>();
     const FluidSynthMidiOut& synthesizer = *midi;
     gui::MainWindow::Services services;
-    services.messages = std::make_unique<UnreadMessages>();
+    services.messages = std::make_unique<UnattendedMessages>();
     gui::StartUp start(std::move(midi), std::move(services));
     gui::SplashWindow& splash = start.splash();
     while (!splash.windowHandle()->isExposed())
@@ -115,11 +109,10 @@ int startUpAndReport(int argc, char* argv[])
     while (!start.loaded())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     note();
-    gui::MainWindow& window = start.window();
 
     for (std::int64_t time : at)
         std::printf("%lld ", static_cast<long long>(time));
-    const QString state = window.editor().MidiReady() ? QStringLiteral("open") : synthesizer.lastError();
+    const QString state = !synthesizer.soundfont().isEmpty() ? QStringLiteral("open") : synthesizer.lastError();
     std::printf("%lld %s\n", static_cast<long long>(synthesizer.soundfontLoadTime().count()),
                 state.toUtf8().constData());
     return 0;

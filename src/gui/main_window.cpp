@@ -148,11 +148,12 @@ MainWindow::MainWindow(Services services) : services_(std::move(services))
     fillIn<MidiInPort, NoMidiInput>(services_.midiIn);
     adapters_ = std::make_unique<Adapters>(widgets_, [this] { endApplication(); });
 
-    editor_ = std::make_unique<Editor>(Ports{
+    session_ = std::make_unique<Session>(Ports{
         adapters_->list, adapters_->controls, adapters_->controls, adapters_->controls, adapters_->controls,
         adapters_->controls, *services_.messages, *services_.midi, adapters_->clock,
         *services_.dialogs, *services_.transfer, *services_.recorder, *services_.route, *services_.help,
-        adapters_->animation, *services_.choices}, editorState_);
+        adapters_->animation, *services_.choices});
+    editor_ = std::make_unique<Editor>(*session_);
 
     connectDocumentControls(widgets_, *editor_);
     connectEntryButtons(widgets_, *editor_);
@@ -168,12 +169,13 @@ MainWindow::MainWindow(Services services) : services_(std::move(services))
     connect(&adapters_->animation, &AnimationView::fallTick, this, [this] { editor_->timerFall_Timer(); });
 }
 
-// The MIDI keyboard and the editor go first: they hold references into the adapters and
+// The MIDI keyboard, the editor and its session go first: they hold references into the adapters and
 // services.
 MainWindow::~MainWindow()
 {
     midiKeyboard_.reset();
     editor_.reset();
+    session_.reset();
 }
 
 void MainWindow::load()

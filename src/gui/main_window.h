@@ -6,7 +6,6 @@
 // them, and forwards every event to the editor's handlers. It decides nothing
 // itself: the document, the commands and their states live in the editor.
 
-#include "core/editor/editor_state.h"
 #include "core/files/file_commands.h"
 #include "core/midi_input.h"
 #include "core/ports.h"
@@ -18,6 +17,7 @@
 
 namespace tw {
 class Editor;
+struct Session;
 class MidiKeyboard;
 }
 
@@ -84,7 +84,7 @@ private:
     WindowWidgets widgets_;
     Services services_;
     std::unique_ptr<Adapters> adapters_;
-    EditorState editorState_;
+    std::unique_ptr<Session> session_;
     std::unique_ptr<Editor> editor_;
     std::unique_ptr<KeyboardPort> midiKeys_;
     std::unique_ptr<MidiKeyboard> midiKeyboard_;

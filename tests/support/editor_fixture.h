@@ -10,6 +10,7 @@
 
 #include "support/fake_ports.h"
 #include "support/printers.h"
+#include "support/session_probe.h"
 
 #include "core/editor/editor.h"
 
@@ -92,26 +93,26 @@ protected:
     }
 
     //! The state the editor works on, for steps that set it up directly.
-    Document& document() { return state.document; }
-    EntryState& entryState() { return state.entry; }
+    Document& document() { return session.document; }
+    EntryState& entryState() { return session.entryState; }
     //! Playing and sending make the window busy; `Activity::Busy` does it without them.
-    Activity& activity() { return state.activity; }
+    Activity& activity() { return session.activity; }
 
     //! Puts rows straight into the document, as an opened file would, rebuilds
     //! the list, ends any pending entry and makes the blank end line current and
     //! selected. `Saved` and the command states are left as they were.
     void loadRows(const std::vector<RowCode>& codes)
     {
-        editor.ClearKeySelection();
-        editor.ClearLengthSelection();
+        probe.ClearKeySelection();
+        probe.ClearLengthSelection();
         document().ScoreData.fill(Row{});
         for (std::size_t i = 0; i < codes.size(); ++i)
             document().ScoreData[i + 1] = Row{codes[i]};
         document().EndRow = int(codes.size()) + 1;
         document().CurrentRow = editor.document().EndRow;
         list.clear();
-        editor.RebuildScoreList();
-        editor.SelectRow(editor.document().EndRow);
+        probe.RebuildScoreList();
+        probe.SelectRow(editor.document().EndRow);
         list.moveCaretDown();
     }
 
@@ -168,8 +169,9 @@ protected:
         return out;
     }
 
-    EditorState state;
-    Editor editor{ports(), state};
+    Session session{ports()};
+    Editor editor{session};
+    SessionProbe probe{session};
 
     std::vector<Message> startUpMessages;
     std::vector<std::uint32_t> startUpMidi;

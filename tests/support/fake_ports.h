@@ -1,6 +1,6 @@
 #pragma once
 // One fake for every port of the editor, for a fixture to derive from and wire
-// its Editor to: `EditorState state; Editor editor{ports(), state};` as its last members. A fixture that
+// its session and Editor to: `Session session{ports()}; Editor editor{session};` as its last members. A fixture that
 // drives the transfer for real names its own port as `Transfer`; one that
 // drives the help for real passes it to ports(HelpPort&).
 //

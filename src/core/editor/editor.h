@@ -1,7 +1,7 @@
 #pragma once
 // The main window `main` as the program sees it: every handler of the window,
 // by the names the window's controls and events have (control name,
-// underscore, event), and the state the handlers keep, to read.
+// underscore, event), and what the window reads of the state they keep.
 //
 // The window itself lives in the Qt shell, which forwards its events here; the
 // editor answers only through the ports. Each handler forwards to the
@@ -14,77 +14,35 @@
 // Commands shared by the subsystems (which commands are available, the toolbar
 // protocol, whether the window is busy) live in core/ itself.
 
-#include "core/command_states.h"
-#include "core/editor/editor_state.h"
-#include "core/files/file_commands.h"
-#include "core/playback/note_output.h"
-#include "core/playback/player.h"
-#include "core/ports.h"
-#include "core/score/note_entry.h"
-#include "core/score/score_edits.h"
-#include "core/score/score_view.h"
-#include "core/shell/animations.h"
-#include "core/shell/help_commands.h"
-#include "core/shell/lifecycle.h"
-#include "core/toolbar.h"
-#include "core/transfer/sender.h"
+#include "core/editor/session.h"
 
 namespace tw {
 
 class Editor {
 public:
-    //! The editor works on `state`, which its owner keeps for as long as the editor lives.
-    Editor(const Ports& ports, EditorState& state);
+    //! The editor's handlers work on `session`, which its owner keeps for as long as the editor lives.
+    explicit Editor(Session& session);
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;
 
-    // ---- The state, to read --------------------------------------------------
+    // ---- The state the window reads ---------------------------------------------
     //! The melody with its title, tempo and file: `ScoreData`, `CurrentRow`, `EndRow`, `Saved`, ….
-    const Document& document() const { return document_; }
-    bool Idle() const { return activity_.idle(); }
-    int CurKey() const { return entry_.state().CurKey; }
-    int CurLength() const { return entry_.state().CurLength; }
-    bool EntryOpen() const { return entry_.state().EntryOpen; }
-    //! The rows last copied; their count is `CopyCount`.
-    const std::vector<Row>& CopyBuffer() const { return edits_.copyBuffer(); }
-    const std::optional<UndoSnapshot>& UndoData() const { return edits_.undoData(); }
-    bool MidiReady() const { return voice_.MidiReady(); }
-    std::uint32_t NoteOnBase() const { return voice_.NoteOnBase(); }
-    const std::array<int, 8>& ToneTable() const { return voice_.ToneTable(); }
-    bool StopRequest() const { return player_.StopRequest(); }
-    const QString& WavePath() const { return sender_.WavePath(); }
-    //! What the last send heard of itself.
-    const std::optional<SendVerdict>& LastSendVerdict() const { return sender_.lastVerdict(); }
-    const ListenSource& SendListenSource() const { return sender_.listenSource(); }
-    int AnimeTag() const { return animations_.AnimeTag(); }
+    const Document& document() const { return session_.document; }
+    bool Idle() const { return session_.activity.idle(); }
+    const ListenSource& SendListenSource() const { return session_.sender.listenSource(); }
 
-    // ---- Start-up, reset, New, closing ------------------------------------------
+    // ---- Start-up, New, closing ------------------------------------------------
     void Form_Load();
     //! Refused keeps the window open. When it proceeds it closes the MIDI output and
     //! calls WindowPort::endApplication itself, whichever way the closing started
     //! (close control, imgEnd, mnuEnd).
     Closing Form_Unload();
-    void ResetDocument();
     void mnuNew_Click();
     void imgNew_MouseDown(MouseButton button, int shift, double x, double y);
     void imgNew_MouseUp(MouseButton button, int shift, double x, double y);
     void imgEnd_MouseDown(MouseButton button, int shift, double x, double y);
     void imgEnd_MouseUp(MouseButton button, int shift, double x, double y);
     void mnuEnd_Click();
-
-    // ---- Command availability ---------------------------------------------------
-    void SetCommandStates(Setting insert, Setting del, Setting copy, Setting paste, Setting play,
-                          Setting tempo, Setting send, Setting open, Setting save, Setting exit,
-                          Setting newDoc, Setting undo);
-    void SetCommandStates(const CommandSettings& settings);
-
-    // ---- Score list ---------------------------------------------------------------
-    int PutRowText(int row, const QString& mark, const QString& pitch, const QString& length);
-    void SelectRow(int row);
-    void RebuildScoreList();
-    SelectedRange GetSelectedRange() const;
-    void ClearKeySelection();
-    void ClearLengthSelection();
 
     // ---- Note entry -----------------------------------------------------------------
     void imgKey_MouseDown(int index, MouseButton button);
@@ -114,7 +72,6 @@ public:
     void mnuDel_Click();
     void mnuCopy_Click();
     void mnuPaste_Click();
-    void TakeUndoSnapshot(int row);
     void imgUndo_MouseDown(MouseButton button, int shift, double x, double y);
     void imgUndo_MouseUp(MouseButton button, int shift, double x, double y);
     void mnuUndo_Click();
@@ -136,12 +93,8 @@ public:
     FileHandover OpenPath(const QString& path);
 
     // ---- MIDI, playback, tones ------------------------------------------------------
-    void NoteOn(int key);
-    void NoteOff(int key);
-    void SendProgramChange(int program);
     void imgPlay_MouseDown(MouseButton button, int shift, double x, double y);
     void imgPlay_MouseUp(MouseButton button, int shift, double x, double y);
-    void EnableEditing(int flag);
     void mnuTone_Click(int index);
     void mnuToneBeep_Click();
 
@@ -163,22 +116,7 @@ public:
     void timerFall_Timer();
 
 private:
-    // In the order they are built: each part gets the parts before it.
-    Ports ports_;
-    Document& document_;
-    Activity& activity_;
-    NoteOutput voice_;
-    CommandStates commands_;
-    Toolbar toolbar_;
-    ScoreView view_;
-    NoteEntry entry_;
-    ScoreEdits edits_;
-    FileCommands files_;
-    Player player_;
-    Sender sender_;
-    Lifecycle lifecycle_;
-    HelpCommands help_;
-    Animations animations_;
+    Session& session_;
 };
 
 } // namespace tw

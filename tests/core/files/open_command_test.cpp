@@ -31,7 +31,7 @@ TEST_F(OpenCommand, EndsWithRowOneSelectedTheEntryClearedAndTheDocumentSaved)
 {
     enterNote(12, 4);
     clickKey(14);  // a row pending, and the document modified
-    ASSERT_TRUE(editor.EntryOpen());
+    ASSERT_TRUE(probe.EntryOpen());
     writeFile(path("three.tun"), kThreeRowsFile);
 
     openPath(path("three.tun"));
@@ -48,7 +48,7 @@ TEST_F(OpenCommand, EndsWithRowOneSelectedTheEntryClearedAndTheDocumentSaved)
     EXPECT_EQ(editor.document().Title, "三行");
     EXPECT_EQ(EditorFixture::document().chosenTempo().bpm, 150);
     EXPECT_EQ(controls.pressedKeys(), std::vector<int>{});
-    EXPECT_FALSE(editor.EntryOpen());
+    EXPECT_FALSE(probe.EntryOpen());
     EXPECT_TRUE(editor.document().Saved);
     EXPECT_EQ(editor.document().FilePath, path("three.tun"));
     EXPECT_EQ(commandStates(), kOpenedStates);

@@ -40,7 +40,7 @@ protected:
     void loadMelody(const std::vector<RowCode>& codes)
     {
         loadRows(codes);
-        editor.SetCommandStates(Keep, Keep, Keep, Keep, On, Keep, Keep, Keep, Keep, Keep, Keep, Keep);
+        probe.SetCommandStates(Keep, Keep, Keep, Keep, On, Keep, Keep, Keep, Keep, Keep, Keep, Keep);
     }
 
     //! A left click on the play button (the stop button while playing).
@@ -119,7 +119,7 @@ TEST_F(PlaybackTest, StopDuringRow5EndsAfterThatRowAndTheNextPlayResumesThere)
     EXPECT_EQ(controls.playStart(), PlayStart::FromRow);
     EXPECT_EQ(selectedRow(), 5);
     EXPECT_EQ(commandStates(), "Insert Delete Copy Play Tempo Send Open Exit New");
-    EXPECT_FALSE(editor.StopRequest());
+    EXPECT_FALSE(probe.StopRequest());
 
     clickPlay();
 
@@ -215,7 +215,7 @@ TEST_P(AfterPlayingTest, UndoIsGoneAndPasteIsDisabled)
     EXPECT_FALSE(controls.isMenuEntryEnabled(MenuEntry::Undo));
     EXPECT_FALSE(controls.isToolEnabled(ToolImage::Paste));
     EXPECT_FALSE(controls.isMenuEntryEnabled(MenuEntry::Paste));
-    EXPECT_EQ(editor.UndoData(), std::nullopt);
+    EXPECT_EQ(probe.UndoData(), std::nullopt);
     editor.mnuUndo_Click();
     EXPECT_EQ(rows(), rowsBefore);
     // The insert is not saved yet, so Save stays available.
@@ -285,8 +285,8 @@ TEST_F(PlaybackTest, ListClicksEntriesAndClosingAreRefusedWhilePlaying)
     EXPECT_EQ(closing, Closing::Refused);
     EXPECT_EQ(controls.endApplicationCount(), 0);
     EXPECT_EQ(rows(), (std::vector<RowCode>{120, 140}));
-    EXPECT_EQ(editor.CurKey(), kNoKey);
-    EXPECT_EQ(editor.CurLength(), kNoLength);
+    EXPECT_EQ(probe.CurKey(), kNoKey);
+    EXPECT_EQ(probe.CurLength(), kNoLength);
     // Only the melody sounded: the refused key made no sound.
     EXPECT_EQ(midi.messages,
               (std::vector<std::uint32_t>{noteOn(72), noteOff(72), noteOn(74), noteOff(74)}));
@@ -352,11 +352,11 @@ TEST_F(PlaybackTest, AnEmptyScoreIsReportedAndNotPlayed)
 
 TEST_F(PlaybackTest, EnableEditingActsOnlyOn0And1)
 {
-    editor.EnableEditing(0);
-    editor.EnableEditing(2);
+    probe.EnableEditing(0);
+    probe.EnableEditing(2);
     EXPECT_FALSE(controls.isMenuVisible(Menu::Help));
     EXPECT_FALSE(controls.isRestEnabled(4));
-    editor.EnableEditing(1);
+    probe.EnableEditing(1);
     EXPECT_TRUE(controls.isMenuVisible(Menu::Help));
     EXPECT_TRUE(controls.isRestEnabled(4));
 }

@@ -67,7 +67,7 @@ TEST_F(EditTest, CopyOf251RowsIsRefusedAndTheEarlierCopyStillPastes)
 
     expected.messages.push_back(kCopyLimit);
     EXPECT_EQ(state(), expected);
-    EXPECT_EQ(editor.CopyBuffer().size(), 2u);
+    EXPECT_EQ(probe.CopyBuffer().size(), 2u);
 
     click(261);
     run(Edit::Paste);
@@ -83,9 +83,9 @@ TEST_F(EditTest, AfterNewPasteIsOffWithTheBufferKeptAndANewCopyPastes)
     editor.mnuNew_Click();
 
     EXPECT_EQ(commandStates(), kStartUpStates);
-    ASSERT_EQ(editor.CopyBuffer().size(), 3u);
-    EXPECT_EQ(editor.CopyBuffer()[0].code, B);
-    EXPECT_EQ(editor.CopyBuffer()[2].code, D);
+    ASSERT_EQ(probe.CopyBuffer().size(), 3u);
+    EXPECT_EQ(probe.CopyBuffer()[0].code, B);
+    EXPECT_EQ(probe.CopyBuffer()[2].code, D);
 
     enterNote(12, 3);
     enterNote(14, 5);

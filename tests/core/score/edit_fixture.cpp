@@ -133,7 +133,7 @@ EditState EditTest::state() const
     state.texts = list.texts();
     for (const int index : list.selectedIndexes())
         state.selectedRows.push_back(index + 1);
-    state.entryOpen = editor.EntryOpen();
+    state.entryOpen = probe.EntryOpen();
     state.saved = editor.document().Saved;
     state.commands = commandStates();
     state.messages = messages.shown();

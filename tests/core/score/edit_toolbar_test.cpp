@@ -112,16 +112,16 @@ TEST_P(NoRowTest, TheCommandDoesNothingAndSaysNothing)
     document().CurrentRow = 0;
     const EditState before = state();
     const auto score = editor.document().ScoreData;
-    const auto buffer = editor.CopyBuffer();
-    const auto snapshot = editor.UndoData();
+    const auto buffer = probe.CopyBuffer();
+    const auto snapshot = probe.UndoData();
 
     run(GetParam());
 
     EXPECT_EQ(state(), before);
     EXPECT_EQ(editor.document().ScoreData, score);
-    EXPECT_EQ(editor.CopyBuffer(), buffer);
-    EXPECT_EQ(editor.CopyBuffer().size(), 2u);
-    EXPECT_EQ(editor.UndoData(), snapshot);
+    EXPECT_EQ(probe.CopyBuffer(), buffer);
+    EXPECT_EQ(probe.CopyBuffer().size(), 2u);
+    EXPECT_EQ(probe.UndoData(), snapshot);
 }
 
 std::string editName(const ::testing::TestParamInfo<Edit>& info)

@@ -107,7 +107,7 @@ TEST_P(StateTest, EachEntryAndClickSetsItsCommandStates)
         SCOPED_TRACE(from ? "every command enabled before" : "every command disabled before");
         loadRows(GetParam().rows);
         GetParam().before(*this);
-        editor.SetCommandStates(CommandSettings{Setting(from), Setting(from), Setting(from),
+        probe.SetCommandStates(CommandSettings{Setting(from), Setting(from), Setting(from),
                                                 Setting(from), Setting(from), Setting(from),
                                                 Setting(from), Setting(from), Setting(from),
                                                 Setting(from), Setting(from), Setting(from)});
@@ -143,9 +143,9 @@ TEST_F(EditorFixture, AKeyAndALengthInEitherOrderWriteOneNoteAndMoveToTheEndLine
         EXPECT_EQ(list.selectedIndexes(), std::vector<int>{1});
         EXPECT_EQ(controls.pressedKeys(), std::vector<int>{});
         EXPECT_EQ(controls.pressedLengths(), std::vector<int>{});
-        EXPECT_EQ(editor.CurKey(), kNoKey);
-        EXPECT_EQ(editor.CurLength(), kNoLength);
-        EXPECT_FALSE(editor.EntryOpen());
+        EXPECT_EQ(probe.CurKey(), kNoKey);
+        EXPECT_EQ(probe.CurLength(), kNoLength);
+        EXPECT_FALSE(probe.EntryOpen());
         EXPECT_FALSE(editor.document().Saved);
     }
 }
@@ -159,13 +159,13 @@ TEST_F(EditorFixture, APendingRowShowsWhatIsKnownAndKeepsItsButtonPressed)
     EXPECT_EQ(list.count(), 2);
     EXPECT_EQ(list.selectedIndexes(), std::vector<int>{1});
     EXPECT_EQ(controls.pressedKeys(), std::vector<int>{17});
-    EXPECT_TRUE(editor.EntryOpen());
+    EXPECT_TRUE(probe.EntryOpen());
 
     // Another key keeps the row pending with the new key.
     clickKey(24);
     EXPECT_EQ(list.texts().at(1), composeRowText(2, {QStringLiteral("↑"), QStringLiteral("ド　　"), {}}));
     EXPECT_EQ(controls.pressedKeys(), std::vector<int>{24});
-    EXPECT_EQ(editor.CurKey(), 24);
+    EXPECT_EQ(probe.CurKey(), 24);
 
     editor.mnuNew_Click();
     clickLength(6);
@@ -188,7 +188,7 @@ TEST_F(EditorFixture, AKeyOrALengthAloneChangesANoteInPlace)
     EXPECT_EQ(list.selectedIndexes(), std::vector<int>{0});
     EXPECT_EQ(controls.pressedKeys(), std::vector<int>{});
     EXPECT_EQ(controls.pressedLengths(), std::vector<int>{});
-    EXPECT_FALSE(editor.EntryOpen());
+    EXPECT_FALSE(probe.EntryOpen());
 }
 
 TEST_F(EditorFixture, ARestEndsAPendingRowAndDropsItsKeyOrLength)
@@ -208,9 +208,9 @@ TEST_F(EditorFixture, ARestEndsAPendingRowAndDropsItsKeyOrLength)
         EXPECT_EQ(controls.pressedRests(), std::vector<int>{});
         EXPECT_EQ(controls.pressedKeys(), std::vector<int>{});
         EXPECT_EQ(controls.pressedLengths(), std::vector<int>{});
-        EXPECT_EQ(editor.CurKey(), kNoKey);
-        EXPECT_EQ(editor.CurLength(), kNoLength);
-        EXPECT_FALSE(editor.EntryOpen());
+        EXPECT_EQ(probe.CurKey(), kNoKey);
+        EXPECT_EQ(probe.CurLength(), kNoLength);
+        EXPECT_FALSE(probe.EntryOpen());
         EXPECT_EQ(editor.document().CurrentRow, 3);
         EXPECT_EQ(list.selectedIndexes(), std::vector<int>{2});
     }
@@ -257,7 +257,7 @@ TEST_F(FullScoreTest, EveryEntryBeyondRow500IsRefused)
         EXPECT_EQ(editor.document().EndRow, 501);
         EXPECT_EQ(editor.document().CurrentRow, 501);
         EXPECT_TRUE(editor.document().Saved);
-        EXPECT_EQ(editor.CurKey(), entry.choiceKept ? 20 : kNoKey);
+        EXPECT_EQ(probe.CurKey(), entry.choiceKept ? 20 : kNoKey);
         EXPECT_EQ(controls.pressedKeys(), entry.choiceKept ? std::vector<int>{20} : std::vector<int>{});
     }
 }
@@ -312,7 +312,7 @@ TEST_P(GuardTest, AClickAwayFromAPendingRowBringsTheSelectionBack)
     EXPECT_EQ(list.selectedIndexes(), std::vector<int>{c.pendingRow - 1});
     EXPECT_EQ(list.caretIndex(), c.pendingRow - 1);
     EXPECT_EQ(editor.document().CurrentRow, c.pendingRow);
-    EXPECT_TRUE(editor.EntryOpen());
+    EXPECT_TRUE(probe.EntryOpen());
     EXPECT_EQ(editor.document().ScoreData, before);
     EXPECT_EQ(list.texts(), listBefore);
     EXPECT_TRUE(controls.pictureLog().empty());
@@ -359,7 +359,7 @@ TEST_F(EditorFixture, APendingRowLeftByTheKeyboardIsRebuiltAsItWasShown)
         list.arrowDown();
 
         list.clear();
-        editor.RebuildScoreList();
+        probe.RebuildScoreList();
 
         EXPECT_EQ(list.itemText(1), pendingText);
         EXPECT_EQ(list.count(), 4);

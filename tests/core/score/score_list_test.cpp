@@ -29,9 +29,9 @@ TEST_F(EditorFixture, PutRowTextReplacesARowOrAppendsAfterTheLastItem)
 {
     loadRows({50, 123});
 
-    EXPECT_EQ(editor.PutRowText(1, QStringLiteral("↑"), QStringLiteral("ド　　"), QStringLiteral("     全音符")), 1);
-    EXPECT_EQ(editor.PutRowText(3, {}, {}, {}), 3);
-    EXPECT_EQ(editor.PutRowText(4, kRestMark, {}, QStringLiteral(" 8分休符")), 4);
+    EXPECT_EQ(probe.PutRowText(1, QStringLiteral("↑"), QStringLiteral("ド　　"), QStringLiteral("     全音符")), 1);
+    EXPECT_EQ(probe.PutRowText(3, {}, {}, {}), 3);
+    EXPECT_EQ(probe.PutRowText(4, kRestMark, {}, QStringLiteral(" 8分休符")), 4);
 
     EXPECT_EQ(list.texts(),
               (QStringList{row(1, QStringLiteral("↑ ド　　      全音符")),
@@ -45,7 +45,7 @@ TEST_F(EditorFixture, SelectRowInTheMiddleSelectsThatRowAlone)
     loadRows({50, 123, 994, 70});
     list.shiftClickTo(0);
 
-    editor.SelectRow(3);
+    probe.SelectRow(3);
 
     EXPECT_EQ(list.selectedIndexes(), std::vector<int>{2});
     EXPECT_EQ(list.caretIndex(), 2);
@@ -56,7 +56,7 @@ TEST_F(EditorFixture, SelectRowOnTheLastItemLeavesTheItemAboveSelected)
 {
     loadRows({50, 123});
 
-    editor.SelectRow(3);
+    probe.SelectRow(3);
     EXPECT_EQ(list.selectedIndexes(), std::vector<int>{1});
 
     // Hence its callers move down once more.
@@ -89,7 +89,7 @@ TEST_P(RangeTest, GetSelectedRangeGivesTheFirstBlock)
     for (int r : GetParam().selectedRows)
         list.ctrlClick(r - 1);
 
-    EXPECT_EQ(editor.GetSelectedRange(), GetParam().expected);
+    EXPECT_EQ(probe.GetSelectedRange(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RangeTest, ::testing::ValuesIn(kRanges), caseName);

@@ -19,9 +19,9 @@ TEST_F(EditorFixture, StartUpOpensMidiSelectsTheFirstToneAndShowsAnEmptySavedDoc
 {
     EXPECT_TRUE(startUpMessages.empty());
     EXPECT_EQ(startUpMidi, std::vector<std::uint32_t>{67 * 256 + 192});
-    EXPECT_TRUE(editor.MidiReady());
-    EXPECT_EQ(editor.NoteOnBase(), 8323072u);
-    EXPECT_EQ(editor.ToneTable(), (std::array<int, 8>{67, 12, 0, 36, 56, 19, 0, 0}));
+    EXPECT_TRUE(probe.MidiReady());
+    EXPECT_EQ(probe.NoteOnBase(), 8323072u);
+    EXPECT_EQ(probe.ToneTable(), (std::array<int, 8>{67, 12, 0, 36, 56, 19, 0, 0}));
 
     EXPECT_EQ(commandStates(), kStartUpStates);
     EXPECT_EQ(list.texts(), kEmptyList);
@@ -30,10 +30,10 @@ TEST_F(EditorFixture, StartUpOpensMidiSelectsTheFirstToneAndShowsAnEmptySavedDoc
     EXPECT_EQ(controls.playStart(), PlayStart::FromTop);
     EXPECT_EQ(editor.document().CurrentRow, 1);
     EXPECT_EQ(editor.document().EndRow, 1);
-    EXPECT_EQ(editor.CurKey(), kNoKey);
-    EXPECT_EQ(editor.CurLength(), kNoLength);
+    EXPECT_EQ(probe.CurKey(), kNoKey);
+    EXPECT_EQ(probe.CurLength(), kNoLength);
     EXPECT_EQ(editor.document().Tempo, 120);
-    EXPECT_FALSE(editor.EntryOpen());
+    EXPECT_FALSE(probe.EntryOpen());
     EXPECT_TRUE(editor.Idle());
     EXPECT_TRUE(editor.document().Saved);
     EXPECT_EQ(editor.document().Title, msg::kUntitled);
@@ -44,9 +44,9 @@ TEST_F(SilentEditorFixture, StartUpWithoutMidiReportsTheDeviceAndStaysSilent)
 {
     EXPECT_EQ(startUpMessages, (std::vector<Message>{{kSoundDeviceMessage, MessageIcon::Error}}));
     EXPECT_TRUE(startUpMidi.empty());
-    EXPECT_FALSE(editor.MidiReady());
-    EXPECT_EQ(editor.NoteOnBase(), 0u);
-    EXPECT_EQ(editor.ToneTable(), (std::array<int, 8>{}));
+    EXPECT_FALSE(probe.MidiReady());
+    EXPECT_EQ(probe.NoteOnBase(), 0u);
+    EXPECT_EQ(probe.ToneTable(), (std::array<int, 8>{}));
     EXPECT_EQ(commandStates(), kStartUpStates);
     EXPECT_EQ(list.texts(), kEmptyList);
 
@@ -66,9 +66,9 @@ TEST_F(EditorFixture, ResetDocumentEmptiesTheScoreAndLeavesTheEntryStateToItsCal
     typeTitle(QStringLiteral("歌"));
     chooseTempo(0);
     chooseStart(PlayStart::FromRow);
-    editor.SetCommandStates(CommandSettings{On, On, On, On, On, Off, On, On, On, On, On, On});
+    probe.SetCommandStates(CommandSettings{On, On, On, On, On, Off, On, On, On, On, On, On});
 
-    editor.ResetDocument();
+    probe.ResetDocument();
 
     EXPECT_EQ(editor.document().ScoreData, (std::array<Row, kScoreSize>{}));
     EXPECT_EQ(list.texts(), kEmptyList);
@@ -82,9 +82,9 @@ TEST_F(EditorFixture, ResetDocumentEmptiesTheScoreAndLeavesTheEntryStateToItsCal
     // Left for the caller.
     EXPECT_EQ(editor.document().EndRow, 4);
     EXPECT_EQ(editor.document().CurrentRow, 4);
-    EXPECT_EQ(editor.CurKey(), 12);
-    EXPECT_EQ(editor.CurLength(), 3);
-    EXPECT_TRUE(editor.EntryOpen());
+    EXPECT_EQ(probe.CurKey(), 12);
+    EXPECT_EQ(probe.CurLength(), 3);
+    EXPECT_TRUE(probe.EntryOpen());
 }
 
 // New and closing ask only when rows exist that were not saved.
@@ -136,16 +136,16 @@ TEST_P(QuestionTest, NewClearsTheDocumentUnlessCancelled)
         EXPECT_EQ(list.texts(), kEmptyList);
         EXPECT_EQ(editor.document().CurrentRow, 1);
         EXPECT_EQ(editor.document().EndRow, 1);
-        EXPECT_EQ(editor.CurKey(), kNoKey);
-        EXPECT_FALSE(editor.EntryOpen());
+        EXPECT_EQ(probe.CurKey(), kNoKey);
+        EXPECT_FALSE(probe.EntryOpen());
         EXPECT_EQ(controls.pressedKeys(), std::vector<int>{});
         EXPECT_TRUE(editor.document().Saved);
         EXPECT_EQ(commandStates(), kStartUpStates);
     } else {
         EXPECT_EQ(editor.document().ScoreData, before);
         EXPECT_EQ(list.count(), int(GetParam().rows.size()) + 1);
-        EXPECT_EQ(editor.CurKey(), 12);
-        EXPECT_TRUE(editor.EntryOpen());
+        EXPECT_EQ(probe.CurKey(), 12);
+        EXPECT_TRUE(probe.EntryOpen());
         EXPECT_FALSE(editor.document().Saved);
     }
 }

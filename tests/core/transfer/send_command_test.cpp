@@ -165,7 +165,7 @@ TEST_P(SentFile, CarriesTheRowFramesAndTheTempoTheChipShouldGet)
     editor.mnuSent_Click();
 
     EXPECT_EQ(messages.shown(), GetParam().messages);
-    EXPECT_EQ(editor.WavePath(), wavePath());
+    EXPECT_EQ(probe.WavePath(), wavePath());
     const auto decoded = decodeFile(wavePath());
     ASSERT_TRUE(decoded.has_value()) << decoded.error();
     EXPECT_EQ(decoded->rows, GetParam().sent);
@@ -302,7 +302,7 @@ TEST_F(SendFixture, AFolderTextWithANulIsCutThere)
 
     editor.mnuSent_Click();
 
-    EXPECT_EQ(editor.WavePath(), folder + "temp.wav");
+    EXPECT_EQ(probe.WavePath(), folder + "temp.wav");
     EXPECT_TRUE(decodeFile(folder + "temp.wav").has_value());
 }
 

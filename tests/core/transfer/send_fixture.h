@@ -86,7 +86,7 @@ protected:
             return ::testing::AssertionFailure() << "repainted " << controls.repaintCount() - repaintsBefore << " times";
         if (list.selectedIndexes() != std::vector<int>{row - 1})
             return ::testing::AssertionFailure() << "row " << row << " is not the one selected";
-        if (editor.CurKey() != kNoKey || editor.CurLength() != kNoLength || !controls.pressedKeys().empty()
+        if (probe.CurKey() != kNoKey || probe.CurLength() != kNoLength || !controls.pressedKeys().empty()
             || !controls.pressedLengths().empty())
             return ::testing::AssertionFailure() << "a key or length is still chosen";
         return ::testing::AssertionSuccess();

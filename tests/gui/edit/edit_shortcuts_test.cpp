@@ -54,17 +54,20 @@ protected:
     MainWindow window{fakeServices()};
 };
 
-TEST_F(EditShortcutsTest, AShiftClickBlockIsTheSelectedRange)
+TEST_F(EditShortcutsTest, AShiftClickBlockIsTheBlockTheCommandsActOn)
 {
     clickRow(1);
-    clickRow(3, Qt::ShiftModifier);
-    EXPECT_EQ(editor().GetSelectedRange(), (SelectedRange{1, 3}));
+    clickRow(2, Qt::ShiftModifier);
     EXPECT_EQ(editor().document().CurrentRow, 1);
+    press(QKeyCombination(Qt::Key_Delete));
+    EXPECT_EQ(rows(), (std::vector<RowCode>{167}));
+    press(Qt::CTRL | Qt::Key_Z);
 
     // Selected from the end line up, the block counts as its first row alone.
     clickRow(4);
     clickRow(2, Qt::ShiftModifier);
-    EXPECT_EQ(editor().GetSelectedRange(), (SelectedRange{2, 2}));
+    press(QKeyCombination(Qt::Key_Delete));
+    EXPECT_EQ(rows(), (std::vector<RowCode>{123, 167}));
 }
 
 TEST_F(EditShortcutsTest, TheShortcutsRunTheEditCommands)
@@ -79,11 +82,10 @@ TEST_F(EditShortcutsTest, TheShortcutsRunTheEditCommands)
     clickRow(1);
     clickRow(2, Qt::ShiftModifier);
     press(Qt::CTRL | Qt::Key_C);
-    EXPECT_EQ(editor().CopyBuffer().size(), 2u) << "Ctrl+C copies";
 
     clickRow(4);
     press(Qt::CTRL | Qt::Key_V);
-    EXPECT_EQ(rows(), (std::vector<RowCode>{123, 145, 167, 123, 145})) << "Ctrl+V pastes";
+    EXPECT_EQ(rows(), (std::vector<RowCode>{123, 145, 167, 123, 145})) << "Ctrl+C copies, Ctrl+V pastes";
 
     clickRow(2);
     press(QKeyCombination(Qt::Key_Delete));

@@ -207,8 +207,8 @@ protected:
     StandInPath standIns;
     QWidget window;
     gui::HelpServices services{&window};
-    EditorState state;
-    Editor editor{ports(services), state};
+    Session session{ports(services)};
+    Editor editor{session};
 };
 
 const Message kCannotStart{QStringLiteral("起動できません"), MessageIcon::None, MessageButtons::Ok};

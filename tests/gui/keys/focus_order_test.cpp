@@ -79,12 +79,13 @@ TEST_F(FocusOrderTest, AComputerKeyHoldsItsButtonAloneUntilItIsReleased)
     QApplication::sendEvent(list, &repeat);
     QTest::keyPress(list, Qt::Key_X);  // a second key while one is held, as a second pointer would be
     EXPECT_TRUE(midiOut->takeMessages().empty()) << "a repeat or a second key sounds nothing";
-    EXPECT_EQ(window.editor().CurKey(), kNoKey) << "the key is chosen on release";
+    EXPECT_EQ(window.editor().document().EndRow, 1) << "the key is chosen on release";
 
     QTest::keyRelease(list, Qt::Key_X);
     QTest::keyRelease(list, Qt::Key_Z);
     EXPECT_FALSE(control(QStringLiteral("imgKey_5"))->isDown());
-    EXPECT_EQ(window.editor().CurKey(), 5);
+    EXPECT_EQ(control(QStringLiteral("imgKey_5"))->pixmap().toImage(), art::keyPicture(5, true).toImage()) << "chosen";
+    EXPECT_EQ(control(QStringLiteral("imgKey_6"))->pixmap().toImage(), art::keyPicture(6, false).toImage());
     EXPECT_EQ(window.editor().document().ScoreData[1].code, kPendingRow);
 
     // A key the list had before keeps its meaning: Delete removes the pending row.

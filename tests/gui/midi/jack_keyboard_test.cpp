@@ -2,6 +2,7 @@
 // window's real MIDI input: notes entered, refused while playing, a flood, an
 // unplugged keyboard, and the menu that lists it.
 
+#include "gui/art/artwork.h"
 #include "midi_window.h"
 #include "sound/key_message_queue.h"
 #include "sound/rtmidi_input.h"
@@ -199,7 +200,8 @@ TEST_F(JackKeyboardTest, AKeyboardUnpluggedWhileAKeyIsHeldLetsItGo)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !key(12)->isDown(); }, kArrivalMs));
     EXPECT_FALSE(window->midiKeyboard().heldKey().has_value());
     EXPECT_EQ(midiOut->messages.back(), 0x80u | 72u << 8) << "the key's sound ended";
-    EXPECT_EQ(window->editor().CurKey(), 12) << "released as by the mouse: the row waits for its length";
+    EXPECT_EQ(key(12)->pixmap().toImage(), art::keyPicture(12, true).toImage())
+        << "released as by the mouse: the key is chosen and the row waits for its length";
     EXPECT_EQ(menuEntries().second, QStringLiteral("なし"));
 
     // Chosen from a list opened before it went: a short message, and the editor goes on.

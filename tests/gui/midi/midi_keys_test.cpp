@@ -1,6 +1,7 @@
 // A MIDI keyboard at the window's keys, on an input the test plays directly: the keys
 // it presses are the buttons' own presses, with their sound, entry and refusals.
 
+#include "gui/art/artwork.h"
 #include "gui/shell/main_window_fixture.h"
 #include "midi_window.h"
 #include "gui/midi_keys.h"
@@ -48,7 +49,7 @@ TEST_F(MidiKeysTest, AKeyPlayedEntersAndSoundsAsTheButtonDoes)
     input->noteOn(76);  // a second key while one is held does nothing
     input->noteOff(76);
     input->noteOn(74, 0);  // velocity 0 lets go
-    EXPECT_EQ(window->editor().CurKey(), 14);
+    EXPECT_EQ(key(14)->pixmap().toImage(), art::keyPicture(14, true).toImage()) << "chosen";
     click(QStringLiteral("imgLen_5"));
     EXPECT_EQ(rows(), (std::vector<RowCode>{123, 145}));
     EXPECT_EQ(sounded(), (std::vector<int>{12, 14}));
@@ -96,7 +97,7 @@ TEST_F(MidiKeysTest, KeysAreRefusedWhilePlayingAndWhileADialogWaits)
     });
     dialog.exec();
     EXPECT_EQ(rows(), std::vector<RowCode>{123});
-    EXPECT_EQ(window->editor().CurKey(), kNoKey);
+    EXPECT_EQ(key(14)->pixmap().toImage(), art::keyPicture(14, false).toImage()) << "not chosen";
 }
 
 TEST_F(MidiKeysTest, TheMenuListsNoneAndEveryInputWithTheFirstDeviceChosen)

@@ -110,8 +110,8 @@ protected:
     QTemporaryDir runtimeDir_;
     std::optional<QByteArray> savedRuntimeDir_;
 
-    EditorState state;
-    Editor editor{ports(), state};
+    Session session{ports()};
+    Editor editor{session};
 };
 
 double msBetween(SteadyClock::time_point from, SteadyClock::time_point to)

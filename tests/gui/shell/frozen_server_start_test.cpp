@@ -73,8 +73,12 @@ TEST(FrozenSoundServer, TheSplashComesAtOnceAndTheWindowWithTheDeviceMessageWith
     EXPECT_LT(windowAt, options.serverLimit + 1500ms);
     EXPECT_EQ(messages->shown(),
               (std::vector<Message>{{msg::soundDeviceAtStart(OutputFailure::ServerNotAnswering), MessageIcon::Error}}));
-    EXPECT_FALSE(startUp.window().editor().MidiReady());
     EXPECT_FALSE(startUp.splash().isVisible());
+    // Silent: a note entered leaves play off, with nothing to play on.
+    startUp.window().editor().imgKey_MouseUp(12, MouseButton::Left);
+    startUp.window().editor().imgLen_MouseUp(3, MouseButton::Left);
+    EXPECT_EQ(startUp.window().editor().document().EndRow, 2);
+    EXPECT_FALSE(startUp.window().widgets().tool(ToolImage::Play)->isEnabled());
 }
 
 } // namespace

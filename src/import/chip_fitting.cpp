@@ -308,6 +308,8 @@ FittedMelody fitToChip(const Tune& tune)
         fitted.rows.push_back(noteCode(note.key, longestNoteWithin(note.length)));
         if (note.merges && report.mergedRows.size() < kMergedRowsNamed)
             report.mergedRows.push_back(int(fitted.rows.size()));
+        else if (note.merges)
+            report.moreMergedRows = true;
         ++notesPlaced;
         at = note.start + note.length;
     }

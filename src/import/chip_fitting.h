@@ -39,6 +39,7 @@ struct FittingReport {
     int notesQuantised = 0;        //!< note starts off the chosen sixteenths, moved to a free one
     int notesMerged = 0;           //!< notes with no sixteenth left, merged into the note before
     std::vector<int> mergedRows;   //!< the rows of the first kMergedRowsNamed notes merged into
+    bool moreMergedRows = false;   //!< notes merged into at further rows
     int notesLengthened = 0;       //!< notes shorter than half a sixteenth, given a sixteenth
     int notesShortened = 0;        //!< notes of no chip length, played at the next shorter one
                                    //!< with rests for the rest of their time

@@ -19,7 +19,7 @@ constexpr double kShiftFrom = 0.35;
 constexpr std::size_t kShiftWitnesses = 3;
 // What moving an ornament costs against moving a note of the beat.
 constexpr double kOrnamentWeight = 0.5;
-// Merging a note loses it: dearer than moving it by up to two sixteenths.
+// Merging a note loses it: dearer than moving it to either sixteenth beside it.
 constexpr double kMergeCost = 2;
 // Equal costs within this are equal: the earlier choice stays.
 constexpr double kCostEpsilon = 1e-9;
@@ -57,10 +57,7 @@ public:
     }
 
 private:
-    double at(std::size_t i) const
-    {
-        return double(std::clamp(onsets_[i].start, -kFarTick, kFarTick)) * placed_.sixteenthsPerTick;
-    }
+    double at(std::size_t i) const { return placed_.at(onsets_[i].start); }
 
     // Which sixteenth a shifted start takes: the one that leaves the start before it the
     // interval nearest its own sounding length. A 32nd rest after a held note is dropped, a
@@ -175,6 +172,11 @@ void measure(const std::vector<NoteOnset>& onsets, BeatPlacement& placed)
 }
 
 } // namespace
+
+double BeatPlacement::at(std::int64_t tick) const
+{
+    return double(std::clamp(tick, -kFarTick, kFarTick)) * sixteenthsPerTick;
+}
 
 BeatPlacement placeOnsets(const std::vector<NoteOnset>& onsets, int ticksPerQuarter, ValueFactor factor)
 {

@@ -20,6 +20,8 @@ namespace tw {
 struct BeatPlacement {
     ValueFactor factor;
     double sixteenthsPerTick = 0;
+    //! Where `tick` lies in sixteenths at this factor, before the grid's shifts.
+    double at(std::int64_t tick) const;
     std::vector<double> targets;          //!< each onset's place in sixteenths, on the grid it follows
     std::vector<std::int64_t> positions;  //!< each onset's sixteenth; a merged one has its note's
     std::vector<bool> merged;             //!< merged into the note placed before it

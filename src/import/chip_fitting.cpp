@@ -21,10 +21,9 @@ const double kPaceBand = std::log(1.16);
 // A sounding length this much short of a chip length was held for that length: ends played
 // a few milliseconds early.
 constexpr double kHeldSlack = 0.25;
-// A start this near its target was not moved.
-constexpr double kUnmoved = 1e-6;
-// Ticks near the 64-bit limit are far past any tune; held here, sixteenths stay exact enough.
-constexpr std::int64_t kFarTick = std::int64_t(1) << 40;
+// A start moved by less than this was not moved to be heard: 4 ms at 120, the tick some
+// programs put every note after its beat.
+constexpr double kUnmoved = 1.0 / 32;
 
 // The tune as it lies on the chip's sixteenths at one factor.
 struct GridNote {
@@ -39,7 +38,7 @@ struct Layout {
     std::vector<GridNote> notes;
     std::int64_t end = 0;     // in sixteenths
     std::int64_t rows = 0;
-    double error = 0;         // sixteenths between the rows' starts and the tune's
+    double error = 0;         // sixteenths moved in all, by the starts counted as moved
     int quantised = 0;
     int merged = 0;
     int lengthened = 0;
@@ -126,8 +125,10 @@ Layout layOut(const Tune& tune, const std::vector<NoteOnset>& onsets, const Beat
         if (!placed.merged[i]) {
             groups.push_back({i, onset.end, held, onset.key, false});
             const double moved = std::abs(double(placed.positions[i]) - placed.targets[i]);
-            laid.error += moved;
-            laid.quantised += moved > kUnmoved ? 1 : 0;
+            if (moved >= kUnmoved) {
+                laid.error += moved;
+                ++laid.quantised;
+            }
             continue;
         }
         Group& into = groups.back();
@@ -140,7 +141,7 @@ Layout layOut(const Tune& tune, const std::vector<NoteOnset>& onsets, const Beat
         ++laid.merged;
     }
 
-    const double tuneEnd = double(std::clamp<std::int64_t>(tune.end, 0, kFarTick)) * placed.sixteenthsPerTick;
+    const double tuneEnd = placed.at(tune.end);
     // The tune's end counts from the sixteenth it nearly reaches: a file's end a moment after
     // the last bar adds no rest.
     const std::int64_t endSixteenth

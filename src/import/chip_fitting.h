@@ -36,7 +36,8 @@ struct FittingReport {
     int chordNotesJoined = 0;      //!< notes begun within a few ticks of another, one start with it
     int shortValuesRounded = 0;    //!< lone notes or rests shorter than a sixteenth, rounded to
                                    //!< none or one, the notes after them moving with them
-    int notesQuantised = 0;        //!< note starts off the chosen sixteenths, moved to a free one
+    int notesQuantised = 0;        //!< note starts off the chosen sixteenths by a 32nd of one or
+                                   //!< more, moved to a free one
     int notesMerged = 0;           //!< notes with no sixteenth left, merged into the note before
     std::vector<int> mergedRows;   //!< the rows of the first kMergedRowsNamed notes merged into
     bool moreMergedRows = false;   //!< notes merged into at further rows
@@ -47,8 +48,8 @@ struct FittingReport {
     int rows = 0;
     bool rowsCut = false;          //!< the tune went on past row kMaxRows
     bool restUnread = false;       //!< the reader left the line's notes past kMaxLineNotes unread
-    std::int64_t timingErrorMs = 0;  //!< how far the rows' note starts lie from the tune's, at
-                                     //!< the chosen tempo's beat
+    std::int64_t timingErrorMs = 0;  //!< how far those starts moved in all, at the chosen
+                                     //!< tempo's beat
     friend bool operator==(const FittingReport&, const FittingReport&) = default;
 };
 

@@ -7,7 +7,8 @@
 
 namespace tw::cli {
 
-//! One line per fact: where the line came from, what the fitting chose and changed.
+//! One line per fact: where the line came from, then the tempo against the source's and the
+//! steps that changed notes, the same steps with the same figures as the window's report.
 QStringList importReportLines(const ImportedMelody& melody, const QString& title);
 
 } // namespace tw::cli

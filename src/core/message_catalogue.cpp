@@ -1,5 +1,7 @@
 #include "core/message_catalogue.h"
 
+#include "import/import_summary.h"
+
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -155,22 +157,66 @@ QString sourceLine(const Ringtone& ringtone)
         + QStringLiteral("曲目") + quoted(ringtone.tune.title);
 }
 
-// What reading the source left out: the drums and the notes beneath the line of a MIDI file.
-QStringList sourceSteps(const MidiLineFacts& facts)
-{
-    QStringList steps;
-    if (facts.drumNotes > 0)
-        steps << QStringLiteral("省いたドラムの音：") + count(facts.drumNotes);
-    if (facts.notesBeneath > 0)
-        steps << QStringLiteral("高い音に重なって省いた音：") + count(facts.notesBeneath);
-    return steps;
-}
-
-QStringList sourceSteps(const Ringtone&) { return {}; }
-
 QString factorText(ValueFactor factor)
 {
     return factor.per > 1 ? QStringLiteral("1/") + count(factor.per) : count(factor.times) + u'倍';
+}
+
+// The tempo chosen, the note values where they changed, and how the rows' speed compares with
+// the source's: "テンポ：120（元の曲 125 より 4% 遅い）".
+QString tempoLine(const ImportSummary& summary)
+{
+    QString line = QStringLiteral("テンポ：") + count(summary.tempo);
+    if (summary.factor != ValueFactor{})
+        line += QStringLiteral("、音の長さ") + factorText(summary.factor);
+    line += summary.tempoChanges ? QStringLiteral("（元の曲の平均 ") : QStringLiteral("（元の曲 ");
+    line += count(summary.sourceBpm);
+    if (summary.speedPercent == 0)
+        return line + QStringLiteral(" と同じ速さ）");
+    return line + QStringLiteral(" より ") + count(std::abs(summary.speedPercent))
+        + (summary.speedPercent > 0 ? QStringLiteral("% 速い）") : QStringLiteral("% 遅い）"));
+}
+
+QString rowsText(const ImportStepDone& done)
+{
+    QStringList rows;
+    for (const int row : done.rows)
+        rows << count(row) + QStringLiteral("行目");
+    if (done.moreRows)
+        rows << QStringLiteral("ほか");
+    return rows.join(u'、');
+}
+
+QString stepLine(const ImportStepDone& done)
+{
+    switch (done.step) {
+    case ImportStep::DrumNotesLeftOut:
+        return QStringLiteral("省いたドラムの音：") + count(done.count);
+    case ImportStep::NotesBeneath:
+        return QStringLiteral("高い音に重なって省いた音：") + count(done.count);
+    case ImportStep::ChordNotesJoined:
+        return QStringLiteral("ほぼ同時に始まり1つにまとめた音：") + count(done.count);
+    case ImportStep::OctaveShift:
+        return QStringLiteral("曲全体のオクターブ移動：") + (done.count > 0 ? u'+' + count(done.count) : count(done.count));
+    case ImportStep::NotesMovedByOctave:
+        return QStringLiteral("1音ずつオクターブを移した音：") + count(done.count);
+    case ImportStep::ShortValuesRounded:
+        return QStringLiteral("16分音符より短い音や休符を丸めた所：") + count(done.count);
+    case ImportStep::NotesQuantised:
+        return QStringLiteral("16分音符の位置に合わせた音：") + count(done.count) + QStringLiteral("（ずれは合計 ")
+            + QString::number(done.milliseconds) + QStringLiteral(" ms）");
+    case ImportStep::NotesMerged:
+        return QStringLiteral("16分音符が足りずに前の音にまとめた音：") + count(done.count) + u'（' + rowsText(done) + u'）';
+    case ImportStep::NotesLengthened:
+        return QStringLiteral("16分音符に延ばした音：") + count(done.count);
+    case ImportStep::NotesShortened:
+        return QStringLiteral("短くして休符を続けた音：") + count(done.count);
+    case ImportStep::NotesCut:
+        return QStringLiteral("500行を超えて省いた音：") + count(done.count);
+    case ImportStep::RestUnread:
+        return QStringLiteral("読まずに残した部分：") + count(done.count) + QStringLiteral("音より後");
+    }
+    return {};
 }
 
 } // namespace
@@ -184,35 +230,17 @@ Message importFailure(const QString& path, const ImportFailure& failure)
 
 Message importReport(const ImportedMelody& melody)
 {
-    const FittingReport& report = melody.fitted.report;
+    const ImportSummary summary = importSummary(melody);
     QStringList lines{QStringLiteral("インポートしました。"), QString()};
     lines << std::visit([](const auto& source) { return sourceLine(source); }, melody.source);
-    lines << QStringLiteral("テンポ：") + count(report.tempo) + QStringLiteral("（元の曲は ")
-            + QString::number(report.sourceBpm, 'f', 0) + u'）';
-    // Each step that changed notes, in the order the import took them; steps that changed
-    // nothing are left out.
-    if (report.factor != ValueFactor{})
-        lines << QStringLiteral("音の長さ：") + factorText(report.factor);
-    lines << std::visit([](const auto& source) { return sourceSteps(source); }, melody.source);
-    if (report.octaveShift != 0)
-        lines << QStringLiteral("曲全体のオクターブ移動：")
-                + (report.octaveShift > 0 ? u'+' + count(report.octaveShift) : count(report.octaveShift));
-    const std::pair<const char16_t*, int> steps[] = {
-        {u"1音ずつオクターブを移した音：", report.notesMovedByOctave},
-        {u"16分音符の位置に合わせた音：", report.notesQuantised},
-        {u"同じ16分音符にまとめた音：", report.notesMerged},
-        {u"16分音符に延ばした音：", report.notesLengthened},
-        {u"短くして休符を続けた音：", report.notesShortened},
-        {u"500行を超えて省いた音：", report.notesCut},
-    };
-    for (const auto& [text, notes] : steps)
-        if (notes > 0)
-            lines << QString::fromUtf16(text) + count(notes);
-    if (report.notesQuantised > 0)
-        lines << QStringLiteral("位置のずれ：合計 ") + QString::number(report.timingErrorMs) + QStringLiteral(" ms");
-    if (report.restUnread)
-        lines << QStringLiteral("読まずに残した部分：") + count(kMaxLineNotes) + QStringLiteral("音より後");
-    lines << QStringLiteral("行数：") + count(report.rows);
+    lines << tempoLine(summary);
+    if (summary.tempoChanges)
+        lines << QStringLiteral("元の曲のテンポの変化：") + count(summary.tempoChanges->count) + QStringLiteral("回（")
+                + count(summary.tempoChanges->slowest) + u'～' + count(summary.tempoChanges->fastest) + u'）';
+    // Each step that changed notes, in the order the import took them.
+    for (const ImportStepDone& done : summary.steps)
+        lines << stepLine(done);
+    lines << QStringLiteral("行数：") + count(summary.rows);
     return {lines.join(QStringLiteral("\r\n")), MessageIcon::Information};
 }
 

@@ -96,7 +96,8 @@ inline const QString kImportCaption = QStringLiteral("インポート");
 Message importFailure(const QString& path, const ImportFailure& failure);
 
 //! What importing did to fit the tune to the chip: where the line came from, the tempo and the
-//! note values chosen, and each step that changed notes, with how many.
+//! note values chosen, how much faster or slower than the source they play, the source's tempo
+//! changes, and each step that changed notes, with how many: the command line's steps and figures.
 Message importReport(const ImportedMelody& melody);
 
 //! The lines of a file to choose from, as the options list them: the first is the one taken

@@ -1,6 +1,8 @@
 #include "import/chip_fitting.h"
 
 #include "codecs/midi/midi_messages.h"
+#include "import/beat_placement.h"
+#include "import/note_onsets.h"
 
 #include <algorithm>
 #include <bit>
@@ -13,56 +15,34 @@ namespace {
 
 // Paces this close to the nearest one count as equal: the source's own values win among them.
 const double kNearEqualPace = std::log(1.02);
+// "About 15 %": the widest gap between the chip's tempos at some factor is 15.5 % either way
+// (a source at 104 lies between 90 and 120), so every source has a pair this near.
+const double kPaceBand = std::log(1.16);
+// A sounding length this much short of a chip length was held for that length: ends played
+// a few milliseconds early.
+constexpr double kHeldSlack = 0.25;
+// A start moved by less than this was not moved to be heard: 4 ms at 120, the tick some
+// programs put every note after its beat.
+constexpr double kUnmoved = 1.0 / 32;
 
 // The tune as it lies on the chip's sixteenths at one factor.
 struct GridNote {
     std::int64_t start;       // in sixteenths
     std::int64_t length;      // in sixteenths, at least 1, at most up to the next note
-    std::int64_t sourceEnd;   // the tick its length was taken from
     int key;
-    bool moved;               // its source note lay off the grid
+    bool merges;              // notes were merged into it
 };
 
-struct Placement {
-    ValueFactor factor;
+struct Layout {
+    const BeatPlacement* placed = nullptr;
     std::vector<GridNote> notes;
     std::int64_t end = 0;     // in sixteenths
     std::int64_t rows = 0;
-    double error = 0;         // sixteenths between the rows' starts and ends and the tune's
+    double error = 0;         // sixteenths moved in all, by the starts counted as moved
     int quantised = 0;
     int merged = 0;
     int lengthened = 0;
     int shortened = 0;
-    int changed = 0;          // notes any of these steps changed, each counted once
-    // A note merged away or cut short loses its value; one moved onto the grid or lengthened
-    // to a sixteenth keeps it. Where every factor changes every note, as in a played
-    // performance, a grid that loses values is not the tune's.
-    int cost() const { return changed + merged + shortened; }
-};
-
-// Ticks as the chip's sixteenths at one factor: a sixteenth of the source is a quarter of
-// ticksPerQuarter, and becomes times / per sixteenths of the chip.
-class Grid {
-public:
-    Grid(int ticksPerQuarter, ValueFactor factor)
-        : times_(4 * std::int64_t(factor.times)), per_(std::int64_t(ticksPerQuarter) * factor.per)
-    {
-    }
-    std::int64_t nearest(std::int64_t tick) const { return (2 * held(tick) * times_ + per_) / (2 * per_); }
-    bool on(std::int64_t tick) const { return held(tick) * times_ % per_ == 0; }
-    double distance(std::int64_t sixteenths, std::int64_t tick) const
-    {
-        return double(std::abs(sixteenths * per_ - held(tick) * times_)) / double(per_);
-    }
-
-private:
-    // A file's delta times can add up to ticks near the 64-bit limit, far past any tune; they
-    // are held at this far tick, so the grid's products stay well inside 64 bits.
-    static constexpr std::int64_t kFarTick = std::int64_t(1) << 40;
-    static std::int64_t held(std::int64_t tick) { return std::clamp(tick, -kFarTick, kFarTick); }
-
-    std::int64_t times_;
-    std::int64_t per_;
 };
 
 constexpr int kShiftRange = 11;  // octaves either way: more than MIDI's 128 notes span
@@ -98,6 +78,18 @@ int longestNoteWithin(std::int64_t sixteenths)
     return 0;
 }
 
+// The length a note held for `held` sixteenths before a rest was written as: the shortest chip
+// length it fills, as a note held for 80 or 90 % of its value is that value; beyond the
+// longest, its own length.
+std::int64_t heldValue(double held)
+{
+    const double least = held - kHeldSlack;
+    for (int length = 0; length < kLengthCount; ++length)
+        if (NoteDurations[std::size_t(length)] >= least)
+            return NoteDurations[std::size_t(length)];
+    return std::llround(held);
+}
+
 // The rest rows a silence of `sixteenths` takes: whole rests, then one of each shorter rest
 // its remainder needs.
 std::int64_t restRowCount(std::int64_t sixteenths)
@@ -106,57 +98,83 @@ std::int64_t restRowCount(std::int64_t sixteenths)
     return sixteenths / longest + std::popcount(std::uint64_t(sixteenths % longest));
 }
 
-Placement place(const Tune& tune, const std::vector<int>& keys, ValueFactor factor)
+// A gap of at least a quarter of the interval between two starts is a rest; a shorter one is
+// how the note was played.
+bool leavesRest(std::int64_t start, std::int64_t end, std::int64_t next)
 {
-    const Grid grid(tune.ticksPerQuarter, factor);
-    Placement placed;
-    placed.factor = factor;
-    for (std::size_t i = 0; i < tune.notes.size(); ++i) {
-        const TuneNote& note = tune.notes[i];
-        const bool moved = !grid.on(note.start) || !grid.on(note.end);
-        placed.quantised += moved ? 1 : 0;
-        placed.changed += moved ? 1 : 0;
-        const std::int64_t start = grid.nearest(note.start);
-        const std::int64_t length = grid.nearest(note.end) - start;
-        placed.error += grid.distance(start, note.start);
-        if (!placed.notes.empty() && placed.notes.back().start == start) {
-            // Notes on one sixteenth become one: the highest key for as long as the longest.
-            ++placed.merged;
-            placed.changed += moved ? 0 : 1;
-            GridNote& into = placed.notes.back();
-            into.key = std::max(into.key, keys[i]);
-            if (length > into.length) {
-                into.length = length;
-                into.sourceEnd = note.end;
+    return 4 * (next - end) >= next - start;
+}
+
+Layout layOut(const Tune& tune, const std::vector<NoteOnset>& onsets, const BeatPlacement& placed)
+{
+    Layout laid;
+    laid.placed = &placed;
+    // Onsets merged into a note: it sounds until the last of them ends, in the key of the one
+    // held longest (the note a grace note leads to), the earlier of equals.
+    struct Group {
+        std::size_t first;
+        std::int64_t end;
+        std::int64_t held;
+        int key;
+        bool merges;
+    };
+    std::vector<Group> groups;
+    for (std::size_t i = 0; i < onsets.size(); ++i) {
+        const NoteOnset& onset = onsets[i];
+        const std::int64_t held = onset.end - onset.start;
+        if (!placed.merged[i]) {
+            groups.push_back({i, onset.end, held, onset.key, false});
+            const double moved = std::abs(double(placed.positions[i]) - placed.targets[i]);
+            if (moved >= kUnmoved) {
+                laid.error += moved;
+                ++laid.quantised;
             }
             continue;
         }
-        placed.notes.push_back({start, length, note.end, keys[i], moved});
-    }
-    // Each note's end, now that the next note's start is known.
-    std::int64_t at = 0;
-    for (std::size_t i = 0; i < placed.notes.size(); ++i) {
-        GridNote& note = placed.notes[i];
-        placed.rows += restRowCount(note.start - at);
-        const bool lengthened = note.length < 1;
-        if (lengthened) {
-            note.length = 1;
-            ++placed.lengthened;
+        Group& into = groups.back();
+        into.end = std::max(into.end, onset.end);
+        into.merges = true;
+        if (held > into.held) {
+            into.held = held;
+            into.key = onset.key;
         }
-        if (i + 1 < placed.notes.size())
-            note.length = std::min(note.length, placed.notes[i + 1].start - note.start);
-        const std::int64_t playable = NoteDurations[std::size_t(longestNoteWithin(note.length))];
-        const bool shortened = playable != note.length;
-        placed.shortened += shortened ? 1 : 0;
-        placed.changed += (lengthened || shortened) && !note.moved ? 1 : 0;
-        note.length = playable;
-        placed.error += grid.distance(note.start + note.length, note.sourceEnd);
-        placed.rows += 1;
-        at = note.start + note.length;
+        ++laid.merged;
     }
-    placed.end = std::max(at, grid.nearest(tune.end));
-    placed.rows += restRowCount(placed.end - at);
-    return placed;
+
+    const double tuneEnd = placed.at(tune.end);
+    // The tune's end counts from the sixteenth it nearly reaches: a file's end a moment after
+    // the last bar adds no rest.
+    const std::int64_t endSixteenth
+        = onsets.empty() ? 0 : std::int64_t(std::floor(tuneEnd - placed.phases.back() + kHeldSlack));
+    std::int64_t at = 0;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const Group& group = groups[g];
+        const NoteOnset& first = onsets[group.first];
+        const std::int64_t start = placed.positions[group.first];
+        const double held = double(group.end - first.start) * placed.sixteenthsPerTick;
+        std::int64_t length = 0;
+        bool fromHeld = false;
+        if (g + 1 < groups.size()) {
+            const std::int64_t nextTick = onsets[groups[g + 1].first].start;
+            const std::int64_t room = placed.positions[groups[g + 1].first] - start;
+            fromHeld = leavesRest(first.start, group.end, nextTick);
+            length = fromHeld ? std::clamp<std::int64_t>(heldValue(held), 1, room) : room;
+        } else {
+            // The last note: as held, whatever follows it. Files end at the last note's
+            // release, at the bar's end or after another voice's last note.
+            fromHeld = true;
+            length = std::max<std::int64_t>(heldValue(held), 1);
+        }
+        laid.lengthened += fromHeld && held < 0.5 ? 1 : 0;
+        const std::int64_t playable = NoteDurations[std::size_t(longestNoteWithin(length))];
+        laid.shortened += playable != length ? 1 : 0;
+        laid.rows += restRowCount(start - at) + 1;
+        laid.notes.push_back({start, playable, group.key, group.merges});
+        at = start + playable;
+    }
+    laid.end = std::max(at, endSixteenth);
+    laid.rows += restRowCount(laid.end - at);
+    return laid;
 }
 
 // The source's pace in quarters a minute: the mean of its tempos in ratio, each weighed by how
@@ -176,6 +194,19 @@ double sourcePace(const Tune& tune)
     return seconds > 0 ? std::exp(weighedLog / seconds) : tune.tempos.front().bpm;
 }
 
+// The source's tempos while the tune plays: how often it changes and between which.
+void describeTempos(const Tune& tune, FittingReport& report)
+{
+    const std::int64_t end = tune.notes.empty() ? tune.end : std::max(tune.end, tune.notes.back().end);
+    report.slowestBpm = report.fastestBpm = tune.tempos.front().bpm;
+    for (std::size_t i = 1; i < tune.tempos.size() && tune.tempos[i].tick < end; ++i) {
+        const double bpm = tune.tempos[i].bpm;
+        report.tempoChanges += bpm != tune.tempos[i - 1].bpm ? 1 : 0;
+        report.slowestBpm = std::min(report.slowestBpm, bpm);
+        report.fastestBpm = std::max(report.fastestBpm, bpm);
+    }
+}
+
 void appendRests(std::vector<RowCode>& rows, std::int64_t sixteenths)
 {
     for (int rest = kRestCount - 1; rest >= 0 && rows.size() < std::size_t(kMaxRows); --rest)
@@ -185,7 +216,45 @@ void appendRests(std::vector<RowCode>& rows, std::int64_t sixteenths)
         }
 }
 
+struct Choice {
+    const Layout* laid;
+    int tempo;
+    double paceDistance;   // |ln(factor × source bpm ÷ tempo)|
+    double scaling;        // |ln factor|: 0 keeps the source's values
+    int tier;              // 0 near the pace on the tune's own grid, 1 on it further off,
+                           // 2 near the pace off it, 3 neither
+};
+
+Choice choose(const std::vector<Layout>& layouts, double pace)
+{
+    std::vector<Choice> choices;
+    for (const Layout& laid : layouts) {
+        const double factor = double(laid.placed->factor.times) / laid.placed->factor.per;
+        const bool ownGrid = laid.placed->wholeShare >= kWholeShareOfOwnGrid;
+        for (const TempoItem& item : TempoItems) {
+            const double distance = std::abs(std::log(factor * pace / item.bpm));
+            const int tier = (ownGrid ? 0 : 2) + (distance <= kPaceBand ? 0 : 1);
+            choices.push_back({&laid, item.bpm, distance, std::abs(std::log(factor)), tier});
+        }
+    }
+    const int tier = std::ranges::min(choices, {}, &Choice::tier).tier;
+    std::erase_if(choices, [&](const Choice& c) { return c.tier != tier; });
+    const int lost = std::ranges::min(choices, {}, [](const Choice& c) { return c.laid->placed->lostValues; })
+                         .laid->placed->lostValues;
+    std::erase_if(choices, [&](const Choice& c) { return c.laid->placed->lostValues != lost; });
+    const double nearest = std::ranges::min(choices, {}, &Choice::paceDistance).paceDistance;
+    return std::ranges::min(choices, {}, [&](const Choice& c) {
+        return std::tuple(c.paceDistance > nearest + kNearEqualPace, c.scaling, c.paceDistance, c.laid->rows);
+    });
+}
+
 } // namespace
+
+int speedChangePercent(const FittingReport& report)
+{
+    const double played = double(report.tempo) * report.factor.per / report.factor.times;
+    return report.sourceBpm > 0 ? int(std::lround(100 * (played / report.sourceBpm - 1))) : 0;
+}
 
 FittedMelody fitToChip(const Tune& tune)
 {
@@ -206,57 +275,49 @@ FittedMelody fitToChip(const Tune& tune)
         keys.push_back(key);
     }
 
-    std::vector<Placement> placements;
+    const NoteOnsets found = noteOnsets(tune.notes, keys, tune.ticksPerQuarter);
+    std::vector<BeatPlacement> placements;
     for (const ValueFactor factor : kValueFactors)
-        placements.push_back(place(tune, keys, factor));
-    const auto leastCost = std::ranges::min(placements, {}, &Placement::cost).cost();
+        placements.push_back(placeOnsets(found.onsets, tune.ticksPerQuarter, factor));
+    std::vector<Layout> layouts;
+    for (const BeatPlacement& placed : placements)
+        layouts.push_back(layOut(tune, found.onsets, placed));
 
-    struct Choice {
-        const Placement* placed;
-        int tempo;
-        double paceDistance;   // |ln(factor × source bpm ÷ tempo)|
-        double scaling;        // |ln factor|: 0 keeps the source's values
-    };
     const double pace = sourcePace(tune);
-    std::vector<Choice> choices;
-    for (const Placement& placed : placements) {
-        if (placed.cost() != leastCost)
-            continue;
-        const double factor = double(placed.factor.times) / placed.factor.per;
-        for (const TempoItem& item : TempoItems)
-            choices.push_back({&placed, item.bpm, std::abs(std::log(factor * pace / item.bpm)),
-                               std::abs(std::log(factor))});
-    }
-    const double nearest = std::ranges::min(choices, {}, &Choice::paceDistance).paceDistance;
-    const Choice& best = std::ranges::min(choices, {}, [&](const Choice& c) {
-        return std::tuple(c.paceDistance > nearest + kNearEqualPace, c.scaling, c.paceDistance, c.placed->rows);
-    });
+    const Choice best = choose(layouts, pace);
+    const Layout& laid = *best.laid;
 
-    const Placement& placed = *best.placed;
     report.tempo = fitted.tempo = best.tempo;
-    report.factor = placed.factor;
+    report.factor = laid.placed->factor;
     report.sourceBpm = pace;
-    report.timingErrorMs = std::llround(placed.error * 15000.0 / best.tempo);
-    report.notesQuantised = placed.quantised;
-    report.notesMerged = placed.merged;
-    report.notesLengthened = placed.lengthened;
-    report.notesShortened = placed.shortened;
+    describeTempos(tune, report);
+    report.chordNotesJoined = found.notesJoined;
+    report.shortValuesRounded = laid.placed->shifts;
+    report.timingErrorMs = std::llround(laid.error * 15000.0 / best.tempo);
+    report.notesQuantised = laid.quantised;
+    report.notesMerged = laid.merged;
+    report.notesLengthened = laid.lengthened;
+    report.notesShortened = laid.shortened;
     report.restUnread = tune.restUnread;
 
     std::int64_t at = 0;
     int notesPlaced = 0;
-    for (const GridNote& note : placed.notes) {
+    for (const GridNote& note : laid.notes) {
         appendRests(fitted.rows, note.start - at);
         if (fitted.rows.size() >= std::size_t(kMaxRows))
             break;
         fitted.rows.push_back(noteCode(note.key, longestNoteWithin(note.length)));
+        if (note.merges && report.mergedRows.size() < kMergedRowsNamed)
+            report.mergedRows.push_back(int(fitted.rows.size()));
+        else if (note.merges)
+            report.moreMergedRows = true;
         ++notesPlaced;
         at = note.start + note.length;
     }
-    if (notesPlaced == int(placed.notes.size()))
-        appendRests(fitted.rows, placed.end - at);
-    report.notesCut = int(placed.notes.size()) - notesPlaced;
-    report.rowsCut = placed.rows > kMaxRows || tune.restUnread;
+    if (notesPlaced == int(laid.notes.size()))
+        appendRests(fitted.rows, laid.end - at);
+    report.notesCut = int(laid.notes.size()) - notesPlaced;
+    report.rowsCut = laid.rows > kMaxRows || tune.restUnread;
     report.rows = int(fitted.rows.size());
     return fitted;
 }

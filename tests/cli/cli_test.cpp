@@ -357,18 +357,26 @@ TEST_F(CliTest, ImportWritesTheFittedMelodyAndTellsHow)
     EXPECT_EQ(run.err.toStdString(),
               "source: RTTTL ringtone 2 of 2\n"
               "title: Scale\n"
-              "tempo: 120 (the source plays at 120 beats per minute)\n"
-              "note values: kept\n"
-              "octave shift of the whole tune: 0\n"
-              "notes moved by octaves one by one: 0\n"
-              "notes moved onto the sixteenths: 0 (starts and ends 0 ms from the tune's in all)\n"
-              "notes merged on one sixteenth: 0\n"
-              "notes lengthened to a sixteenth: 0\n"
-              "notes shortened, rests after them: 0\n"
-              "notes dropped past row 500: 0\n"
+              "tempo: 120 (as fast as the source at 120 beats per minute)\n"
               "rows: 5\n");
     // c5 is MIDI note 72, key 12, which melody files call O4C.
     EXPECT_EQ(contents(out).toStdString(), "'title=Scale\r\n'tempo=120\r\nO4C4\r\nO4D8\r\nO4E8\r\nR4\r\nO4G2\r\n");
+}
+
+// The steps and figures the window's report shows for the same ringtone.
+TEST_F(CliTest, ImportTellsHowMuchSlowerAndWhatWasRounded)
+{
+    const QString in = file(QStringLiteral("elise.txt"),
+                            "FurElise:d=8,o=5,b=125:32p,e6,d#6,e6,d#6,e6,b,d6,c6,4a.,32p,c,e,a,4b.,32p,e,g#,b,"
+                            "4c.6,32p,e,e6,d#6,e6,d#6,e6,b,d6,c6,4a.,32p,c,e,a,4b.,32p,d,c6,b,2a");
+    const CliRun run = runCli({QStringLiteral("import"), in, path(QStringLiteral("out.tun"))});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err.toStdString(),
+              "source: RTTTL ringtone 1 of 1\n"
+              "title: FurElise\n"
+              "tempo: 120 (4% slower than the source at 125 beats per minute)\n"
+              "notes or rests shorter than a sixteenth rounded: 6\n"
+              "rows: 35\n");
 }
 
 TEST_F(CliTest, ImportCutsAt500RowsWithTheOpenCommandsMessage)

@@ -103,7 +103,8 @@ TEST(ChipFitting, APlayedPerformanceIsQuantisedInBeatsToItsOwnValues)
     EXPECT_EQ(fitted.tempo, 120);
     EXPECT_EQ(fitted.report.factor, (ValueFactor{1, 1}));
     EXPECT_EQ(fitted.rows, rowsOf(kBars, {1, 1}));
-    EXPECT_EQ(fitted.report.notesQuantised, int(played.notes.size()));
+    EXPECT_EQ(fitted.report.notesQuantised, int(played.notes.size()) - 2)
+        << "all but the one played on its sixteenth and the one 3 ms off it";
     EXPECT_GT(fitted.report.timingErrorMs, 0);
     EXPECT_EQ(fitted.report.notesMerged + fitted.report.notesShortened + fitted.report.notesLengthened, 0);
 }

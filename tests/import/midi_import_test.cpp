@@ -53,7 +53,7 @@ struct ImportCase {
     std::vector<RowCode> rows;
     int tempo;
     ValueFactor factor;
-    FittingReport report;   // tempo, factor, pace, rows and timing error are checked apart
+    FittingReport report;   // tempo, factor, the source's tempos, rows and timing error are checked apart
     MidiVoice chosen;
     int drumNotes;
     int notesBeneath;
@@ -105,22 +105,22 @@ TEST(MidiImport, FitsTheChosenLine)
                       + notes({note(0, 36, 0, 480), note(0, 38, 480, 960), note(0, 40, 960, 1440),
                                note(0, 96, 1440, 1920)}), 1920),
          {}, {123, 143, 163, 243}, 120, {1, 1}, {.octaveShift = 3, .notesMovedByOctave = 1}, {1, 1, 4}, 0, 0, 0},
-        {"a note of three whole notes and two whole notes: both kept as values at a quarter of them",
+        {"a note of three whole notes and two whole notes: whole notes and rests at the source's pace",
          QStringLiteral("0, 1, 480"),
          track(1, QStringList{kTempo120} + notes({note(0, 72, 0, 5760), note(0, 74, 5760, 9600)}), 9600),
-         {}, {126, 145}, 60, {1, 4}, {}, {1, 1, 2}, 0, 0, 0},
+         {}, {127, 994, 994, 147, 994}, 120, {1, 1}, {.notesShortened = 2}, {1, 1, 2}, 0, 0, 0},
         {"a note of five quarters: the longest length it fills, a rest for the rest",
          QStringLiteral("0, 1, 480"),
          track(1, QStringList{kTempo120} + notes({note(0, 72, 0, 2400), note(0, 74, 2400, 2880)}), 2880),
          {}, {127, 992, 143}, 120, {1, 1}, {.notesShortened = 1}, {1, 1, 2}, 0, 0, 0},
-        {"a grace note on the same sixteenth as the next note merges into the higher one",
+        {"a note begun 20 ticks before the next is one start with it, the higher",
          QStringLiteral("0, 1, 480"),
          track(1, QStringList{kTempo120} + notes({note(0, 74, 0, 20), note(0, 72, 20, 480)}), 480),
-         {}, {143}, 120, {1, 1}, {.notesQuantised = 2, .notesMerged = 1}, {1, 1, 2}, 0, 0, 0},
+         {}, {143}, 120, {1, 1}, {.chordNotesJoined = 1}, {1, 1, 2}, 0, 0, 0},
         {"clicks of 20 ticks: each a sixteenth, with rests up to the next",
          QStringLiteral("0, 1, 480"),
          track(1, QStringList{kTempo120} + notes({note(0, 72, 0, 20), note(0, 72, 480, 500)}), 960),
-         {}, {120, 991, 990, 120, 991, 990}, 120, {1, 1}, {.notesQuantised = 2, .notesLengthened = 2}, {1, 1, 2}, 0, 0, 0},
+         {}, {120, 991, 990, 120, 991, 990}, 120, {1, 1}, {.notesLengthened = 2}, {1, 1, 2}, 0, 0, 0},
     };
     for (const ImportCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,7 +135,9 @@ TEST(MidiImport, FitsTheChosenLine)
         report.rows = 0;
         report.tempo = 0;
         report.factor = {};
-        report.sourceBpm = 0;
+        EXPECT_EQ(report.tempoChanges, c.tempoChanges);
+        report.sourceBpm = report.slowestBpm = report.fastestBpm = 0;
+        report.tempoChanges = 0;
         report.timingErrorMs = 0;
         EXPECT_EQ(report, c.report);
         const auto& facts = std::get<MidiLineFacts>(melody->source);

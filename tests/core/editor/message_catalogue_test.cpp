@@ -110,5 +110,47 @@ INSTANTIATE_TEST_SUITE_P(, ReadingReportTest, ::testing::Values(
     ReportCase{"TitleCutAndInvalid", true, false, QStringLiteral("bad"), {kTitleLimit}, invalidLines(QStringLiteral("bad"))}),
     test::caseName);
 
+// The import's report: the tempo against the source's in words a user reads at once, the
+// source's tempo changes, and every step that changed notes with its figures.
+TEST(ImportReportMessage, TellsTheTempoAgainstTheSourceAndEachStep)
+{
+    const struct {
+        const char* name;
+        FittingReport report;
+        QStringList lines;   // after the line of the source
+    } cases[] = {
+        {"slower in its own values", {.tempo = 120, .sourceBpm = 125, .rows = 35},
+         {QStringLiteral("テンポ：120（元の曲 125 より 4% 遅い）")}},
+        {"faster", {.tempo = 150, .sourceBpm = 140.4, .rows = 35}, {QStringLiteral("テンポ：150（元の曲 140 より 7% 速い）")}},
+        {"in doubled values: 150 plays a source at 80 slower", {.tempo = 150, .factor = {2, 1}, .sourceBpm = 80, .rows = 35},
+         {QStringLiteral("テンポ：150、音の長さ2倍（元の曲 80 より 6% 遅い）")}},
+        {"halved and as fast", {.tempo = 60, .factor = {1, 2}, .sourceBpm = 120.3, .rows = 35},
+         {QStringLiteral("テンポ：60、音の長さ1/2（元の曲 120 と同じ速さ）")}},
+        {"a source whose tempo changes: its mean, and the changes named",
+         {.tempo = 120, .sourceBpm = 115.2, .tempoChanges = 2, .slowestBpm = 100, .fastestBpm = 140.0001, .rows = 35},
+         {QStringLiteral("テンポ：120（元の曲の平均 115 より 4% 速い）"), QStringLiteral("元の曲のテンポの変化：2回（100～140）")}},
+        {"every step, in the order taken",
+         {.tempo = 90, .sourceBpm = 90, .octaveShift = -1, .notesMovedByOctave = 2, .chordNotesJoined = 3,
+          .shortValuesRounded = 4, .notesQuantised = 5, .notesMerged = 7, .mergedRows = {3, 9, 12, 40, 41},
+          .moreMergedRows = true, .notesLengthened = 8, .notesShortened = 9, .notesCut = 10, .rows = 500,
+          .restUnread = true, .timingErrorMs = 321},
+         {QStringLiteral("テンポ：90（元の曲 90 と同じ速さ）"), QStringLiteral("ほぼ同時に始まり1つにまとめた音：3"),
+          QStringLiteral("曲全体のオクターブ移動：-1"), QStringLiteral("1音ずつオクターブを移した音：2"),
+          QStringLiteral("16分音符より短い音や休符を丸めた所：4"), QStringLiteral("16分音符の位置に合わせた音：5（ずれは合計 321 ms）"),
+          QStringLiteral("16分音符が足りずに前の音にまとめた音：7（3行目、9行目、12行目、40行目、41行目、ほか）"),
+          QStringLiteral("16分音符に延ばした音：8"), QStringLiteral("短くして休符を続けた音：9"),
+          QStringLiteral("500行を超えて省いた音：10"), QStringLiteral("読まずに残した部分：8000音より後")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ringtone source;
+        source.index = 1;
+        source.count = 1;
+        const ImportedMelody melody{QString(), FittedMelody{{}, c.report.tempo, c.report}, source};
+        const QStringList lines = msg::importReport(melody).text.split(QStringLiteral("\r\n"));
+        EXPECT_EQ(lines.mid(3), c.lines + QStringList{QStringLiteral("行数：") + QString::number(c.report.rows)});
+    }
+}
+
 } // namespace
 } // namespace tw

@@ -78,7 +78,7 @@ TEST_F(ImportExport, AFileOfSeveralLinesAsksWhichTheDefaultFirst)
     EXPECT_EQ(TempoItems[std::size_t(controls.tempoIndex())].bpm, 150);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("インポートしました。\r\n\r\n"
                                                            "MIDIファイル：トラック 2「ベース」、チャンネル 1、3音\r\n"
-                                                           "テンポ：150（元の曲は 150）\r\n"
+                                                           "テンポ：150（元の曲 150 と同じ速さ）\r\n"
                                                            "行数：3")});
 
     writeFile(path("three.txt"), kThreeTunes);
@@ -95,7 +95,7 @@ TEST_F(ImportExport, AFileOfSeveralLinesAsksWhichTheDefaultFirst)
     EXPECT_EQ(messages.texts(), (QStringList{msg::kDiscardQuestion,
                                              QStringLiteral("インポートしました。\r\n\r\n"
                                                            "着信メロディ：3曲中の3曲目「Three」\r\n"
-                                                           "テンポ：90（元の曲は 90）\r\n"
+                                                           "テンポ：90（元の曲 90 と同じ速さ）\r\n"
                                                            "行数：3")}));
 }
 
@@ -142,6 +142,20 @@ TEST_F(ImportExport, AFailureSaysWhatIsWrongForTheFormatTheFileClaims)
                                                            MessageIcon::Error}}))
             << c.name;
     }
+}
+
+// The report of the ringtone the command line's test imports too: the same steps, the same
+// figures.
+TEST_F(ImportExport, TheReportSaysHowMuchSlowerAndWhatWasRounded)
+{
+    writeFile(path("elise.txt"), "FurElise:d=8,o=5,b=125:32p,e6,d#6,e6,d#6,e6,b,d6,c6,4a.,32p,c,e,a,4b.,32p,e,g#,b,"
+                                 "4c.6,32p,e,e6,d#6,e6,d#6,e6,b,d6,c6,4a.,32p,c,e,a,4b.,32p,d,c6,b,2a");
+    importPath(path("elise.txt"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("インポートしました。\r\n\r\n"
+                                                           "着信メロディ：1曲中の1曲目「FurElise」\r\n"
+                                                           "テンポ：120（元の曲 125 より 4% 遅い）\r\n"
+                                                           "16分音符より短い音や休符を丸めた所：6\r\n"
+                                                           "行数：35")});
 }
 
 TEST_F(ImportExport, AFileThatIsNoTuneOrACancelLeavesTheDocumentAsItWas)

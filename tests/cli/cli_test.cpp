@@ -102,6 +102,16 @@ TEST_F(CliTest, ShowStopsAt500Rows)
     EXPECT_EQ(run.err.toStdString(), "500行を超えた部分は読み込まれません。\n");
 }
 
+TEST_F(CliTest, ShowReadsAFileFromATextEditorAndSaysItWasUtf8)
+{
+    const QString melody = file(QStringLiteral("typed.tun"), QStringLiteral("\uFEFF'title=歓喜の歌\n'tempo=90\nO4E4\n").toUtf8());
+    const CliRun run = runCli({QStringLiteral("show"), melody});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.toStdString(),
+              QStringLiteral("title: 歓喜の歌\ntempo: 90\n 001  　 ミ　　     4分音符\n").toStdString());
+    EXPECT_EQ(run.err.toStdString(), "UTF-8 のファイルとして読み込みました。\n保存すると Shift_JIS で書き込みます。\n");
+}
+
 TEST_F(CliTest, ShowTellsOnceThatTitlesWereCut)
 {
     const QString wide(40, QChar(u'曲'));
@@ -115,19 +125,29 @@ TEST_F(CliTest, ShowTellsOnceThatTitlesWereCut)
 
 TEST_F(CliTest, ConvertToTunWritesWhatTheSaveWrites)
 {
-    // Blanks around the title, a lone CR and CR LF ending lines, a comment, an empty row, a
-    // lone LF that stays in its line and makes it invalid, a tempo that snaps to 150, and a
-    // last line without a line end.
-    const QString in = file(QStringLiteral("in.tun"),
-                            cp932::encode(QStringLiteral("'TITLE= 歓喜の歌 \r'x\r\nR16\r\n\r\nR16\n\r"
-                                                         "'tempo=140\r\nO4E4")));
-    const CliRun run = runCli({QStringLiteral("convert"), in, path(QStringLiteral("out.tun"))});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, QString());
-    // The lone LF is shown as what it is, not as a line break that would look like a line.
-    EXPECT_EQ(run.err.toStdString(), "ファイルに不正な行が含まれています。\n\nR16\\x0a\n");
-    EXPECT_EQ(contents(path(QStringLiteral("out.tun"))),
-              cp932::encode(QStringLiteral("'title=歓喜の歌\r\n'tempo=150\r\nR16\r\n\r\nO4E4\r\n")));
+    const struct {
+        const char* name;
+        QByteArray in;
+        const char* err;
+        QByteArray out;
+    } cases[] = {
+        // Blanks around the title, line ends of every kind (a lone LF before a lone CR is two),
+        // a comment, an empty row, a tempo that snaps to 150, and a last line without a line end.
+        {"CodePage932", cp932::encode(QStringLiteral("'TITLE= 歓喜の歌 \r'x\r\nR16\r\n\r\nR16\n\r'tempo=140\r\nO4E4")),
+         "", cp932::encode(QStringLiteral("'title=歓喜の歌\r\n'tempo=150\r\nR16\r\n\r\nR16\r\n\r\nO4E4\r\n"))},
+        // As a text editor of Linux saves it, with a character code page 932 lacks.
+        {"Utf8", QStringLiteral("'title=歓喜の歌\U0001F3B5\n'tempo=150\nR16\n\nO4E4\n").toUtf8(),
+         "タイトルに使えない文字を「?」に置き換えました。\n",
+         cp932::encode(QStringLiteral("'title=歓喜の歌?\r\n'tempo=150\r\nR16\r\n\r\nO4E4\r\n"))},
+    };
+    for (const auto& c : cases) {
+        const QString in = file(QStringLiteral("in.tun"), c.in);
+        const CliRun run = runCli({QStringLiteral("convert"), in, path(QStringLiteral("out.tun"))});
+        EXPECT_EQ(run.exitCode, 0) << c.name;
+        EXPECT_EQ(run.out, QString()) << c.name;
+        EXPECT_EQ(run.err.toStdString(), c.err) << c.name;
+        EXPECT_EQ(contents(path(QStringLiteral("out.tun"))), c.out) << c.name;
+    }
 }
 
 QByteArray transferWaveOf(const std::vector<RowCode>& rows, int tempoItemData)
@@ -431,9 +451,9 @@ qsizetype firstControl(const QByteArray& bytes)
 TEST_F(CliTest, NoVerbWritesAControlCharacterFromAFileToTheTerminal)
 {
     // A title that retitles the terminal, an invalid line that clears the screen and shifts
-    // the character set, with a NUL, a BEL, a lone LF and a lone CR's neighbour in it.
+    // the character set, with a NUL, a BEL and a vertical tab in it.
     const char kHostile[] = "'title=\x1b]0;owned\x07\r\n'tempo=120\r\nO4C4\r\n"
-                            "\x1b[2J\x0e\x0f\0bell\x07 and\nfeed\r\n";
+                            "\x1b[2J\x0e\x0f\0bell\x07 and\vtab\r\n";
     const QString hostile = file(QStringLiteral("hostile.tun"), QByteArray(kHostile, sizeof kHostile - 1));
     const QString ringtone = file(QStringLiteral("hostile.txt"), "\x1b]0;tune\x07\xc2\x9b:d=4,o=5,b=120:c,d\n");
     // Bytes of every value, as any file a user might pick by mistake.
@@ -478,7 +498,7 @@ TEST_F(CliTest, NoVerbWritesAControlCharacterFromAFileToTheTerminal)
     // What was escaped is still there to read.
     const CliRun shown = runCli({QStringLiteral("show"), hostile});
     EXPECT_TRUE(shown.out.startsWith(QStringLiteral("title: \\x1b]0;owned\\x07\n"))) << shown.out.toStdString();
-    EXPECT_TRUE(shown.err.endsWith(QStringLiteral("\n\\x1b[2J\\x0e\\x0f\\x00bell\\x07 and\\x0afeed\n"))) << shown.err.toStdString();
+    EXPECT_TRUE(shown.err.endsWith(QStringLiteral("\n\\x1b[2J\\x0e\\x0f\\x00bell\\x07 and\\x0btab\n"))) << shown.err.toStdString();
 }
 
 TEST_F(CliTest, WithoutASoundServerPlaySaysSoInOneLineAndTheLibrariesOnlyWhenAsked)

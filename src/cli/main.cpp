@@ -3,12 +3,12 @@
 
 #include "cli/console.h"
 #include "cli/verbs.h"
+#include "sound/library_log.h"
 #include "tunewright/version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QLoggingCategory>
 #include <QStringList>
 
 #include <algorithm>
@@ -123,8 +123,7 @@ void printLogLine(QtMsgType, const QMessageLogContext& context, const QString& m
 //! program's one line, not in FluidSynth's and ALSA's words before it.
 void logLibraries(bool verbose)
 {
-    QLoggingCategory::setFilterRules(verbose ? QStringLiteral("tunewright.*=true")
-                                             : QStringLiteral("tunewright.*=false"));
+    tw::librarylog::show(verbose);
     qInstallMessageHandler(printLogLine);
 }
 

@@ -31,10 +31,6 @@ inline const QString kCannotStart = QStringLiteral("起動できません");
 QString soundDeviceAtStart(OutputFailure failure);
 //! Told by a second start whose file the running window refuses while it plays or sends.
 inline const QString kBusyWithFile = QStringLiteral("演奏中または送信中のため、ファイルを開けません。");
-//! The editor's usage text: what it is, and the one file it may be started with.
-inline const QString kUsageDescription = QStringLiteral("Chimebox のメロディを作成するエディタです。");
-inline const QString kUsageFile =
-    QStringLiteral("開くメロディファイル（.tun）、またはインポートする MIDI ファイルか RTTTL 着信メロディ。");
 
 // ---- Note entry and row edits ---------------------------------------------------------
 inline const QString kEntryRowLimit = QStringLiteral("500行を超えるので、追加することが出来ません。");

@@ -58,6 +58,13 @@ QString soundDeviceAtStart(OutputFailure failure)
     return text;
 }
 
+QString noVolumeControl(const QStringList& packages)
+{
+    return kCannotStart + QStringLiteral("\r\n\r\n音量を調節するプログラムが見つかりません。\r\n"
+                                         "次のどれかのパッケージをインストールしてください。\r\n")
+        + packages.join(u'、');
+}
+
 ReadingReport readingReport(const MelodyReadResult& melody)
 {
     const bool utf8 = melody.encoding == TextEncoding::Utf8;

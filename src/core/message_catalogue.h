@@ -27,6 +27,8 @@ inline const QString kDiscardQuestion = QStringLiteral("編集中のデータが
 inline const QString kExitQuestion =
     QStringLiteral("編集中のデータは保存されていません。\r\n終了してもよろしいですか？");
 inline const QString kCannotStart = QStringLiteral("起動できません");
+//! Told by the volume entry when no volume control is installed, with the packages that bring one.
+QString noVolumeControl(const QStringList& packages);
 //! Why the editor starts without sound, and what stays silent.
 QString soundDeviceAtStart(OutputFailure failure);
 //! Told by a second start whose file the running window refuses while it plays or sends.

@@ -80,6 +80,10 @@ void melodySeeds()
                      "O4X8\r\nO4C8\nR1\r\n\r\n\x80\xA0\xFD\r\n'title=\x81\r\n"
                      "'TITLE=ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺａｂｃｄｅｆ\r\nO4C"));
     write(t, QStringLiteral("no-line-end.tun"), QByteArray("'title=x\r\n'tempo=90\r\nO4E4\r\x81"));
+    // As a text editor of Linux saves a melody: UTF-8 with a byte-order mark and LF line ends,
+    // a title with a character code page 932 lacks, and an invalid line of Japanese.
+    write(t, QStringLiteral("text-editor.tun"),
+          QStringLiteral("\uFEFF'title=歓喜の歌 \U0001F3B5\n'tempo=120\nO4E4\n\nR8\nO4ド8\n").toUtf8());
 
     const char* l = "note_line";
     int i = 0;

@@ -1,6 +1,6 @@
 // The melody reader on any bytes: it reads every input, keeps at most 500 rows and only rows a
-// score can show, a title within the width limit and a tempo of the list, and what it read is
-// written and read back to the same rows and tempo.
+// score can show, a title within the width limit and a tempo of the list, takes only UTF-8 for
+// UTF-8, and what it read is written and read back to the same rows and tempo.
 
 #include "fuzz_check.h"
 
@@ -28,8 +28,11 @@ std::expected<tw::MelodyReadResult, QString> readBytes(const QByteArray& bytes)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace tw;
-    const auto read = readBytes(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const auto read = readBytes(bytes);
     TW_FUZZ_CHECK(read.has_value());  // a buffer can always be read
+    // Only bytes that are UTF-8 to their end are read as UTF-8.
+    TW_FUZZ_CHECK(read->encoding == TextEncoding::CodePage932 || QByteArrayView(bytes).isValidUtf8());
 
     TW_FUZZ_CHECK(read->rows.size() <= std::size_t(kMaxRows));
     TW_FUZZ_CHECK(!read->truncated || read->rows.size() == std::size_t(kMaxRows));

@@ -69,10 +69,15 @@ void printMessage(const QString& message)
     writeUtf8(stderr, lines.join(u'\n'));
 }
 
-int usageError(const QString& problem)
+int usageError(const QString& problem, const QString& verb)
 {
-    printMessage(QStringLiteral("tunewright-cli: ") + problem);
-    printMessage(QStringLiteral("Try 'tunewright-cli --help' for more information."));
+    if (verb.isEmpty()) {
+        printMessage(QStringLiteral("tunewright-cli: ") + problem);
+        printMessage(QStringLiteral("Try 'tunewright-cli --help' for more information."));
+    } else {
+        printMessage(QStringLiteral("tunewright-cli: %1: %2").arg(verb, problem));
+        printMessage(QStringLiteral("Try 'tunewright-cli %1 --help' for more information.").arg(verb));
+    }
     return kUsageOrFileError;
 }
 

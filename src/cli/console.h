@@ -38,8 +38,8 @@ void printLine(const QString& line);
 void printMessage(const QString& message);
 
 //! What is wrong with the arguments in one line, and where the help is, on standard error;
-//! returns kUsageOrFileError.
-int usageError(const QString& problem);
+//! returns kUsageOrFileError. With a verb, the line names it and the help is the verb's.
+int usageError(const QString& problem, const QString& verb = {});
 
 //! The file at `path`, open for reading; an error says which path and why not.
 std::expected<std::unique_ptr<QFile>, QString> openInput(const QString& path);

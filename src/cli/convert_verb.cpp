@@ -11,6 +11,9 @@ namespace {
 
 int writeMelody(const OpenedMelody& melody, const QString& out)
 {
+    // As the title box tells it before the editor's save writes "?" for them.
+    if (melody.titleNeedsReplacing)
+        printMessage(msg::kTitleCharacters);
     const auto written = writeOutput(out, [&](QIODevice& device) {
         return writeMelodyFile(device, melody.title.value_or(msg::kUntitled), text(tempoItemOf(melody).text), melody.rows);
     });

@@ -36,7 +36,7 @@ int importFile(const VerbArguments& args)
     const QString& out = args.operands[1];
     const auto choice = importChoice(args.options);
     if (!choice)
-        return usageError(QStringLiteral("import: ") + choice.error());
+        return usageError(choice.error(), QStringLiteral("import"));
     if (!out.endsWith(QStringLiteral(".tun"), Qt::CaseInsensitive)) {
         printMessage(QStringLiteral("%1: the output must end in .tun (a melody file)").arg(out));
         return kUsageOrFileError;

@@ -2,114 +2,58 @@
 // for checking files without the window.
 
 #include "cli/console.h"
-#include "cli/verbs.h"
+#include "cli/help_text.h"
+#include "cli/verb_table.h"
+#include "sound/library_log.h"
 #include "tunewright/version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QLoggingCategory>
 #include <QStringList>
-
-#include <algorithm>
-#include <vector>
 
 namespace {
 
 using namespace tw::cli;
 
-//! The one help text: every verb, its operands and options, the exit statuses and the
-//! languages of the two streams. A verb or an option added below gets its lines here.
-const QString kHelp = QStringLiteral(
-    "Usage: tunewright-cli [--verbose] VERB ARGUMENTS\n"
-    "       tunewright-cli --help | --version\n"
-    "\n"
-    "Verbs:\n"
-    "  show FILE.tun             print the title, the tempo and every row as the editor\n"
-    "                            shows them; the editor's messages go to standard error\n"
-    "  convert IN.tun OUT.tun    write the melody as the editor saves it\n"
-    "  convert IN.tun OUT.wav    write the transfer audio that sending the melody plays\n"
-    "  convert IN.tun OUT.mid    write a MIDI file of the melody as the editor plays it\n"
-    "                            (format 0, the start-up tone)\n"
-    "  decode IN.wav             print the tempo and the rows a recording of the\n"
-    "                            transfer signal carries\n"
-    "  import IN.mid|IN.txt OUT.tun [--track N] [--tune NAME]\n"
-    "                            read a MIDI file or RTTTL ringtones, fit the tune to\n"
-    "                            the chip and write it as the editor saves it; what the\n"
-    "                            fitting did goes to standard error. --track takes the\n"
-    "                            line from track N (by default the voice with the most\n"
-    "                            notes outside the drums), --tune picks a ringtone by\n"
-    "                            name or number (by default the first)\n"
-    "  play FILE.tun [--tone NAME]\n"
-    "                            play the melody as the editor's play button does, in\n"
-    "                            the Tone menu's tone NAME (beep, musicbox, piano,\n"
-    "                            guitar, trumpet, organ; by default the beep), showing\n"
-    "                            the row, the time played and the melody's length;\n"
-    "                            Ctrl+C stops after the row, silent at once\n"
-    "  send FILE.tun [--verify [--source NAME] [--keep-recording OUT.wav]]\n"
-    "                            play the transfer signal to the chip as the editor's\n"
-    "                            send command does, showing the time left; --verify\n"
-    "                            records the send (by default from the output's own\n"
-    "                            monitor, --source from the sound server's source\n"
-    "                            NAME), decodes the recording, compares it with the\n"
-    "                            melody and prints the verdict with the rows heard,\n"
-    "                            the peak level and the carrier's frequency error;\n"
-    "                            --keep-recording writes the recording to OUT.wav\n"
-    "  help                      print this text\n"
-    "\n"
-    "Options:\n"
-    "  -h, --help                print this text (also after a verb)\n"
-    "  --version                 print the program's name and version\n"
-    "  --verbose                 also print what the sound libraries (FluidSynth, ALSA)\n"
-    "                            log, which is otherwise left out\n"
-    "\n"
-    "Messages: those the editor's window would show are printed in Japanese, as the\n"
-    "window shows them; the lines of tunewright-cli itself are in English. Each line is\n"
-    "in one language. Control characters from a file are printed as escapes (\\x1b).\n"
-    "\n"
-    "Exit status: 0 done, 1 the melody or recording cannot be processed,\n"
-    "2 a usage or file error, 3 no sound output, 4 a verified send that did not\n"
-    "arrive whole, 130 stopped by Ctrl+C.");
-
 const QCommandLineOption kHelpOption({QStringLiteral("h"), QStringLiteral("help")}, QString());
 const QCommandLineOption kVersionOption(QStringLiteral("version"), QString());
 const QCommandLineOption kVerboseOption(QStringLiteral("verbose"), QString());
 
-struct Verb {
-    QString name;
-    qsizetype operands;
-    QList<QCommandLineOption> options;  //!< its own, besides --help and --verbose
-    int (*run)(const VerbArguments&);
-    //! It waits in the Qt event loop, where the clock's timers, the progress and Ctrl+C come in.
-    bool eventLoop = false;
-};
-
-const std::vector<Verb>& verbs()
+int print(const QStringList& lines)
 {
-    static const std::vector<Verb> table{
-        {QStringLiteral("show"), 1, {}, showMelody},
-        {QStringLiteral("convert"), 2, {}, convertMelody},
-        {QStringLiteral("decode"), 1, {}, decodeRecording},
-        {QStringLiteral("import"), 2,
-         {QCommandLineOption(QStringLiteral("track"), QString(), QStringLiteral("N")),
-          QCommandLineOption(QStringLiteral("tune"), QString(), QStringLiteral("NAME"))},
-         importFile},
-        {QStringLiteral("play"), 1, {QCommandLineOption(QStringLiteral("tone"), QString(), QStringLiteral("NAME"))},
-         playMelody, true},
-        {QStringLiteral("send"), 1,
-         {QCommandLineOption(QStringLiteral("verify")),
-          QCommandLineOption(QStringLiteral("source"), QString(), QStringLiteral("NAME")),
-          QCommandLineOption(QStringLiteral("keep-recording"), QString(), QStringLiteral("OUT.wav"))},
-         sendMelody, true},
-    };
-    return table;
-}
-
-int printHelp()
-{
-    for (const QString& line : kHelp.split(u'\n'))
+    for (const QString& line : lines)
         printLine(line);
     return kSuccess;
+}
+
+//! What the parser refused, in the words of the program's other usage errors.
+QString parseProblem(const QCommandLineParser& parser)
+{
+    if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+        const QString& name = unknown.front();
+        return QStringLiteral("unknown option '%1%2'").arg(name.size() == 1 ? u"-" : u"--", name);
+    }
+    // Qt's own sentence for the rest ("Missing value after '--track'."), as one of ours.
+    QString text = parser.errorText();
+    if (!text.isEmpty())
+        text[0] = text[0].toLower();
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
+}
+
+//! The help a `help` verb, or --help before a verb, asks for: the program's or a verb's.
+int printAskedHelp(const QStringList& words)
+{
+    if (words.isEmpty())
+        return print(programHelp());
+    const Verb* verb = findVerb(words.front());
+    if (!verb)
+        return usageError(QStringLiteral("unknown verb '%1'").arg(words.front()));
+    if (words.size() > 1)
+        return usageError(QStringLiteral("unexpected argument '%1' after the verb to help with").arg(words[1]));
+    return print(verbHelp(*verb));
 }
 
 //! The libraries' log lines (and Qt's own) go through the same escaping as everything else.
@@ -117,15 +61,6 @@ void printLogLine(QtMsgType, const QMessageLogContext& context, const QString& m
 {
     const QString category = QString::fromLatin1(context.category ? context.category : "");
     printMessage(category.isEmpty() || category == u"default" ? message : category + QStringLiteral(": ") + message);
-}
-
-//! Without --verbose the sound libraries keep quiet: a missing sound server is told in the
-//! program's one line, not in FluidSynth's and ALSA's words before it.
-void logLibraries(bool verbose)
-{
-    QLoggingCategory::setFilterRules(verbose ? QStringLiteral("tunewright.*=true")
-                                             : QStringLiteral("tunewright.*=false"));
-    qInstallMessageHandler(printLogLine);
 }
 
 int run(int& argc, char** argv)
@@ -139,34 +74,39 @@ int run(int& argc, char** argv)
     // What follows the verb is the verb's, parsed with its own options below.
     global.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     if (!global.parse(QStringList{program} + arguments))
-        return usageError(global.errorText());
+        return usageError(parseProblem(global));
+    const QStringList words = global.positionalArguments();
     if (global.isSet(kHelpOption))
-        return printHelp();
+        return printAskedHelp(words);
     if (global.isSet(kVersionOption)) {
+        if (!words.isEmpty())
+            return usageError(QStringLiteral("unexpected argument '%1' after --version").arg(words.front()));
         printLine(QStringLiteral("tunewright-cli %1.%2.%3").arg(tw::kVersionMajor).arg(tw::kVersionMinor).arg(tw::kVersionPatch));
         return kSuccess;
     }
-    const QStringList words = global.positionalArguments();
     if (words.isEmpty())
         return usageError(QStringLiteral("no verb given"));
     const QString& name = words.front();
     if (name == u"help")
-        return printHelp();
-    const auto verb = std::ranges::find(verbs(), name, &Verb::name);
-    if (verb == verbs().end())
+        return printAskedHelp(words.sliced(1));
+    const Verb* verb = findVerb(name);
+    if (!verb)
         return usageError(QStringLiteral("unknown verb '%1'").arg(name));
 
     QCommandLineParser parser;
     parser.addOptions({kHelpOption, kVerboseOption});
     parser.addOptions(verb->options);
     if (!parser.parse(QStringList{program} + words.sliced(1)))
-        return usageError(name + QStringLiteral(": ") + parser.errorText());
+        return usageError(parseProblem(parser), name);
     if (parser.isSet(kHelpOption))
-        return printHelp();
-    logLibraries(global.isSet(kVerboseOption) || parser.isSet(kVerboseOption));
+        return print(verbHelp(*verb));
+    tw::librarylog::show(global.isSet(kVerboseOption) || parser.isSet(kVerboseOption));
+    qInstallMessageHandler(printLogLine);
     const QStringList operands = parser.positionalArguments();
-    if (operands.size() != verb->operands)
-        return usageError(name + QStringLiteral(": wrong number of arguments"));
+    if (operands.size() > verb->operands.size())
+        return usageError(QStringLiteral("unexpected argument '%1'").arg(operands[verb->operands.size()]), name);
+    if (operands.size() < verb->operands.size())
+        return usageError(QStringLiteral("missing %1").arg(verb->operands[operands.size()]), name);
     // Only the verbs that wait in the event loop make the application: its start also sets
     // the C library's locale from the environment, which the other verbs keep out of.
     if (!verb->eventLoop)

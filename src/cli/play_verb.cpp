@@ -116,7 +116,7 @@ int playMelody(const VerbArguments& args)
     const QString& path = args.operands[0];
     const auto tone = toneEntry(args.options);
     if (!tone)
-        return usageError(QStringLiteral("play: ") + tone.error());
+        return usageError(tone.error(), QStringLiteral("play"));
 
     // Opened before the melody is read, so a missing output is told in one line with the
     // synthesizer's own reason, not with the window's message box.

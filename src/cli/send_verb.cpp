@@ -109,7 +109,7 @@ int sendMelody(const VerbArguments& args)
 {
     const auto parsed = sendArguments(args);
     if (!parsed)
-        return usageError(QStringLiteral("send: ") + parsed.error());
+        return usageError(parsed.error(), QStringLiteral("send"));
 
     // Sending plays no notes: no synthesizer is started for it.
     ConsoleMessages messages;

@@ -4,14 +4,33 @@
 #include "codecs/score/row_text.h"
 #include "core/message_catalogue.h"
 
+#include <algorithm>
+
 namespace tw::cli {
+namespace {
+
+// Every line refused, or left as empty rows between them: a picture, a program or a text
+// that is no melody, picked by mistake.
+bool isNoMelody(const OpenedMelody& melody)
+{
+    return melody.invalidLines && !melody.title && !melody.tempo
+        && std::ranges::all_of(melody.rows, [](RowCode code) { return code == kEmptyRow; });
+}
+
+} // namespace
 
 int showMelody(const VerbArguments& args)
 {
-    const auto melody = readMelodyInput(args.operands[0]);
+    const QString& path = args.operands[0];
+    const auto melody = readMelodyInput(path);
     if (!melody) {
         printMessage(melody.error());
         return kUsageOrFileError;
+    }
+    if (isNoMelody(*melody)) {
+        printMessage(QStringLiteral("cannot show %1: no line of it is a title, a tempo, a note or a rest")
+                         .arg(path));
+        return kCannotProcess;
     }
     printLine(QStringLiteral("title: ") + melody->title.value_or(msg::kUntitled));
     printLine(QStringLiteral("tempo: ") + text(tempoItemOf(*melody).text));

@@ -60,18 +60,31 @@ QString soundDeviceAtStart(OutputFailure failure)
     return text;
 }
 
+QString noVolumeControl(const QStringList& packages)
+{
+    return kCannotStart + QStringLiteral("\r\n\r\n音量を調節するプログラムが見つかりません。\r\n"
+                                         "次のどれかのパッケージをインストールしてください。\r\n")
+        + packages.join(u'、');
+}
+
 ReadingReport readingReport(const MelodyReadResult& melody)
 {
+    const bool utf8 = melody.encoding == TextEncoding::Utf8;
+    // The encoding leads the last message; it says "opened" in its own words.
+    const auto last = [utf8](const QString& text) {
+        return utf8 ? kReadAsUtf8 + QStringLiteral("\r\n\r\n") + text : text;
+    };
     ReadingReport report;
     if (melody.titleCut)
         report.whileReading.push_back({kTitleLimit});
     if (melody.truncated) {
-        report.whileReading.push_back({kReadRowLimit, MessageIcon::Error});
+        report.whileReading.push_back({last(kReadRowLimit), MessageIcon::Error});
         return report;
     }
-    report.closing = Message{melody.lastInvalidLine
-                                 ? kInvalidLines + QStringLiteral("\r\n\r\n") + *melody.lastInvalidLine
-                                 : kFileOpened};
+    if (melody.lastInvalidLine)
+        report.closing = Message{last(kInvalidLines + QStringLiteral("\r\n\r\n") + *melody.lastInvalidLine)};
+    else
+        report.closing = Message{utf8 ? kReadAsUtf8 : kFileOpened};
     return report;
 }
 

@@ -27,14 +27,12 @@ inline const QString kDiscardQuestion = QStringLiteral("編集中のデータが
 inline const QString kExitQuestion =
     QStringLiteral("編集中のデータは保存されていません。\r\n終了してもよろしいですか？");
 inline const QString kCannotStart = QStringLiteral("起動できません");
+//! Told by the volume entry when no volume control is installed, with the packages that bring one.
+QString noVolumeControl(const QStringList& packages);
 //! Why the editor starts without sound, and what stays silent.
 QString soundDeviceAtStart(OutputFailure failure);
 //! Told by a second start whose file the running window refuses while it plays or sends.
 inline const QString kBusyWithFile = QStringLiteral("演奏中または送信中のため、ファイルを開けません。");
-//! The editor's usage text: what it is, and the one file it may be started with.
-inline const QString kUsageDescription = QStringLiteral("Chimebox のメロディを作成するエディタです。");
-inline const QString kUsageFile =
-    QStringLiteral("開くメロディファイル（.tun）、またはインポートする MIDI ファイルか RTTTL 着信メロディ。");
 
 // ---- Note entry and row edits ---------------------------------------------------------
 inline const QString kEntryRowLimit = QStringLiteral("500行を超えるので、追加することが出来ません。");
@@ -58,6 +56,10 @@ inline const QString kMissingFile = QStringLiteral("ファイルが存在しま�
 inline const QString kReadRowLimit = QStringLiteral("500行を超えた部分は読み込まれません。");
 inline const QString kFileOpened = QStringLiteral("ファイルを開きました。");
 inline const QString kInvalidLines = QStringLiteral("ファイルに不正な行が含まれています。");
+//! Told by the last message of an open that read the file as UTF-8, as a text editor of Linux
+//! saves it: the save writes code page 932, which the user's editor may not expect.
+inline const QString kReadAsUtf8 =
+    QStringLiteral("UTF-8 のファイルとして読み込みました。\r\n保存すると Shift_JIS で書き込みます。");
 inline const QString kSendRowLimit = QStringLiteral("127行目までのデータが送信されます。");
 inline const QString kInvalidData = QStringLiteral("無効なデータがあります。");
 inline const QString kNoTempFolder = QStringLiteral("テンポラリフォルダが取得できません");
@@ -77,7 +79,8 @@ Message midiInputFailure(const QString& name, const QString& reason);
 
 //! What the open command tells of a melody it read: while reading, the title limit (once,
 //! when a title had to be cut) and the 500-row limit; at the very end, unless the rows were
-//! cut, that the file was opened or the last invalid line it held.
+//! cut, that the file was opened or the last invalid line it held. A file read as UTF-8 says
+//! so in the last of these messages.
 struct ReadingReport {
     std::vector<Message> whileReading;
     std::optional<Message> closing;

@@ -297,7 +297,7 @@ public:
     virtual bool programExists(const QString& program) const = 0;
     //! This system's volume control programs, in the order to try them; empty
     //! when the system has none we know. The system's version query lives here.
-    virtual std::vector<ProgramCall> volumeControls() const = 0;
+    virtual std::vector<VolumeControl> volumeControls() const = 0;
 };
 
 //! The two decorative animations' timers and pictures.

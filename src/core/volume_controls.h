@@ -16,9 +16,19 @@ struct ProgramCall {
     friend bool operator==(const ProgramCall&, const ProgramCall&) = default;
 };
 
+//! A volume control, and the package that brings it, for a system that has none.
+struct VolumeControl {
+    ProgramCall call;
+    QString package;
+    friend bool operator==(const VolumeControl&, const VolumeControl&) = default;
+};
+
 //! The volume controls of the Linux desktops, in the order they are tried:
 //! the PulseAudio and PipeWire mixers work under any desktop, so they come
-//! before the GNOME, KDE and Xfce ones.
-std::vector<ProgramCall> linuxVolumeControls();
+//! before the sound settings of GNOME, KDE Plasma, MATE, Cinnamon and Budgie.
+std::vector<VolumeControl> linuxVolumeControls();
+
+//! The packages of `controls`, each once, in their order.
+QStringList packagesOf(const std::vector<VolumeControl>& controls);
 
 } // namespace tw

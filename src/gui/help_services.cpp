@@ -28,7 +28,7 @@ bool HelpServices::programExists(const QString& program) const
     return !QStandardPaths::findExecutable(program).isEmpty();
 }
 
-std::vector<ProgramCall> HelpServices::volumeControls() const
+std::vector<VolumeControl> HelpServices::volumeControls() const
 {
     // The Linux desktop's mixers; another system's adapter offers its own.
     return linuxVolumeControls();

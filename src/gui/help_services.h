@@ -20,7 +20,7 @@ public:
     void showAbout() override;
     bool startDetached(const QString& program, const QStringList& arguments) override;
     bool programExists(const QString& program) const override;
-    std::vector<ProgramCall> volumeControls() const override;
+    std::vector<VolumeControl> volumeControls() const override;
 
     //! The about box while it is loaded; none once it has unloaded itself.
     AboutBox* aboutBox() const { return about_; }

@@ -1,7 +1,8 @@
-// Tunewright: the start of the desktop editor. A second instance is refused
-// before any window exists, handing the running one the file this start was
-// given, if any; then the splash comes and the window loads behind it. The
-// file given opens once the window is shown.
+// Tunewright: the start of the desktop editor. --help and --version are answered
+// before anything needs a display. A second instance is refused before any window
+// exists, handing the running one the file this start was given, if any; then the
+// splash comes and the window loads behind it. The file given opens once the
+// window is shown.
 
 #include "gui/application_identity.h"
 #include "gui/art/artwork.h"
@@ -9,9 +10,10 @@
 #include "gui/main_window.h"
 #include "gui/second_start.h"
 #include "gui/single_instance.h"
-#include "gui/start_file.h"
+#include "gui/start_options.h"
 #include "gui/start_up.h"
 #include "sound/fluidsynth_midi_out.h"
+#include "sound/library_log.h"
 #include "sound/rtmidi_input.h"
 
 #include <QApplication>
@@ -24,10 +26,16 @@ constexpr int kPrepareBackgroundMs = 300;
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> answered = tw::gui::answerWithoutWindow(argc, argv))
+        return *answered;
     QApplication app(argc, argv);
     tw::gui::setUpApplication(app);
 
-    const std::optional<QString> file = tw::gui::startFile(app);
+    const std::optional<tw::gui::StartOptions> options = tw::gui::startOptions(app);
+    if (!options)
+        return tw::gui::kUsageStatus;
+    tw::librarylog::show(options->verbose);
+    const std::optional<QString>& file = options->file;
 
     tw::gui::SingleInstance instance;
     if (!instance.acquire())

@@ -3,7 +3,7 @@
 // ALSA library writes its complaints ("ALSA lib pcm.c:...") straight to
 // standard error, ahead of the program's own message. Routed here, they go to
 // the Qt log's category "tunewright.sound.alsa" at info level, which is off
-// unless asked for (the companion's --verbose).
+// unless asked for (--verbose).
 
 namespace tw::alsalog {
 

@@ -1,12 +1,19 @@
 #include "sound/rtmidi_input.h"
 
 #include "core/message_catalogue.h"
+#include "sound/alsa_log.h"
 
 #include <RtMidi.h>
 #include <jack/jack.h>
 
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <array>
+#include <iostream>
+#include <sstream>
+
+Q_LOGGING_CATEGORY(lcRtMidi, "tunewright.sound.rtmidi", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcJack, "tunewright.sound.jack", QtWarningMsg)
 
 namespace tw {
 
@@ -34,6 +41,32 @@ constexpr int kWatchIntervalMs = 500;
 //! would rename a second "Tunewright", and the virtual input with it.
 const QString kListerName = QStringLiteral("Tunewright ports");
 
+// JACK's messages come on whichever thread talks to the server.
+void logJack(const char* message)
+{
+    qCInfo(lcJack).noquote() << QString::fromLocal8Bit(message);
+}
+
+// RtMidi writes why its MIDI system did not start to std::cerr, between blank lines, before it
+// throws: the error callback can only be set on an object that did start. While one of these
+// lives, what RtMidi writes goes to the Qt log instead, a line at a time.
+class RtMidiReport {
+public:
+    RtMidiReport() : kept_(std::cerr.rdbuf(caught_.rdbuf())) {}
+    ~RtMidiReport()
+    {
+        std::cerr.rdbuf(kept_);
+        for (const QString& line : QString::fromStdString(caught_.str()).split(u'\n', Qt::SkipEmptyParts))
+            qCInfo(lcRtMidi).noquote() << line;
+    }
+    RtMidiReport(const RtMidiReport&) = delete;
+    RtMidiReport& operator=(const RtMidiReport&) = delete;
+
+private:
+    std::ostringstream caught_;
+    std::streambuf* kept_;
+};
+
 } // namespace
 
 bool isDeviceInput(const QString& api, const QString& name)
@@ -56,6 +89,7 @@ struct RtMidiInput::Handle {
     {
         auto handle = std::make_unique<Handle>();
         try {
+            const RtMidiReport report;
             handle->in = std::make_unique<RtMidiIn>(api, client.toStdString());
         } catch (const RtMidiError& error) {
             return std::unexpected(QString::fromStdString(error.getMessage()));
@@ -93,9 +127,11 @@ struct RtMidiInput::Handle {
 RtMidiInput::RtMidiInput()
 {
     // Where no JACK server runs (most desktops), each look for one would print half a dozen
-    // lines of libjack's; that none runs is all we need to know, and RtMidi tells us.
-    jack_set_error_function([](const char*) {});
-    jack_set_info_function([](const char*) {});
+    // lines of libjack's, and a machine without an ALSA sequencer gets the ALSA library's: that
+    // neither is there is all we need to know, and RtMidi tells us. Their lines go to the log.
+    jack_set_error_function(logJack);
+    jack_set_info_function(logJack);
+    alsalog::route();
     watch_.setInterval(kWatchIntervalMs);
     QObject::connect(&watch_, &QTimer::timeout, &context_, [this] { watch(); });
 }

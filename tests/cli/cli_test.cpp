@@ -50,6 +50,13 @@ private:
 //! A usage error: what is wrong in one line, then where the help is.
 const QString kUsage = QStringLiteral("tunewright-cli: %1\nTry 'tunewright-cli --help' for more information.\n");
 
+//! A usage error of a verb, with the verb's help to read.
+QString verbUsage(const char* verb, const QString& problem)
+{
+    return QStringLiteral("tunewright-cli: %1: %2\nTry 'tunewright-cli %1 --help' for more information.\n")
+        .arg(QLatin1StringView(verb), problem);
+}
+
 QString rowLines(int first, int last, const QString& fields)
 {
     QString lines;
@@ -102,6 +109,45 @@ TEST_F(CliTest, ShowStopsAt500Rows)
     EXPECT_EQ(run.err.toStdString(), "500行を超えた部分は読み込まれません。\n");
 }
 
+TEST_F(CliTest, ShowSaysWhenAFileHoldsNoMelody)
+{
+    static const char kPicture[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\n\n\x08\x06";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int exitCode;
+    } cases[] = {
+        // The start of a PNG picture: its lines, an empty one among them, are none a melody has.
+        {"Picture", QByteArray(kPicture, sizeof kPicture - 1), 1},
+        {"Text", "Dear Sir,\n\nthank you for the tune.\n", 1},
+        // One line a melody has is enough, and a melody of no line at all is one too.
+        {"TextWithATempo", "Dear Sir,\n'tempo=90\n", 0},
+        {"TextWithARest", "Dear Sir,\nR4\n", 0},
+        {"Comments", "'a remark\n", 0},
+        {"Empty", "", 0},
+    };
+    for (const auto& c : cases) {
+        const QString melody = file(QStringLiteral("%1.tun").arg(QLatin1StringView(c.name)), c.bytes);
+        const CliRun run = runCli({QStringLiteral("show"), melody});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
+        if (c.exitCode == 0)
+            continue;
+        EXPECT_EQ(run.out, QString()) << c.name;
+        EXPECT_EQ(run.err, QStringLiteral("cannot show %1: no line of it is a title, a tempo, a note or a rest\n")
+                               .arg(melody)) << c.name;
+    }
+}
+
+TEST_F(CliTest, ShowReadsAFileFromATextEditorAndSaysItWasUtf8)
+{
+    const QString melody = file(QStringLiteral("typed.tun"), QStringLiteral("\uFEFF'title=歓喜の歌\n'tempo=90\nO4E4\n").toUtf8());
+    const CliRun run = runCli({QStringLiteral("show"), melody});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.toStdString(),
+              QStringLiteral("title: 歓喜の歌\ntempo: 90\n 001  　 ミ　　     4分音符\n").toStdString());
+    EXPECT_EQ(run.err.toStdString(), "UTF-8 のファイルとして読み込みました。\n保存すると Shift_JIS で書き込みます。\n");
+}
+
 TEST_F(CliTest, ShowTellsOnceThatTitlesWereCut)
 {
     const QString wide(40, QChar(u'曲'));
@@ -115,19 +161,29 @@ TEST_F(CliTest, ShowTellsOnceThatTitlesWereCut)
 
 TEST_F(CliTest, ConvertToTunWritesWhatTheSaveWrites)
 {
-    // Blanks around the title, a lone CR and CR LF ending lines, a comment, an empty row, a
-    // lone LF that stays in its line and makes it invalid, a tempo that snaps to 150, and a
-    // last line without a line end.
-    const QString in = file(QStringLiteral("in.tun"),
-                            cp932::encode(QStringLiteral("'TITLE= 歓喜の歌 \r'x\r\nR16\r\n\r\nR16\n\r"
-                                                         "'tempo=140\r\nO4E4")));
-    const CliRun run = runCli({QStringLiteral("convert"), in, path(QStringLiteral("out.tun"))});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, QString());
-    // The lone LF is shown as what it is, not as a line break that would look like a line.
-    EXPECT_EQ(run.err.toStdString(), "ファイルに不正な行が含まれています。\n\nR16\\x0a\n");
-    EXPECT_EQ(contents(path(QStringLiteral("out.tun"))),
-              cp932::encode(QStringLiteral("'title=歓喜の歌\r\n'tempo=150\r\nR16\r\n\r\nO4E4\r\n")));
+    const struct {
+        const char* name;
+        QByteArray in;
+        const char* err;
+        QByteArray out;
+    } cases[] = {
+        // Blanks around the title, line ends of every kind (a lone LF before a lone CR is two),
+        // a comment, an empty row, a tempo that snaps to 150, and a last line without a line end.
+        {"CodePage932", cp932::encode(QStringLiteral("'TITLE= 歓喜の歌 \r'x\r\nR16\r\n\r\nR16\n\r'tempo=140\r\nO4E4")),
+         "", cp932::encode(QStringLiteral("'title=歓喜の歌\r\n'tempo=150\r\nR16\r\n\r\nR16\r\n\r\nO4E4\r\n"))},
+        // As a text editor of Linux saves it, with a character code page 932 lacks.
+        {"Utf8", QStringLiteral("'title=歓喜の歌\U0001F3B5\n'tempo=150\nR16\n\nO4E4\n").toUtf8(),
+         "タイトルに使えない文字を「?」に置き換えました。\n",
+         cp932::encode(QStringLiteral("'title=歓喜の歌?\r\n'tempo=150\r\nR16\r\n\r\nO4E4\r\n"))},
+    };
+    for (const auto& c : cases) {
+        const QString in = file(QStringLiteral("in.tun"), c.in);
+        const CliRun run = runCli({QStringLiteral("convert"), in, path(QStringLiteral("out.tun"))});
+        EXPECT_EQ(run.exitCode, 0) << c.name;
+        EXPECT_EQ(run.out, QString()) << c.name;
+        EXPECT_EQ(run.err.toStdString(), c.err) << c.name;
+        EXPECT_EQ(contents(path(QStringLiteral("out.tun"))), c.out) << c.name;
+    }
 }
 
 QByteArray transferWaveOf(const std::vector<RowCode>& rows, int tempoItemData)
@@ -259,12 +315,24 @@ TEST_F(CliTest, UsageAndFileErrorsExitWith2)
     } cases[] = {
         {{}, kUsage.arg(QStringLiteral("no verb given"))},
         {{QStringLiteral("record"), melody}, kUsage.arg(QStringLiteral("unknown verb 'record'"))},
-        {{QStringLiteral("--speed"), QStringLiteral("show"), melody}, kUsage.arg(QStringLiteral("Unknown option 'speed'."))},
-        {{QStringLiteral("show")}, kUsage.arg(QStringLiteral("show: wrong number of arguments"))},
-        {{QStringLiteral("convert"), melody}, kUsage.arg(QStringLiteral("convert: wrong number of arguments"))},
-        {{QStringLiteral("decode"), folder, folder}, kUsage.arg(QStringLiteral("decode: wrong number of arguments"))},
+        {{QStringLiteral("--speed"), QStringLiteral("show"), melody}, kUsage.arg(QStringLiteral("unknown option '--speed'"))},
+        {{QStringLiteral("-x"), QStringLiteral("show"), melody}, kUsage.arg(QStringLiteral("unknown option '-x'"))},
+        {{QStringLiteral("--version"), QStringLiteral("extra")},
+         kUsage.arg(QStringLiteral("unexpected argument 'extra' after --version"))},
+        {{QStringLiteral("help"), QStringLiteral("record")}, kUsage.arg(QStringLiteral("unknown verb 'record'"))},
+        {{QStringLiteral("--help"), QStringLiteral("record")}, kUsage.arg(QStringLiteral("unknown verb 'record'"))},
+        {{QStringLiteral("help"), QStringLiteral("show"), QStringLiteral("extra")},
+         kUsage.arg(QStringLiteral("unexpected argument 'extra' after the verb to help with"))},
+        {{QStringLiteral("show")}, verbUsage("show", QStringLiteral("missing FILE.tun"))},
+        {{QStringLiteral("show"), melody, QStringLiteral("--bogus")}, verbUsage("show", QStringLiteral("unknown option '--bogus'"))},
+        {{QStringLiteral("convert"), melody}, verbUsage("convert", QStringLiteral("missing OUT.tun|OUT.wav|OUT.mid"))},
+        {{QStringLiteral("decode"), folder, folder}, verbUsage("decode", QStringLiteral("unexpected argument '%1'").arg(folder))},
         {{QStringLiteral("send"), melody, QStringLiteral("--tone"), QStringLiteral("piano")},
-         kUsage.arg(QStringLiteral("send: Unknown option 'tone'."))},
+         verbUsage("send", QStringLiteral("unknown option '--tone'"))},
+        {{QStringLiteral("play"), melody, QStringLiteral("--tone")},
+         verbUsage("play", QStringLiteral("missing value after '--tone'"))},
+        {{QStringLiteral("send"), melody, QStringLiteral("--source"), QStringLiteral("line-in")},
+         verbUsage("send", QStringLiteral("--source and --keep-recording go with --verify"))},
         {{QStringLiteral("convert"), melody, path(QStringLiteral("out.mp3"))},
          path(QStringLiteral("out.mp3")) + QStringLiteral(": the output must end in .tun (a melody "
                                                           "file), .wav (the transfer audio) or .mid "
@@ -307,22 +375,64 @@ TEST_F(CliTest, HelpListsTheVerbsOnStandardOutput)
     const CliRun run = runCli({QStringLiteral("--help")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, QString());
-    for (const char* verb : {"show FILE.tun", "convert IN.tun OUT.tun", "convert IN.tun OUT.wav",
-                             "convert IN.tun OUT.mid", "decode IN.wav",
+    for (const char* verb : {"show FILE.tun", "convert IN.tun OUT.tun|OUT.wav|OUT.mid", "decode IN.wav",
                              "import IN.mid|IN.txt OUT.tun [--track N] [--tune NAME]",
-                             "play FILE.tun [--tone NAME]", "send FILE.tun", "--help", "--version",
-                             "--verbose", "in one language"})
+                             "play FILE.tun [--tone NAME]", "send FILE.tun", "help [VERB]", "--help",
+                             "--version", "--verbose", "in one language"})
         EXPECT_TRUE(run.out.contains(QLatin1StringView(verb))) << verb;
+    for (const QString& line : run.out.split(u'\n'))
+        EXPECT_LE(line.size(), 79) << line.toStdString();
 
-    // Every way of asking for it, before or after a verb, gives the same text and exit 0.
-    const QStringList asked[] = {{QStringLiteral("-h")}, {QStringLiteral("help")},
-                                 {QStringLiteral("show"), QStringLiteral("--help")},
-                                 {QStringLiteral("play"), QStringLiteral("song.tun"), QStringLiteral("-h")}};
-    for (const QStringList& args : asked) {
+    // Every way of asking for it gives the same text and exit 0.
+    for (const QStringList& args : {QStringList{QStringLiteral("-h")}, QStringList{QStringLiteral("help")},
+                                    QStringList{QStringLiteral("--verbose"), QStringLiteral("help")}}) {
         const CliRun again = runCli(args);
         EXPECT_EQ(again.exitCode, 0) << args.join(u' ').toStdString();
         EXPECT_EQ(again.out, run.out) << args.join(u' ').toStdString();
         EXPECT_EQ(again.err, QString());
+    }
+}
+
+// Each verb's help: its usage, its own options and examples, however it is asked for.
+TEST_F(CliTest, EachVerbHasItsOwnHelp)
+{
+    const struct {
+        const char* verb;
+        QStringList mentions;  //!< the usage line first
+    } verbs[] = {
+        {"show", {QStringLiteral("Usage: tunewright-cli show FILE.tun\n"), QStringLiteral("status 1")}},
+        {"convert", {QStringLiteral("Usage: tunewright-cli convert IN.tun OUT.tun|OUT.wav|OUT.mid\n"),
+                     QStringLiteral("UTF-8"), QStringLiteral("tunewright-cli convert song.tun song.wav")}},
+        {"decode", {QStringLiteral("Usage: tunewright-cli decode IN.wav\n"), QStringLiteral("tunewright-cli decode heard.wav")}},
+        {"import", {QStringLiteral("Usage: tunewright-cli import IN.mid|IN.txt OUT.tun [--track N] [--tune NAME]\n"),
+                    QStringLiteral("\n  --track N "), QStringLiteral("\n  --tune NAME "), QStringLiteral("--track 2")}},
+        {"play", {QStringLiteral("Usage: tunewright-cli play FILE.tun [--tone NAME]\n"), QStringLiteral("\n  --tone NAME "),
+                  QStringLiteral("--tone piano")}},
+        {"send", {QStringLiteral("Usage: tunewright-cli send FILE.tun [--verify [--source NAME] [--keep-recording OUT.wav]]\n"),
+                  QStringLiteral("\n  --verify "), QStringLiteral("\n  --source NAME "),
+                  QStringLiteral("\n  --keep-recording OUT.wav"), QStringLiteral("status 4")}},
+    };
+    for (const auto& v : verbs) {
+        const QString verb = QString::fromLatin1(v.verb);
+        const CliRun run = runCli({verb, QStringLiteral("--help")});
+        EXPECT_EQ(run.exitCode, 0) << v.verb;
+        EXPECT_EQ(run.err, QString()) << v.verb;
+        EXPECT_TRUE(run.out.startsWith(v.mentions.front())) << run.out.toStdString();
+        for (const QString& mention : v.mentions)
+            EXPECT_TRUE(run.out.contains(mention)) << v.verb << ": " << mention.toStdString();
+        for (const QString& common : {QStringLiteral("\nOptions:\n"), QStringLiteral("\n  -h, --help "),
+                                      QStringLiteral("\n  --verbose "), QStringLiteral("\nExamples:\n  tunewright-cli ")})
+            EXPECT_TRUE(run.out.contains(common)) << v.verb << ": " << common.toStdString();
+        EXPECT_FALSE(run.out.contains(QStringLiteral("Verbs:"))) << v.verb << " prints the program's help";
+
+        const QStringList others[] = {{QStringLiteral("help"), verb}, {QStringLiteral("--help"), verb},
+                                      {verb, QStringLiteral("-h")},
+                                      {verb, QStringLiteral("song.tun"), QStringLiteral("--help")}};
+        for (const QStringList& args : others) {
+            const CliRun again = runCli(args);
+            EXPECT_EQ(again.exitCode, 0) << args.join(u' ').toStdString();
+            EXPECT_EQ(again.out, run.out) << args.join(u' ').toStdString();
+        }
     }
 }
 
@@ -402,11 +512,11 @@ TEST_F(CliTest, ImportRefusesBadInputAndBadArguments)
         {{QStringLiteral("import"), cut, out}, 1,
          QStringLiteral("cannot import %1: the file ends inside track 1, which claims more bytes than the file "
                         "has left\n").arg(cut)},
-        {{QStringLiteral("import"), empty}, 2, kUsage.arg(QStringLiteral("import: wrong number of arguments"))},
+        {{QStringLiteral("import"), empty}, 2, verbUsage("import", QStringLiteral("missing OUT.tun"))},
         {{QStringLiteral("import"), empty, out, QStringLiteral("--speed")}, 2,
-         kUsage.arg(QStringLiteral("import: Unknown option 'speed'."))},
+         verbUsage("import", QStringLiteral("unknown option '--speed'"))},
         {{QStringLiteral("import"), empty, out, QStringLiteral("--track"), QStringLiteral("0")}, 2,
-         kUsage.arg(QStringLiteral("import: --track takes a track number from 1"))},
+         verbUsage("import", QStringLiteral("--track takes a track number from 1"))},
         {{QStringLiteral("import"), empty, path(QStringLiteral("out.wav"))}, 2,
          path(QStringLiteral("out.wav")) + QStringLiteral(": the output must end in .tun (a melody file)\n")},
         {{QStringLiteral("import"), path(QStringLiteral("missing.mid")), out}, 2,
@@ -439,9 +549,9 @@ qsizetype firstControl(const QByteArray& bytes)
 TEST_F(CliTest, NoVerbWritesAControlCharacterFromAFileToTheTerminal)
 {
     // A title that retitles the terminal, an invalid line that clears the screen and shifts
-    // the character set, with a NUL, a BEL, a lone LF and a lone CR's neighbour in it.
+    // the character set, with a NUL, a BEL and a vertical tab in it.
     const char kHostile[] = "'title=\x1b]0;owned\x07\r\n'tempo=120\r\nO4C4\r\n"
-                            "\x1b[2J\x0e\x0f\0bell\x07 and\nfeed\r\n";
+                            "\x1b[2J\x0e\x0f\0bell\x07 and\vtab\r\n";
     const QString hostile = file(QStringLiteral("hostile.tun"), QByteArray(kHostile, sizeof kHostile - 1));
     const QString ringtone = file(QStringLiteral("hostile.txt"), "\x1b]0;tune\x07\xc2\x9b:d=4,o=5,b=120:c,d\n");
     // Bytes of every value, as any file a user might pick by mistake.
@@ -486,7 +596,7 @@ TEST_F(CliTest, NoVerbWritesAControlCharacterFromAFileToTheTerminal)
     // What was escaped is still there to read.
     const CliRun shown = runCli({QStringLiteral("show"), hostile});
     EXPECT_TRUE(shown.out.startsWith(QStringLiteral("title: \\x1b]0;owned\\x07\n"))) << shown.out.toStdString();
-    EXPECT_TRUE(shown.err.endsWith(QStringLiteral("\n\\x1b[2J\\x0e\\x0f\\x00bell\\x07 and\\x0afeed\n"))) << shown.err.toStdString();
+    EXPECT_TRUE(shown.err.endsWith(QStringLiteral("\n\\x1b[2J\\x0e\\x0f\\x00bell\\x07 and\\x0btab\n"))) << shown.err.toStdString();
 }
 
 TEST_F(CliTest, WithoutASoundServerPlaySaysSoInOneLineAndTheLibrariesOnlyWhenAsked)

@@ -203,9 +203,9 @@ TEST_F(PlayAndSend, RefusalsTellTheEditorsMessagesAndExitAsTheOtherVerbs)
         {{send, missing}, true, 2, QStringLiteral("ファイルが存在しません。\n")},
         {{play, onlyTitle, QStringLiteral("--tone"), QStringLiteral("kazoo")}, true, 2,
          QStringLiteral("play: --tone takes one of beep, musicbox, piano, guitar, trumpet, organ or the "
-                        "Tone menu's names\nTry 'tunewright-cli --help'"), false},
-        {{play}, true, 2, QStringLiteral("play: wrong number of arguments\nTry 'tunewright-cli --help'"), false},
-        {{send}, true, 2, QStringLiteral("send: wrong number of arguments\nTry 'tunewright-cli --help'"), false},
+                        "Tone menu's names\nTry 'tunewright-cli play --help'"), false},
+        {{play}, true, 2, QStringLiteral("play: missing FILE.tun\nTry 'tunewright-cli play --help'"), false},
+        {{send}, true, 2, QStringLiteral("send: missing FILE.tun\nTry 'tunewright-cli send --help'"), false},
         {{play, invalid}, false, 3, QStringLiteral("cannot play %1: ").arg(invalid), false},
         // Only the first 127 rows are sent, so row 128's code is never examined.
         {{send, rows128}, false, 3, QStringLiteral("127行目までのデータが送信されます。\n"

@@ -1,7 +1,8 @@
 #pragma once
 // Melody files (.tun): code page 932 text with CR LF line ends, a title line, a tempo line
 // and one note-text line per row. Read and written through a QIODevice, so the commands hand
-// in a file and tests a buffer or a failing device.
+// in a file and tests a buffer or a failing device. A file typed in a text editor of Linux,
+// in UTF-8 with LF line ends, is read too; what is written is always code page 932 and CR LF.
 
 #include "codecs/files/write_error.h"
 #include "codecs/score/tables.h"
@@ -15,6 +16,9 @@
 
 namespace tw {
 
+//! The encoding a melody file was read in.
+enum class TextEncoding { CodePage932, Utf8 };
+
 struct MelodyReadResult {
     std::vector<RowCode> rows;          //!< at most 500, in file order
     std::optional<QString> title;       //!< the last title line's title, already cut to the limit
@@ -22,11 +26,14 @@ struct MelodyReadResult {
     std::optional<int> tempo;           //!< the last tempo line's tempo: 60 to 180 beats per minute
     bool truncated = false;             //!< the 500th row stopped the reading
     std::optional<QString> lastInvalidLine;
+    TextEncoding encoding = TextEncoding::CodePage932;
 };
 
-//! Reads a melody file from the device's current position to its end, line by line: CR LF or
-//! a lone CR ends a line, a lone LF stays in the line. The device is read in pieces, so memory
-//! holds only what is kept (the rows, the title, the last invalid line), whatever the file's size.
+//! Reads a melody file from the device's current position to its end, line by line: CR LF, a
+//! lone CR or a lone LF ends a line. Bytes that are all well-formed UTF-8, with at least one
+//! beyond ASCII, are read as UTF-8 (a byte-order mark dropped); any other bytes as code page
+//! 932. The device is read in pieces, so memory holds only what is kept (the rows, the title,
+//! the last invalid line), whatever the file's size.
 //! The bytes are read as they are, even from a device opened in text mode.
 //! Fails with the device's error text when the device cannot be read.
 std::expected<MelodyReadResult, QString> readMelodyFile(QIODevice& device);

@@ -3,8 +3,10 @@
 #include "codecs/files/cp932.h"
 #include "codecs/files/note_text.h"
 #include "codecs/files/title.h"
+#include "codecs/files/utf8.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -25,8 +27,11 @@ constexpr qint64 kPieceSize = 64 * 1024;
 // such a file of any size cannot exhaust memory; no line a melody needs comes near it.
 constexpr qsizetype kMaxLineLength = 4 * 1024 * 1024;
 
-// Cuts decoded text into lines. CR LF and a lone CR end a line; a lone LF stays in the line.
-// Text arrives in pieces, so a CR at the end of one piece may meet its LF in the next.
+bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+
+// Cuts decoded text into lines. CR LF, a lone CR and a lone LF each end a line: the files of
+// Windows, of old Macs and of the text editors of Linux. Text arrives in pieces, so a CR at
+// the end of one piece may meet its LF in the next.
 class LineSplitter {
 public:
     // Hands each finished line to `take`, which answers whether to go on.
@@ -40,15 +45,17 @@ public:
                 pos = 1;
         }
         for (;;) {
-            const qsizetype cr = text.indexOf(u'\r', pos);
-            if (cr < 0) {
+            const qsizetype end = std::find_if(text.begin() + pos, text.end(), isLineEnd) - text.begin();
+            if (end == text.size()) {
                 keep(text.sliced(pos));
                 return true;
             }
-            keep(text.sliced(pos, cr - pos));
+            keep(text.sliced(pos, end - pos));
             if (!take(std::exchange(line_, {})))
                 return false;
-            pos = cr + 1;
+            pos = end + 1;
+            if (text[end] == u'\n')
+                continue;
             if (pos == text.size())
                 afterCr_ = true;
             else if (text[pos] == u'\n')
@@ -124,26 +131,69 @@ private:
     MelodyReadResult result_;
 };
 
-std::expected<MelodyReadResult, QString> readLines(QIODevice& device)
-{
-    cp932::Decoder decoder;
+// The bytes read in one encoding: its decoder, the lines of its text and what they make.
+template <typename Decoder>
+struct Reading {
+    Decoder decoder;
     LineSplitter lines;
     MelodyCollector melody;
-    const auto take = [&melody](const QString& line) { return melody.take(line); };
+    bool going = true;  //!< no line so far has stopped the reading
+
+    void feed(QByteArrayView bytes)
+    {
+        if (going)
+            going = lines.feed(decoder.decode(bytes), take());
+    }
+
+    // The end of the bytes: the decoder's last word and a last line without line end.
+    void finish()
+    {
+        if (going && lines.feed(decoder.finish(), take()))
+            lines.finish(take());
+    }
+
+    auto take()
+    {
+        return [this](const QString& line) { return melody.take(line); };
+    }
+};
+
+// Which encoding a file is in shows only at its end: a byte that is no UTF-8 may come last.
+// So the bytes are read in both at once, and the UTF-8 reading is dropped as soon as it fails.
+std::expected<MelodyReadResult, QString> readLines(QIODevice& device)
+{
+    Reading<cp932::Decoder> codePage;
+    std::optional<Reading<utf8::Decoder>> unicode(std::in_place);
+    const auto dropUnlessUtf8 = [&unicode] {
+        if (unicode && !unicode->decoder.valid())
+            unicode.reset();
+    };
 
     QByteArray piece(kPieceSize, Qt::Uninitialized);
-    for (;;) {
+    while (codePage.going || (unicode && unicode->going)) {
         const qint64 count = device.read(piece.data(), piece.size());
         if (count < 0)
             return std::unexpected(device.errorString());
         if (count == 0)
             break;
-        if (!lines.feed(decoder.decode(QByteArrayView(piece.data(), count)), take))
-            return std::move(melody).finish();
+        const QByteArrayView bytes(piece.data(), count);
+        codePage.feed(bytes);
+        if (unicode)
+            unicode->feed(bytes);
+        dropUnlessUtf8();
     }
-    if (lines.feed(decoder.finish(), take))
-        lines.finish(take);
-    return std::move(melody).finish();
+    codePage.finish();
+    if (unicode)
+        unicode->finish();
+    dropUnlessUtf8();
+
+    // Text of ASCII alone reads the same either way; the code page stays the rule.
+    if (unicode && unicode->decoder.beyondAscii()) {
+        MelodyReadResult result = std::move(unicode->melody).finish();
+        result.encoding = TextEncoding::Utf8;
+        return result;
+    }
+    return std::move(codePage.melody).finish();
 }
 
 } // namespace

@@ -45,7 +45,7 @@ QStringView trimBlanks(QStringView text)
 // else: no exponent, hexadecimal prefix, digit grouping or currency sign. "5." and ".5" count.
 std::optional<double> tempoValue(QStringView text)
 {
-    // Anchored at the very end: a lone LF stays in a line and must not pass as a blank.
+    // Anchored at the very end, where "$" would let a final LF pass as a blank.
     static const QRegularExpression kNumber(QRegularExpression::anchoredPattern(
         QStringLiteral(" *([+-]?)([0-9]+\\.?[0-9]*|\\.[0-9]+) *")));
     const QRegularExpressionMatch match = kNumber.match(text);

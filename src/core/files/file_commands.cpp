@@ -162,8 +162,7 @@ void FileCommands::openFile(const QString& path)
         edits_.tempoChosen(tempo);
     }
     if (melody->title) {
-        // Already cut to the limit: the reader has told the title box's message. A lone LF
-        // stays in the title: the box shows a blank for it and the save writes it back.
+        // Already cut to the limit: the reader has told the title box's message.
         ports_.documentControls.setTitleText(*melody->title);
         edits_.titleChanged(*melody->title);
     }

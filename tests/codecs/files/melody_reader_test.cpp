@@ -7,6 +7,11 @@
 #include "support/case_name.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -68,7 +73,7 @@ void PrintTo(const Lines& lines, std::ostream* os)
 
 class LineSplitting : public ::testing::TestWithParam<Lines> {};
 
-TEST_P(LineSplitting, EndsLinesAtCrLfAndLoneCrOnly)
+TEST_P(LineSplitting, EndsLinesAtCrLfLoneCrAndLoneLf)
 {
     const MelodyReadResult result = readBytes(GetParam().bytes);
     EXPECT_EQ(result.rows, GetParam().rows);
@@ -79,15 +84,60 @@ INSTANTIATE_TEST_SUITE_P(Files, LineSplitting, ::testing::Values(
     Lines{"Empty", "", {}, {}},
     Lines{"CrLf", "R8\r\nR4\r\n", {991, 992}, {}},
     Lines{"LoneCr", "R8\rR4\r", {991, 992}, {}},
+    Lines{"LoneLf", "R8\nR4\n", {991, 992}, {}},
+    Lines{"EveryKindInOneFile", "R8\r\nR4\rR2\nR1", {991, 992, 993, 994}, {}},
     Lines{"NoFinalLineEnd", "R8\r\nR4", {991, 992}, {}},
     Lines{"EachExtraCrLfIsAnEmptyRow", "R8\r\n\r\n\r\n", {991, 0, 0}, {}},
+    Lines{"EachExtraLfIsAnEmptyRow", "R8\n\n\n", {991, 0, 0}, {}},
     Lines{"OnlyALineEnd", "\r\n", {0}, {}},
     Lines{"CrBeforeCrLf", "\r\r\n", {0, 0}, {}},
-    Lines{"LoneLfStaysInTheLine", "R8\nR4\r\nR2", {993}, QStringLiteral("R8\nR4")},
-    Lines{"LoneLfAtTheEnd", "R2\r\n\n", {993}, QStringLiteral("\n")},
-    Lines{"LfCrIsLfThenALineEnd", "R8\n\rR4", {992}, QStringLiteral("R8\n")},
+    Lines{"LfBeforeCrLf", "\n\r\n", {0, 0}, {}},
+    Lines{"LfCrIsTwoLineEnds", "R8\n\rR4", {991, 0, 992}, {}},
     Lines{"InvalidByteBecomesReplacement", "R8\r\n\x80\r\nR4", {991, 992}, QStringLiteral("\uFFFD")},
-    Lines{"BrokenLeadByteKeepsTheLineEnd", "O4C8.\x81\r\nR4", {122, 992}, {}}), test::caseName);
+    Lines{"BrokenLeadByteKeepsTheLineEnd", "O4C8.\x81\r\nR4", {122, 992}, {}},
+    Lines{"BrokenLeadByteKeepsALoneLf", "O4C8.\x81\nR4", {122, 992}, {}}), test::caseName);
+
+// A file's text as a text editor of Linux saves it, or as this program writes it.
+struct Encoded {
+    const char* name;
+    QByteArray bytes;
+    TextEncoding encoding;
+    std::optional<QString> title;
+    std::vector<RowCode> rows;
+    std::optional<QString> lastInvalidLine;
+};
+
+void PrintTo(const Encoded& file, std::ostream* os)
+{
+    *os << file.name;
+}
+
+class Encodings : public ::testing::TestWithParam<Encoded> {};
+
+TEST_P(Encodings, ReadsUtf8WithTextBeyondAsciiAndEverythingElseAsCodePage932)
+{
+    const MelodyReadResult result = readBytes(GetParam().bytes);
+    EXPECT_EQ(result.encoding, GetParam().encoding);
+    EXPECT_EQ(result.title, GetParam().title);
+    EXPECT_EQ(result.rows, GetParam().rows);
+    EXPECT_EQ(result.lastInvalidLine, GetParam().lastInvalidLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Encodings, ::testing::Values(
+    Encoded{"Utf8", "'title=\xE6\xAD\x93\xE5\x96\x9C\xE3\x81\xAE\xE6\xAD\x8C\nO4E4\n",
+            TextEncoding::Utf8, QStringLiteral("歓喜の歌"), {163}, {}},
+    Encoded{"Utf8InvalidLine", "R4\n\xE3\x81\x82\n", TextEncoding::Utf8, {}, {992}, QStringLiteral("あ")},
+    Encoded{"Utf8BeyondCodePage932", "'title=\xF0\x9F\x8E\xB5 \xED\x95\x9C\n", TextEncoding::Utf8,
+            QStringLiteral("\U0001F3B5 한"), {}, {}},
+    Encoded{"ByteOrderMarkDropped", "\xEF\xBB\xBF'title=x\r\nR4\r\n", TextEncoding::Utf8,
+            QStringLiteral("x"), {992}, {}},
+    Encoded{"CodePage932", "'title=" + sjis(QStringLiteral("歓喜の歌")) + "\r\nO4E4\r\n",
+            TextEncoding::CodePage932, QStringLiteral("歓喜の歌"), {163}, {}},
+    Encoded{"AsciiIsCodePage932", "'title=Ode\r\nO4E4\r\n", TextEncoding::CodePage932, QStringLiteral("Ode"),
+            {163}, {}},
+    // One byte that is no UTF-8, even the very last, makes the whole file code page 932.
+    Encoded{"Utf8WithABrokenLastByte", "'title=\xE6\xAD\x93\nR4\n\xE6", TextEncoding::CodePage932,
+            cp932::decode("\xE6\xAD\x93"), {992}, QStringLiteral("\uFFFD")}), test::caseName);
 
 // A device that hands out one byte per read, so every line end and every double-byte
 // character of a file is cut between two reads somewhere.
@@ -116,22 +166,27 @@ private:
 
 TEST(ReadMelodyFile, ReadsTheSameWhateverPiecesTheBytesArriveIn)
 {
-    const QByteArray bytes = "'title=" + sjis(QStringLiteral("①髙～")) + "\r'tempo=150\r\nO4C8\r\n\r\n"
+    const QByteArray codePage = "'title=" + sjis(QStringLiteral("①髙～")) + "\r'tempo=150\r\nO4C8\r\n\r\n"
         + "R8\nx\r\x81\r\nO5F1\r\n\r\n";
-    OneByteAtATime device(bytes);
-    const auto trickled = readMelodyFile(device);
-    ASSERT_TRUE(trickled.has_value());
-    const MelodyReadResult whole = readBytes(bytes);
-    EXPECT_EQ(trickled->rows, whole.rows);
-    EXPECT_EQ(trickled->title, whole.title);
-    EXPECT_EQ(trickled->tempo, whole.tempo);
-    EXPECT_EQ(trickled->lastInvalidLine, whole.lastInvalidLine);
-    EXPECT_EQ(metIn(*trickled), metIn(whole));
+    const QByteArray unicode = QStringLiteral("\uFEFF'title=①髙～\r'tempo=150\r\nO4C8\n\nR8\nx\r\n\U0001F3B5\nO5F1\r\n\n").toUtf8();
+    for (const QByteArray& bytes : {codePage, unicode}) {
+        OneByteAtATime device(bytes);
+        const auto trickled = readMelodyFile(device);
+        ASSERT_TRUE(trickled.has_value());
+        const MelodyReadResult whole = readBytes(bytes);
+        EXPECT_EQ(trickled->rows, whole.rows);
+        EXPECT_EQ(trickled->title, whole.title);
+        EXPECT_EQ(trickled->tempo, whole.tempo);
+        EXPECT_EQ(trickled->lastInvalidLine, whole.lastInvalidLine);
+        EXPECT_EQ(trickled->encoding, whole.encoding);
+        EXPECT_EQ(metIn(*trickled), metIn(whole));
 
-    EXPECT_EQ(whole.rows, (std::vector<RowCode>{121, 0, 297, 0}));
-    EXPECT_EQ(whole.title, QStringLiteral("①髙～"));
-    EXPECT_EQ(whole.tempo, 150);
-    EXPECT_EQ(metIn(whole), (Met{false, false, QStringLiteral("\uFFFD")}));
+        EXPECT_EQ(whole.rows, (std::vector<RowCode>{121, 0, 991, 297, 0}));
+        EXPECT_EQ(whole.title, QStringLiteral("①髙～"));
+        EXPECT_EQ(whole.tempo, 150);
+    }
+    EXPECT_EQ(readBytes(codePage).lastInvalidLine, QStringLiteral("\uFFFD"));
+    EXPECT_EQ(readBytes(unicode).lastInvalidLine, QStringLiteral("\U0001F3B5"));
 }
 
 TEST(ReadMelodyFile, StopsAt500RowsAndSaysSo)
@@ -229,6 +284,38 @@ TEST(ReadMelodyFile, ReportsADeviceThatFailsWhileReading)
     const auto result = readMelodyFile(device);
     ASSERT_FALSE(result.has_value());
     EXPECT_EQ(result.error(), QStringLiteral("Input/output error"));
+}
+
+// The melody files that come with the program and its tests, written with CR LF in code page
+// 932 as the save writes them. None of them passes for UTF-8 and none has a lone LF, so each
+// reads exactly as it did when a lone LF stayed in its line. Two seeds of the fuzz corpus are
+// crafted to hold what the save never writes: a lone LF, and the text of a Linux text editor.
+TEST(ReadMelodyFile, TheMelodyFilesWeShipStillReadAsCodePage932)
+{
+    const QStringList crafted{QStringLiteral("lines.tun"), QStringLiteral("text-editor.tun")};
+    const QString root = QStringLiteral(TUNEWRIGHT_SOURCE_DIR);
+    QStringList files;
+    for (const char* folder : {"/examples", "/fuzz/corpus/melody_reader"}) {
+        QDirIterator found(root + QLatin1String(folder), {QStringLiteral("*.tun")}, QDir::Files);
+        while (found.hasNext())
+            files << found.next();
+    }
+    ASSERT_GE(files.size(), 6);
+    static const QRegularExpression loneLf(QStringLiteral("(?<!\r)\n"));
+    for (const QString& path : files) {
+        if (crafted.contains(QFileInfo(path).fileName()))
+            continue;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QByteArray bytes = file.readAll();
+        const MelodyReadResult result = readBytes(bytes);
+        EXPECT_EQ(result.encoding, TextEncoding::CodePage932) << path.toStdString();
+        EXPECT_FALSE(QString::fromLatin1(bytes).contains(loneLf)) << path.toStdString();
+        if (path.endsWith(QStringLiteral("/ode-to-joy.tun"))) {
+            EXPECT_EQ(result.title, QStringLiteral("歓喜の歌"));
+            EXPECT_EQ(metIn(result), kNothing);
+        }
+    }
 }
 
 // What the save writes, the open reads back: the rows, the tempo and the title without its

@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Causes, SoundDeviceMessage, ::testing::Values(
 const Message kOpened{QStringLiteral("ファイルを開きました。")};
 const Message kRowLimit{QStringLiteral("500行を超えた部分は読み込まれません。"), MessageIcon::Error};
 const Message kTitleLimit{QStringLiteral("タイトルは全角32文字分までです。")};
+const QString kUtf8Note = QStringLiteral("UTF-8 のファイルとして読み込みました。\r\n保存すると Shift_JIS で書き込みます。");
+const Message kReadAsUtf8{kUtf8Note};
 
 Message invalidLines(const QString& lastLine)
 {
@@ -84,6 +86,7 @@ struct ReportCase {
     std::optional<QString> lastInvalidLine;
     std::vector<Message> whileReading;
     std::optional<Message> closing;
+    TextEncoding encoding = TextEncoding::CodePage932;
 };
 
 class ReadingReportTest : public ::testing::TestWithParam<ReportCase> {};
@@ -95,6 +98,7 @@ TEST_P(ReadingReportTest, TellsWhatReadingMetInTheOpenCommandsOrder)
     read.titleCut = GetParam().titleCut;
     read.truncated = GetParam().truncated;
     read.lastInvalidLine = GetParam().lastInvalidLine;
+    read.encoding = GetParam().encoding;
 
     const msg::ReadingReport report = msg::readingReport(read);
 
@@ -107,7 +111,15 @@ INSTANTIATE_TEST_SUITE_P(, ReadingReportTest, ::testing::Values(
     ReportCase{"InvalidLine", false, false, QStringLiteral("O4H8"), {}, invalidLines(QStringLiteral("O4H8"))},
     ReportCase{"Truncated", false, true, QStringLiteral("bad"), {kRowLimit}, std::nullopt},
     ReportCase{"TitleCutThenTruncated", true, true, std::nullopt, {kTitleLimit, kRowLimit}, std::nullopt},
-    ReportCase{"TitleCutAndInvalid", true, false, QStringLiteral("bad"), {kTitleLimit}, invalidLines(QStringLiteral("bad"))}),
+    ReportCase{"TitleCutAndInvalid", true, false, QStringLiteral("bad"), {kTitleLimit}, invalidLines(QStringLiteral("bad"))},
+    // A file read as UTF-8 says so in the last message, whichever that is.
+    ReportCase{"Utf8", false, false, std::nullopt, {}, kReadAsUtf8, TextEncoding::Utf8},
+    ReportCase{"Utf8InvalidLine", true, false, QStringLiteral("bad"), {kTitleLimit},
+               Message{kUtf8Note + QStringLiteral("\r\n\r\n") + invalidLines(QStringLiteral("bad")).text},
+               TextEncoding::Utf8},
+    ReportCase{"Utf8Truncated", true, true, std::nullopt,
+               {kTitleLimit, Message{kUtf8Note + QStringLiteral("\r\n\r\n") + kRowLimit.text, MessageIcon::Error}},
+               std::nullopt, TextEncoding::Utf8}),
     test::caseName);
 
 // The import's report: the tempo against the source's in words a user reads at once, the

@@ -23,6 +23,7 @@ Message invalidLines(const QString& lastLine)
 
 const QByteArray kThreeRowsFile = sjis(QStringLiteral("'title=三行\r\n'tempo=150\r\nO4C4.\r\n\r\nR4\r\n"));
 const std::vector<RowCode> kThreeRows{124, 0, 992};
+const std::vector<RowCode> kThreeRowsOfTheTypedFile{121, 0, 992};
 constexpr const char* kOpenedStates = "Insert Delete Copy Play Tempo Send Open Exit New";
 
 class OpenCommand : public FileFixture {};
@@ -71,18 +72,23 @@ TEST_F(OpenCommand, AMelodySavedByTheEditorLoadsBackTheSame)
     EXPECT_EQ(messages.shown(), std::vector<Message>{kOpened});
 }
 
-TEST_F(OpenCommand, ATitleWithALoneLineFeedKeepsItThroughOpenAndSave)
+TEST_F(OpenCommand, AFileFromALinuxTextEditorOpensAndIsSavedAsTheEditorSavesEveryFile)
 {
-    // A lone LF does not end a line, so it belongs to the title; the title box keeps it in
-    // its text and the save writes it back where it was.
-    const QByteArray file = sjis(QStringLiteral("'title=上\n下\r\n'tempo=60\r\nO4C8\r\n"));
-    writeFile(path("lf.tun"), file);
+    // UTF-8 with LF line ends, and a title with a character code page 932 lacks.
+    writeFile(path("typed.tun"), QStringLiteral("'title=上\U0001F3B5下\n'tempo=60\nO4C8\n\nR4\n").toUtf8());
 
-    openPath(path("lf.tun"));
-    ASSERT_EQ(controls.titleText(), QStringLiteral("上\n下"));
-    saveAs(path("again.tun"));
+    openPath(path("typed.tun"));
 
-    EXPECT_EQ(contentOf(path("again.tun")), file);
+    EXPECT_EQ(rows(), kThreeRowsOfTheTypedFile);
+    EXPECT_EQ(controls.tempoIndex(), 0);
+    // The title box shows what the save will write, and says so beside it.
+    EXPECT_EQ(controls.titleText(), QStringLiteral("上?下"));
+    EXPECT_EQ(controls.titleNotes, std::vector<QString>{msg::kTitleCharacters});
+    EXPECT_EQ(messages.shown(), std::vector<Message>{Message{msg::kReadAsUtf8}});
+    EXPECT_TRUE(editor.document().Saved);
+
+    saveAs(path("saved.tun"));
+    EXPECT_EQ(contentOf(path("saved.tun")), sjis(QStringLiteral("'title=上?下\r\n'tempo=60\r\nO4C8\r\n\r\nR4\r\n")));
 }
 
 TEST_F(OpenCommand, CancelInTheDialogChangesNothing)
@@ -191,6 +197,10 @@ const Loading kLoadings[] = {
     {"Empty", "", {}, msg::kUntitled, 2, {kOpened}},
     {"BlankLinesAreEmptyRows", "\r\nO4C8\r\n\r\n\r\nR16", {0, 121, 0, 0, 990}, msg::kUntitled, 2,
      {kOpened}},
+    {"LinuxLineEnds", "O4C8\n\nR16\n", {121, 0, 990}, msg::kUntitled, 2, {kOpened}},
+    {"Utf8WithAnInvalidLine", "'title=\xE6\x9B\xB2\nO4C8\nO4\xE3\x83\x89\n", {121},
+     QStringLiteral("曲"), 2,
+     {Message{msg::kReadAsUtf8 + QStringLiteral("\r\n\r\n") + invalidLines(QStringLiteral("O4ド")).text}}},
     {"TwoInvalidLines", "O4C8\r\nbad one\r\nR4\r\nO6C8\r\n", {121, 992}, msg::kUntitled, 2,
      {invalidLines("O6C8")}},
     {"TempoIsRoundedToTheList", "'tempo=100\r\nO4C8\r\n", {121}, msg::kUntitled, 1, {kOpened}},

@@ -34,30 +34,48 @@ struct VolumeCase {
     QSet<QString> existing;
     QSet<QString> refusing;
     std::vector<FakeHelp::Started> started;
-    bool cannotStart;
+    std::vector<Message> told;
 };
 
 void PrintTo(const VolumeCase& c, std::ostream* os) { *os << c.name; }
 
 const FakeHelp::Started kPavucontrol{QStringLiteral("pavucontrol"), {}};
 const FakeHelp::Started kPwvucontrol{QStringLiteral("pwvucontrol"), {}};
+const FakeHelp::Started kPavucontrolQt{QStringLiteral("pavucontrol-qt"), {}};
 const FakeHelp::Started kGnomeSound{QStringLiteral("gnome-control-center"), {QStringLiteral("sound")}};
+const FakeHelp::Started kPlasma6Audio{QStringLiteral("kcmshell6"), {QStringLiteral("kcm_pulseaudio")}};
+const FakeHelp::Started kPlasma5Audio{QStringLiteral("kcmshell5"), {QStringLiteral("kcm_pulseaudio")}};
 const FakeHelp::Started kKmix{QStringLiteral("kmix"), {}};
-const FakeHelp::Started kXfceMixer{QStringLiteral("xfce4-mixer"), {}};
-const QSet<QString> kEveryMixer{QStringLiteral("pavucontrol"), QStringLiteral("pwvucontrol"),
-                                QStringLiteral("gnome-control-center"), QStringLiteral("kmix"),
-                                QStringLiteral("xfce4-mixer")};
+const FakeHelp::Started kMateMixer{QStringLiteral("mate-volume-control"), {}};
+const FakeHelp::Started kCinnamonSound{QStringLiteral("cinnamon-settings"), {QStringLiteral("sound")}};
+const FakeHelp::Started kBudgieSound{QStringLiteral("budgie-control-center"), {QStringLiteral("sound")}};
+const std::vector<FakeHelp::Started> kEveryMixerInOrder{kPavucontrol, kPwvucontrol, kPavucontrolQt, kGnomeSound,
+                                                        kPlasma6Audio, kPlasma5Audio, kKmix, kMateMixer,
+                                                        kCinnamonSound, kBudgieSound};
+const QSet<QString> kEveryMixer = [] {
+    QSet<QString> programs;
+    for (const FakeHelp::Started& mixer : kEveryMixerInOrder)
+        programs << mixer.program;
+    return programs;
+}();
+//! Where no mixer is installed, the packages that bring one, each once.
+const Message kInstallAMixer{QStringLiteral("起動できません\r\n\r\n音量を調節するプログラムが見つかりません。\r\n"
+                                            "次のどれかのパッケージをインストールしてください。\r\n"
+                                            "pavucontrol、pwvucontrol、pavucontrol-qt、gnome-control-center、"
+                                            "plasma-pa、kmix、mate-media、cinnamon、budgie-control-center"),
+                             MessageIcon::None, MessageButtons::Ok};
 
 const VolumeCase kVolumeCases[] = {
-    {"NoMixerInstalled", {}, {}, {}, true},
-    {"EveryMixerInstalledTheFirstWins", kEveryMixer, {}, {kPavucontrol}, false},
-    {"OnlyKdeMixer", {QStringLiteral("kmix")}, {}, {kKmix}, false},
-    {"GnomeOpensItsSoundPanel", {QStringLiteral("gnome-control-center"), QStringLiteral("xfce4-mixer")}, {},
-     {kGnomeSound}, false},
+    {"NoMixerInstalled", {}, {}, {}, {kInstallAMixer}},
+    {"EveryMixerInstalledTheFirstWins", kEveryMixer, {}, {kPavucontrol}, {}},
+    {"OnlyPlasma5", {QStringLiteral("kcmshell5"), QStringLiteral("kmix")}, {}, {kPlasma5Audio}, {}},
+    {"GnomeOpensItsSoundPanel", {QStringLiteral("gnome-control-center"), QStringLiteral("mate-volume-control")}, {},
+     {kGnomeSound}, {}},
+    {"OnlyCinnamon", {QStringLiteral("cinnamon-settings")}, {}, {kCinnamonSound}, {}},
     {"AMixerThatFailsGivesWayToTheNext", {QStringLiteral("pwvucontrol"), QStringLiteral("kmix")},
-     {QStringLiteral("pwvucontrol")}, {kPwvucontrol, kKmix}, false},
-    {"NoneStartsEachTriedOnceInOrder", kEveryMixer, kEveryMixer,
-     {kPavucontrol, kPwvucontrol, kGnomeSound, kKmix, kXfceMixer}, true},
+     {QStringLiteral("pwvucontrol")}, {kPwvucontrol, kKmix}, {}},
+    // Installed but broken: installing another would not be the help needed.
+    {"NoneStartsEachTriedOnceInOrder", kEveryMixer, kEveryMixer, kEveryMixerInOrder, {kCannotStart}},
 };
 
 class VolumeControlTest : public EditorFixture, public ::testing::WithParamInterface<VolumeCase> {};
@@ -68,7 +86,7 @@ TEST_P(VolumeControlTest, StartsTheFirstMixerThatStartsOrSaysItCannot)
     help.refusing = GetParam().refusing;
     editor.mnuVolCtrl_Click();
     EXPECT_EQ(help.started, GetParam().started);
-    EXPECT_EQ(messages.shown(), GetParam().cannotStart ? std::vector{kCannotStart} : std::vector<Message>{});
+    EXPECT_EQ(messages.shown(), GetParam().told);
     EXPECT_TRUE(editor.document().Saved);
 }
 

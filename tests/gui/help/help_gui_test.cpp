@@ -7,6 +7,8 @@
 #include "tunewright/version.h"
 
 #include "core/editor/editor.h"
+#include "core/message_catalogue.h"
+#include "core/volume_controls.h"
 #include "gui/about_box.h"
 #include "gui/art/artwork.h"
 #include "gui/art/layout.h"
@@ -213,10 +215,12 @@ protected:
 
 const Message kCannotStart{QStringLiteral("起動できません"), MessageIcon::None, MessageButtons::Ok};
 
-TEST_F(VolumeEntryTest, NoMixerOnThePathSaysSoOnce)
+TEST_F(VolumeEntryTest, NoMixerOnThePathSaysSoOnceAndNamesThePackagesOfOne)
 {
     editor.mnuVolCtrl_Click();
-    EXPECT_EQ(messages.shown(), std::vector{kCannotStart});
+    EXPECT_EQ(messages.shown(),
+              std::vector{Message{msg::noVolumeControl(packagesOf(linuxVolumeControls()))}});
+    EXPECT_TRUE(messages.shown().front().text.contains(QStringLiteral("pavucontrol")));
 }
 
 TEST_F(VolumeEntryTest, AMixerThatCannotBeStartedSaysSoOnce)

@@ -1,0 +1,97 @@
+#include "cli/help_text.h"
+
+namespace tw::cli {
+namespace {
+
+constexpr qsizetype kWidth = 79;
+//! Where the text of an entry starts; a longer name puts its text on the next line.
+constexpr qsizetype kTextColumn = 28;
+
+const QString kProgram = QStringLiteral("tunewright-cli");
+
+//! `text` cut at blanks into lines of at most `width` columns, each after `indent` blanks.
+QStringList wrapped(const QString& text, qsizetype indent, qsizetype width = kWidth)
+{
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && indent + line.size() + 1 + word.size() > width) {
+            lines << QString(indent, u' ') + line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty())
+        lines << QString(indent, u' ') + line;
+    return lines;
+}
+
+//! A name and its text in two columns, as option lists are laid out.
+QStringList entry(const QString& name, const QString& text)
+{
+    QStringList lines = wrapped(text, kTextColumn);
+    const QString start = QStringLiteral("  ") + name;
+    if (start.size() + 2 <= kTextColumn && !lines.isEmpty())
+        lines.front().replace(0, start.size(), start);
+    else
+        lines.prepend(start);
+    return lines;
+}
+
+//! "-h, --help" or "--track N", as the option is typed.
+QString optionName(const QCommandLineOption& option)
+{
+    QStringList names;
+    for (const QString& name : option.names())
+        names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    const QString value = option.valueName();
+    return names.join(QStringLiteral(", ")) + (value.isEmpty() ? QString() : u' ' + value);
+}
+
+const QString kVerbose = QStringLiteral("also print what the sound libraries (FluidSynth, ALSA, JACK, "
+                                        "RtMidi) log, which is otherwise left out");
+
+} // namespace
+
+QStringList programHelp()
+{
+    QStringList lines{QStringLiteral("Usage: %1 [--verbose] VERB ARGUMENTS").arg(kProgram),
+                      QStringLiteral("       %1 help [VERB] | --help | --version").arg(kProgram),
+                      QString(),
+                      QStringLiteral("Verbs:")};
+    for (const Verb& verb : verbs())
+        lines << entry(verb.usage(), verb.brief);
+    lines << entry(QStringLiteral("help [VERB]"),
+                   QStringLiteral("print this text, or the verb's usage, options and examples"));
+    lines << QString() << QStringLiteral("Options:");
+    lines << entry(QStringLiteral("-h, --help"), QStringLiteral("print this text; after a verb, the verb's help"));
+    lines << entry(QStringLiteral("--version"), QStringLiteral("print the program's name and version"));
+    lines << entry(QStringLiteral("--verbose"), kVerbose);
+    lines << QString();
+    lines << wrapped(QStringLiteral("Messages: those the editor's window would show are printed in "
+                                    "Japanese, as the window shows them; the lines of %1 itself are in "
+                                    "English. Each line is in one language. Control characters from a "
+                                    "file are printed as escapes (\\x1b).").arg(kProgram), 0);
+    lines << QString();
+    lines << wrapped(QStringLiteral("Exit status: 0 done, 1 the melody or recording cannot be processed, "
+                                    "2 a usage or file error, 3 no sound output, 4 a verified send that "
+                                    "did not arrive whole, 130 stopped by Ctrl+C."), 0);
+    return lines;
+}
+
+QStringList verbHelp(const Verb& verb)
+{
+    QStringList lines{QStringLiteral("Usage: %1 %2").arg(kProgram, verb.usage()), QString()};
+    lines << wrapped(verb.description, 0);
+    lines << QString() << QStringLiteral("Options:");
+    for (const QCommandLineOption& option : verb.options)
+        lines << entry(optionName(option), option.description());
+    lines << entry(QStringLiteral("-h, --help"), QStringLiteral("print this help"));
+    lines << entry(QStringLiteral("--verbose"), kVerbose);
+    lines << QString() << QStringLiteral("Examples:");
+    for (const QString& example : verb.examples)
+        lines << QStringLiteral("  ") + example;
+    return lines;
+}
+
+} // namespace tw::cli

@@ -62,10 +62,12 @@ const std::vector<Verb>& verbs()
          QStringLiteral("fit a MIDI file's or a ringtone's tune to the chip and write it as the editor "
                         "saves it"),
          QStringLiteral("Read a Standard MIDI File (format 0 or 1) or RTTTL ringtones, take one line, fit "
-                        "it to the chip and write it as the editor saves it. The fitting keeps the tune's "
-                        "note values and moves its pace to the nearest of the five tempos; notes off the "
-                        "tune's grid, values the chip lacks, octaves out of reach and rows past 500 are "
-                        "changed, and standard error tells what was chosen and changed."),
+                        "it to the chip and write it as the editor saves it. The tempo and the note values "
+                        "come from where the notes start, not from how long they are held: the tune keeps "
+                        "its pace within about 15 % and, at that pace, its own note values where the chip "
+                        "has them. Values the chip lacks, octaves out of reach and rows past 500 are "
+                        "changed, and standard error tells what was chosen and changed, and how much "
+                        "faster or slower than the source the melody plays."),
          {QCommandLineOption(QStringLiteral("track"),
                              QStringLiteral("take the line from track N, counted from 1 (by default the "
                                             "voice with the most note starts outside the drums)"),

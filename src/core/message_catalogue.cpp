@@ -125,6 +125,8 @@ QString problemText(ImportProblem problem)
         return QStringLiteral("着信メロディ（RTTTL）に読めない所があります。");
     case ImportProblem::RingtoneNoNotes:
         return QStringLiteral("着信メロディに音符がありません。");
+    case ImportProblem::TooManyTunes:
+        return QStringLiteral("着信メロディのファイルに曲が多すぎます。");
     case ImportProblem::NoSuchTune:
         return QStringLiteral("指定の曲が着信メロディのファイルにありません。");
     }

@@ -1,5 +1,7 @@
 #include "cli/console.h"
 
+#include "codecs/files/melody_file.h"
+
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
@@ -74,6 +76,22 @@ int usageError(const QString& problem)
     printMessage(QStringLiteral("tunewright-cli: ") + problem);
     printMessage(QStringLiteral("Try 'tunewright-cli --help' for more information."));
     return kUsageOrFileError;
+}
+
+QString readReason(const ReadFailure& failure)
+{
+    switch (failure.kind) {
+    case ReadFailure::Kind::Folder:
+        return QStringLiteral("it is a folder");
+    case ReadFailure::Kind::NotAFile:
+        return QStringLiteral("it is not a regular file");
+    case ReadFailure::Kind::TooLarge:
+        return QStringLiteral("it holds more than %1 MiB, far more than a melody of 500 rows takes")
+            .arg(kMaxMelodyFileBytes / (1024 * 1024));
+    case ReadFailure::Kind::System:
+        break;
+    }
+    return systemReason(failure.err);
 }
 
 std::expected<std::unique_ptr<QFile>, QString> openInput(const QString& path)

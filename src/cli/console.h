@@ -8,6 +8,7 @@
 // path can hold ESC, BEL or NUL, and on a terminal those would move the cursor,
 // clear the screen or retitle the window.
 
+#include "codecs/files/read_failure.h"
 #include "codecs/files/save_file.h"
 
 #include <QFile>
@@ -40,6 +41,9 @@ void printMessage(const QString& message);
 //! What is wrong with the arguments in one line, and where the help is, on standard error;
 //! returns kUsageOrFileError.
 int usageError(const QString& problem);
+
+//! Why a melody file could not be read, in the companion's own words.
+QString readReason(const ReadFailure& failure);
 
 //! The file at `path`, open for reading; an error says which path and why not.
 std::expected<std::unique_ptr<QFile>, QString> openInput(const QString& path);

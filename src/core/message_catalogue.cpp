@@ -7,6 +7,19 @@
 namespace tw::msg {
 namespace {
 
+//! The characters of an invalid line a message shows: a box that lays out a line of
+//! thousands of characters takes seconds, and its beginning tells which line it is.
+constexpr qsizetype kInvalidLineShown = 64;
+
+QString excerpt(const QString& line)
+{
+    if (line.size() <= kInvalidLineShown)
+        return line;
+    // A character outside the BMP is not cut in half.
+    const qsizetype cut = line[kInvalidLineShown - 1].isHighSurrogate() ? kInvalidLineShown - 1 : kInvalidLineShown;
+    return line.first(cut) + u'…';
+}
+
 //! Written as the write failures show a cause they have no words for.
 QString errorCode(int err) { return QStringLiteral("エラーコード : %1").arg(err); }
 
@@ -17,6 +30,9 @@ QString readReason(const ReadFailure& failure)
         return QStringLiteral("フォルダーはファイルとして開けません。");
     case ReadFailure::Kind::NotAFile:
         return QStringLiteral("通常のファイルではありません。");
+    case ReadFailure::Kind::TooLarge:
+        return QStringLiteral("ファイルが大きすぎます。メロディファイルとして開けるのは%1MBまでです。")
+            .arg(kMaxMelodyFileBytes / (1024 * 1024));
     case ReadFailure::Kind::System:
         break;
     }
@@ -68,7 +84,7 @@ ReadingReport readingReport(const MelodyReadResult& melody)
         return report;
     }
     report.closing = Message{melody.lastInvalidLine
-                                 ? kInvalidLines + QStringLiteral("\r\n\r\n") + *melody.lastInvalidLine
+                                 ? kInvalidLines + QStringLiteral("\r\n\r\n") + excerpt(*melody.lastInvalidLine)
                                  : kFileOpened};
     return report;
 }

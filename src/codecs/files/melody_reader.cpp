@@ -4,7 +4,9 @@
 #include "codecs/files/note_text.h"
 #include "codecs/files/title.h"
 
+#include <QFileDevice>
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 #include <variant>
 
@@ -20,10 +22,6 @@ template <typename... Handlers>
 Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 constexpr qint64 kPieceSize = 64 * 1024;
-
-// A file without line ends is one line. Past this length the rest of a line is skipped, so
-// such a file of any size cannot exhaust memory; no line a melody needs comes near it.
-constexpr qsizetype kMaxLineLength = 4 * 1024 * 1024;
 
 // Cuts decoded text into lines. CR LF and a lone CR end a line; a lone LF stays in the line.
 // Text arrives in pieces, so a CR at the end of one piece may meet its LF in the next.
@@ -66,9 +64,10 @@ public:
     }
 
 private:
+    // One character past the longest line read is kept: enough to know the line is too long.
     void keep(QStringView part)
     {
-        line_.append(part.first(std::min(part.size(), kMaxLineLength - line_.size())));
+        line_.append(part.first(std::min(part.size(), kMaxLineLength + 1 - line_.size())));
     }
 
     QString line_;
@@ -81,6 +80,10 @@ public:
     // Answers whether reading goes on.
     bool take(const QString& line)
     {
+        if (line.size() > kMaxLineLength) {
+            result_.lastInvalidLine = line;
+            return true;
+        }
         return std::visit(
             Overloaded{
                 [this](const line::EmptyRow&) { return addRow(kEmptyRow); },
@@ -124,7 +127,7 @@ private:
     MelodyReadResult result_;
 };
 
-std::expected<MelodyReadResult, QString> readLines(QIODevice& device)
+std::expected<MelodyReadResult, ReadFailure> readLines(QIODevice& device)
 {
     cp932::Decoder decoder;
     LineSplitter lines;
@@ -132,12 +135,18 @@ std::expected<MelodyReadResult, QString> readLines(QIODevice& device)
     const auto take = [&melody](const QString& line) { return melody.take(line); };
 
     QByteArray piece(kPieceSize, Qt::Uninitialized);
+    qint64 total = 0;
     for (;;) {
+        errno = 0;
         const qint64 count = device.read(piece.data(), piece.size());
         if (count < 0)
-            return std::unexpected(device.errorString());
+            return std::unexpected(ReadFailure{ReadFailure::Kind::System,
+                                               qobject_cast<QFileDevice*>(&device) && errno != 0 ? errno : EIO});
         if (count == 0)
             break;
+        total += count;
+        if (total > kMaxMelodyFileBytes)
+            return std::unexpected(ReadFailure{ReadFailure::Kind::TooLarge});
         if (!lines.feed(decoder.decode(QByteArrayView(piece.data(), count)), take))
             return std::move(melody).finish();
     }
@@ -148,7 +157,7 @@ std::expected<MelodyReadResult, QString> readLines(QIODevice& device)
 
 } // namespace
 
-std::expected<MelodyReadResult, QString> readMelodyFile(QIODevice& device)
+std::expected<MelodyReadResult, ReadFailure> readMelodyFile(QIODevice& device)
 {
     // Text mode would drop every CR, and with it the line ends the file is split at.
     const bool textMode = device.isTextModeEnabled();

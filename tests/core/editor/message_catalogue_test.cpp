@@ -107,7 +107,15 @@ INSTANTIATE_TEST_SUITE_P(, ReadingReportTest, ::testing::Values(
     ReportCase{"InvalidLine", false, false, QStringLiteral("O4H8"), {}, invalidLines(QStringLiteral("O4H8"))},
     ReportCase{"Truncated", false, true, QStringLiteral("bad"), {kRowLimit}, std::nullopt},
     ReportCase{"TitleCutThenTruncated", true, true, std::nullopt, {kTitleLimit, kRowLimit}, std::nullopt},
-    ReportCase{"TitleCutAndInvalid", true, false, QStringLiteral("bad"), {kTitleLimit}, invalidLines(QStringLiteral("bad"))}),
+    ReportCase{"TitleCutAndInvalid", true, false, QStringLiteral("bad"), {kTitleLimit}, invalidLines(QStringLiteral("bad"))},
+    // A long line only begins in the box, which would otherwise take seconds to lay it out.
+    ReportCase{"InvalidLineOf64", false, false, QString(64, u'x'), {}, invalidLines(QString(64, u'x'))},
+    ReportCase{"LongInvalidLine", false, false, QString(65, u'x'), {}, invalidLines(QString(64, u'x') + u'…')},
+    ReportCase{"LongestInvalidLine", false, false, QString(kMaxLineLength + 1, u'y'), {},
+               invalidLines(QString(64, u'y') + u'…')},
+    // Nor is a character beyond the BMP cut in half.
+    ReportCase{"SurrogateAtTheCut", false, false, QString(63, u'x') + QStringLiteral("𝄞𝄞"), {},
+               invalidLines(QString(63, u'x') + u'…')}),
     test::caseName);
 
 } // namespace

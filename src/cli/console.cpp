@@ -16,8 +16,6 @@ void writeUtf8(std::FILE* stream, QString text)
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
 }
 
-bool isControl(char16_t c) { return c < 0x20 || (c >= 0x7f && c <= 0x9f); }
-
 // In English whatever the locale, as every line of the companion's own is.
 QString systemReason(int err)
 {
@@ -48,28 +46,9 @@ QString writeReason(const WriteError& error)
 
 } // namespace
 
-QString terminalSafe(QStringView text)
-{
-    QString safe;
-    safe.reserve(text.size());
-    for (const QChar c : text) {
-        if (isControl(c.unicode()))
-            safe += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            safe += c;
-    }
-    return safe;
-}
-
 void printLine(const QString& line) { writeUtf8(stdout, terminalSafe(line)); }
 
-void printMessage(const QString& message)
-{
-    QStringList lines = message.split(QStringLiteral("\r\n"));
-    for (QString& line : lines)
-        line = terminalSafe(line);
-    writeUtf8(stderr, lines.join(u'\n'));
-}
+void printMessage(const QString& message) { writeUtf8(stderr, terminalLines(message)); }
 
 int usageError(const QString& problem)
 {

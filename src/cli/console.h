@@ -10,6 +10,7 @@
 
 #include "codecs/files/read_failure.h"
 #include "codecs/files/save_file.h"
+#include "core/terminal_text.h"
 
 #include <QFile>
 #include <QString>
@@ -26,10 +27,6 @@ enum ExitStatus : int {
     kNotArrived = 4,     //!< a send that listened to itself did not hear every row and the tempo
     kInterrupted = 130,  //!< ended by Ctrl+C, as a shell reports a process SIGINT ended
 };
-
-//! `text` with every control character (C0, DEL and C1, line breaks included) written as
-//! an escape such as "\x1b": it shows on a terminal as one line and does nothing there.
-QString terminalSafe(QStringView text);
 
 //! One line of UTF-8 on standard output, ended by LF; a line break inside it is escaped.
 void printLine(const QString& line);

@@ -46,8 +46,12 @@ QString readReason(const ReadFailure& failure);
 std::expected<std::unique_ptr<QFile>, QString> openInput(const QString& path);
 
 //! Writes the file at `path` with `write`. The content goes to a temporary file
-//! beside it, which takes the path's place only when all of it is written, so a
-//! failure leaves no partial file behind.
+//! beside it, which takes the place of the file the path leads to only when all of it is
+//! written, so a failure leaves no partial file behind. A character device or a named pipe
+//! at the path is written into as it is; a block device or a socket is refused.
 std::expected<void, QString> writeOutput(const QString& path, const DeviceWriter& write);
+
+//! Writes with `write` on standard output, for a verb's output named "-".
+std::expected<void, QString> writeStandardOutput(const DeviceWriter& write);
 
 } // namespace tw::cli

@@ -137,10 +137,13 @@ int sendMelody(const VerbArguments& args)
     if (!parsed->verify)
         return kSuccess;
 
+    // A recording asked for and not written fails the verb, after its verdict is told.
+    bool kept = true;
     if (!parsed->keepRecording.isEmpty() && recorder.kept()) {
         const auto written = writeRecording(parsed->keepRecording, recorder.kept()->recording);
         if (!written)
             printMessage(written.error());
+        kept = written.has_value();
     }
     const auto& verdict = played.verdict;
     if (!verdict) {
@@ -150,7 +153,9 @@ int sendMelody(const VerbArguments& args)
         return kNotArrived;
     }
     printLine(verdictLine(*verdict));
-    return verdict->outcome == SendOutcome::AllArrived ? kSuccess : kNotArrived;
+    if (verdict->outcome != SendOutcome::AllArrived)
+        return kNotArrived;
+    return kept ? kSuccess : kUsageOrFileError;
 }
 
 } // namespace tw::cli

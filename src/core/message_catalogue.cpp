@@ -107,6 +107,10 @@ Message writeFailure(const WriteError& error)
     case WriteErrorKind::PathAccess:
         return {QStringLiteral("書き込み権限がありません。\r\nもしくは、パスの指定が違います。"),
                 MessageIcon::Warning};
+    case WriteErrorKind::NotAFile:
+        return {QStringLiteral("通常のファイルではないので、保存できません。\r\n"
+                               "デバイスやパイプではなく、ファイルを指定してください。"),
+                MessageIcon::Warning};
     case WriteErrorKind::Other:
         break;
     }

@@ -290,6 +290,9 @@ VerdictText verdictText(const SendVerdict& verdict)
     case SendOutcome::TempoDiffers:
         return {QStringLiteral("テンポが正しく届きませんでした。"),
                 QStringLiteral("同時に鳴っているほかの音がないか確認して、もう一度送ってください。")};
+    case SendOutcome::Unusable:
+        return {QStringLiteral("録音が音になっていないため、送信を確認できませんでした。"),
+                QStringLiteral("「送信の確認」でほかの録音元か「確認しない」を選んでください。")};
     }
     return {};
 }
@@ -301,7 +304,10 @@ Message sendVerdict(const SendVerdict& verdict)
     const VerdictText text = verdictText(verdict);
     const bool arrived = verdict.outcome == SendOutcome::AllArrived;
     QString said = text.what;
-    if (!arrived) {
+    if (verdict.outcome == SendOutcome::Unusable) {
+        // Such a recording has no level and no rows to count.
+        said += QStringLiteral("\r\n") + text.hint;
+    } else if (!arrived) {
         const QString peak = std::isfinite(verdict.figures.peakDbfs)
             ? QStringLiteral("%1 dBFS").arg(verdict.figures.peakDbfs, 0, 'f', 1)
             : QStringLiteral("無音");

@@ -426,19 +426,26 @@ TEST_F(CliTest, AnOutputThatIsNoRegularFileIsNeverReplacedByOne)
     ASSERT_EQ(runCli({QStringLiteral("convert"), melody, path(QStringLiteral("saved.tun"))}).exitCode, 0);
     const QByteArray saved = contents(path(QStringLiteral("saved.tun")));
 
+    ASSERT_EQ(runCli({QStringLiteral("convert"), melody, path(QStringLiteral("saved.wav"))}).exitCode, 0);
+    const QByteArray savedWave = contents(path(QStringLiteral("saved.wav")));
+
     // The pipe's reader is open before the verb starts, so the verb's open does not wait, and
-    // what it wrote is read afterwards: a melody file fits the pipe's buffer many times over.
-    const QString pipe = path(QStringLiteral("pipe.tun"));
-    ASSERT_TRUE(test::makePipe(pipe));
-    const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    ASSERT_GE(reader, 0);
-    const CliRun intoPipe = runCli({QStringLiteral("convert"), melody, pipe});
-    QByteArray piped(4096, Qt::Uninitialized);
-    piped.resize(std::max<qsizetype>(0, ::read(reader, piped.data(), std::size_t(piped.size()))));
-    ::close(reader);
-    EXPECT_EQ(intoPipe.exitCode, 0) << intoPipe.err.toStdString();
-    EXPECT_EQ(piped, saved);
-    EXPECT_EQ(test::nodeKind(pipe), mode_t(S_IFIFO));
+    // what it wrote is read afterwards: a melody of one row fits the pipe's buffer.
+    for (const auto& [name, bytes] : {std::pair(QStringLiteral("pipe.tun"), saved),
+                                      std::pair(QStringLiteral("pipe.wav"), savedWave)}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString pipe = path(name);
+        ASSERT_TRUE(test::makePipe(pipe));
+        const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(reader, 0);
+        const CliRun intoPipe = runCli({QStringLiteral("convert"), melody, pipe});
+        QByteArray piped(64 * 1024, Qt::Uninitialized);
+        piped.resize(std::max<qsizetype>(0, ::read(reader, piped.data(), std::size_t(piped.size()))));
+        ::close(reader);
+        EXPECT_EQ(intoPipe.exitCode, 0) << intoPipe.err.toStdString();
+        EXPECT_EQ(piped, bytes);
+        EXPECT_EQ(test::nodeKind(pipe), mode_t(S_IFIFO));
+    }
 
     const QString socket = path(QStringLiteral("socket.tun"));
     ASSERT_TRUE(test::makeSocketFile(socket));
@@ -455,7 +462,7 @@ TEST_F(CliTest, AnOutputThatIsNoRegularFileIsNeverReplacedByOne)
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("-"))));
 
     const QString null = path(QStringLiteral("null.tun"));
-    const QString full = path(QStringLiteral("full.tun"));
+    const QString full = path(QStringLiteral("full.wav"));
     if (!test::makeDeviceNode(null, test::DeviceNode::Null) || !test::makeDeviceNode(full, test::DeviceNode::Full))
         GTEST_SKIP() << "no device node can be made and opened here (only the superuser may, and not on nodev)";
     const CliRun intoNull = runCli({QStringLiteral("convert"), melody, null});

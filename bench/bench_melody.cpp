@@ -83,7 +83,7 @@ void loadMelody(gui::MainWindow& window, const std::vector<RowCode>& rows)
         file.open(QIODevice::WriteOnly) && writeMelodyFile(file, QStringLiteral("bench"), tempo, rows).has_value();
     file.close();
     const Document& document = window.editor().document();
-    if (!written || window.editor().OpenPath(path) != FileHandover::Taken
+    if (!written || !taken(window.editor().OpenPath(path))
         || document.EndRow != int(rows.size()) + 1) {
         std::fprintf(stderr, "the bench melody could not be opened from %s\n", qPrintable(path));
         std::exit(EXIT_FAILURE);

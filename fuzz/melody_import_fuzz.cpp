@@ -1,6 +1,7 @@
 // The import on any bytes, as a MIDI file or as ringtones: reading ends with the lines the file
-// offers or a sentence saying what is wrong, and the default line and the first ones offered
-// each end with a melody or such a sentence. A melody is one the editor can hold and play: at most 500 rows,
+// offers or a sentence saying what is wrong, every note read lies within the far limit of
+// ticks and no voice keeps more than the note limit, and the default line and the first ones
+// offered each end with a melody or such a sentence. A melody is one the editor can hold and play: at most 500 rows,
 // each a note of the keyboard or a rest, at a tempo of the tempo list, counted in its report.
 
 #include "fuzz_check.h"
@@ -33,6 +34,20 @@ void checkMelody(const FittedMelody& fitted)
     }
 }
 
+void checkNotesRead(const ImportSource& source)
+{
+    const auto* file = std::get_if<MidiFile>(&source);
+    if (!file)
+        return;
+    for (const MidiVoiceNotes& voice : file->voices) {
+        TW_FUZZ_CHECK(voice.notes.size() <= std::size_t(kMaxLineNotes));
+        for (const TuneNote& note : voice.notes)
+            TW_FUZZ_CHECK(note.start >= 0 && note.start <= note.end && note.end <= kMaxTuneTicks);
+    }
+    for (const std::int64_t end : file->trackEnds)
+        TW_FUZZ_CHECK(end >= 0 && end <= kMaxTuneTicks);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -43,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TW_FUZZ_CHECK(!source.error().detail.isEmpty());
         return 0;
     }
+    checkNotesRead(*source);
     std::vector<ImportChoice> choices{ImportChoice{}};
     for (const LineOption& option : lineOptions(*source))
         if (choices.size() < kLinesTried)

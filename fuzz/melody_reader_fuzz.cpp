@@ -15,7 +15,7 @@
 
 namespace {
 
-std::expected<tw::MelodyReadResult, QString> readBytes(const QByteArray& bytes)
+std::expected<tw::MelodyReadResult, tw::ReadFailure> readBytes(const QByteArray& bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);

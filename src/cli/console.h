@@ -8,7 +8,9 @@
 // path can hold ESC, BEL or NUL, and on a terminal those would move the cursor,
 // clear the screen or retitle the window.
 
+#include "codecs/files/read_failure.h"
 #include "codecs/files/save_file.h"
+#include "core/terminal_text.h"
 
 #include <QFile>
 #include <QString>
@@ -26,10 +28,6 @@ enum ExitStatus : int {
     kInterrupted = 130,  //!< ended by Ctrl+C, as a shell reports a process SIGINT ended
 };
 
-//! `text` with every control character (C0, DEL and C1, line breaks included) written as
-//! an escape such as "\x1b": it shows on a terminal as one line and does nothing there.
-QString terminalSafe(QStringView text);
-
 //! One line of UTF-8 on standard output, ended by LF; a line break inside it is escaped.
 void printLine(const QString& line);
 
@@ -41,12 +39,19 @@ void printMessage(const QString& message);
 //! returns kUsageOrFileError. With a verb, the line names it and the help is the verb's.
 int usageError(const QString& problem, const QString& verb = {});
 
+//! Why a melody file could not be read, in the companion's own words.
+QString readReason(const ReadFailure& failure);
+
 //! The file at `path`, open for reading; an error says which path and why not.
 std::expected<std::unique_ptr<QFile>, QString> openInput(const QString& path);
 
 //! Writes the file at `path` with `write`. The content goes to a temporary file
-//! beside it, which takes the path's place only when all of it is written, so a
-//! failure leaves no partial file behind.
+//! beside it, which takes the place of the file the path leads to only when all of it is
+//! written, so a failure leaves no partial file behind. A character device or a named pipe
+//! at the path is written into as it is; a block device or a socket is refused.
 std::expected<void, QString> writeOutput(const QString& path, const DeviceWriter& write);
+
+//! Writes with `write` on standard output, for a verb's output named "-".
+std::expected<void, QString> writeStandardOutput(const DeviceWriter& write);
 
 } // namespace tw::cli

@@ -37,8 +37,11 @@ int importFile(const VerbArguments& args)
     const auto choice = importChoice(args.options);
     if (!choice)
         return usageError(choice.error(), QStringLiteral("import"));
-    if (!out.endsWith(QStringLiteral(".tun"), Qt::CaseInsensitive)) {
-        printMessage(QStringLiteral("%1: the output must end in .tun (a melody file)").arg(out));
+    // "-" is standard output: what the import tells goes to standard error, so only the
+    // melody file comes out there.
+    const bool toStandardOutput = out == QStringLiteral("-");
+    if (!toStandardOutput && !out.endsWith(QStringLiteral(".tun"), Qt::CaseInsensitive)) {
+        printMessage(QStringLiteral("%1: the output must end in .tun (a melody file) or be - (standard output)").arg(out));
         return kUsageOrFileError;
     }
     const auto file = openInput(in);
@@ -66,9 +69,10 @@ int importFile(const VerbArguments& args)
     if (melody->fitted.report.rowsCut)
         printMessage(msg::kReadRowLimit);
     const QString tempoText = text(tempoItemAt(tempoIndexOf(melody->fitted.tempo)).text);
-    const auto written = writeOutput(out, [&](QIODevice& device) {
+    const DeviceWriter writeMelody = [&](QIODevice& device) {
         return writeMelodyFile(device, title, tempoText, melody->fitted.rows);
-    });
+    };
+    const auto written = toStandardOutput ? writeStandardOutput(writeMelody) : writeOutput(out, writeMelody);
     if (!written) {
         printMessage(written.error());
         return kUsageOrFileError;

@@ -12,8 +12,8 @@ std::expected<OpenedMelody, QString> readMelodyInput(const QString& path)
         return std::unexpected(file.error());
     auto melody = readOpenedMelody(**file);
     if (!melody)
-        return std::unexpected(QStringLiteral("cannot read %1: %2").arg(path, melody.error()));
-    return melody;
+        return std::unexpected(QStringLiteral("cannot read %1: %2").arg(path, readReason(melody.error())));
+    return *std::move(melody);
 }
 
 std::optional<OpenedMelody> openAsEditor(const QString& path, MessageBoxPort& messages)

@@ -83,6 +83,7 @@ const char* outcomeWord(SendOutcome outcome)
     case SendOutcome::BrokeOff: return "broke-off";
     case SendOutcome::RowsDiffer: return "rows-differ";
     case SendOutcome::TempoDiffers: return "tempo-differs";
+    case SendOutcome::Unusable: return "no-usable-recording";
     }
     return "";
 }
@@ -91,6 +92,9 @@ QString verdictLine(const SendVerdict& verdict)
 {
     const SendFigures& figures = verdict.figures;
     QString line = QStringLiteral("verified: %1").arg(QLatin1String(outcomeWord(verdict.outcome)));
+    // Such a recording has no level and no rows to count.
+    if (verdict.outcome == SendOutcome::Unusable)
+        return line + QStringLiteral(", the recording holds no sound (samples that are no numbers or far past full scale)");
     if (verdict.outcome == SendOutcome::BrokeOff || verdict.outcome == SendOutcome::RowsDiffer)
         line += verdict.afterRows ? QStringLiteral(" after the last row") : QStringLiteral(" at row %1").arg(verdict.row);
     line += QStringLiteral(", %1 of %2 rows heard, peak ").arg(figures.rowsHeard).arg(figures.rowsSent);
@@ -137,10 +141,13 @@ int sendMelody(const VerbArguments& args)
     if (!parsed->verify)
         return kSuccess;
 
+    // A recording asked for and not written fails the verb, after its verdict is told.
+    bool kept = true;
     if (!parsed->keepRecording.isEmpty() && recorder.kept()) {
         const auto written = writeRecording(parsed->keepRecording, recorder.kept()->recording);
         if (!written)
             printMessage(written.error());
+        kept = written.has_value();
     }
     const auto& verdict = played.verdict;
     if (!verdict) {
@@ -150,7 +157,9 @@ int sendMelody(const VerbArguments& args)
         return kNotArrived;
     }
     printLine(verdictLine(*verdict));
-    return verdict->outcome == SendOutcome::AllArrived ? kSuccess : kNotArrived;
+    if (verdict->outcome != SendOutcome::AllArrived)
+        return kNotArrived;
+    return kept ? kSuccess : kUsageOrFileError;
 }
 
 } // namespace tw::cli

@@ -57,7 +57,7 @@ const std::vector<Verb>& verbs()
           QStringLiteral("tunewright-cli decode heard.wav")},
          decodeRecording},
         {QStringLiteral("import"),
-         {QStringLiteral("IN.mid|IN.txt"), QStringLiteral("OUT.tun")},
+         {QStringLiteral("IN.mid|IN.txt"), QStringLiteral("OUT.tun|-")},
          QStringLiteral("[--track N] [--tune NAME]"),
          QStringLiteral("fit a MIDI file's or a ringtone's tune to the chip and write it as the editor "
                         "saves it"),
@@ -67,7 +67,8 @@ const std::vector<Verb>& verbs()
                         "its pace within about 15 % and, at that pace, its own note values where the chip "
                         "has them. Values the chip lacks, octaves out of reach and rows past 500 are "
                         "changed, and standard error tells what was chosen and changed, and how much "
-                        "faster or slower than the source the melody plays."),
+                        "faster or slower than the source the melody plays. An output of - writes the melody "
+                        "file to standard output."),
          {QCommandLineOption(QStringLiteral("track"),
                              QStringLiteral("take the line from track N, counted from 1 (by default the "
                                             "voice with the most note starts outside the drums)"),

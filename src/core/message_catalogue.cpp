@@ -9,6 +9,19 @@
 namespace tw::msg {
 namespace {
 
+//! The characters of an invalid line a message shows: a box that lays out a line of
+//! thousands of characters takes seconds, and its beginning tells which line it is.
+constexpr qsizetype kInvalidLineShown = 64;
+
+QString excerpt(const QString& line)
+{
+    if (line.size() <= kInvalidLineShown)
+        return line;
+    // A character outside the BMP is not cut in half.
+    const qsizetype cut = line[kInvalidLineShown - 1].isHighSurrogate() ? kInvalidLineShown - 1 : kInvalidLineShown;
+    return line.first(cut) + u'…';
+}
+
 //! Written as the write failures show a cause they have no words for.
 QString errorCode(int err) { return QStringLiteral("エラーコード : %1").arg(err); }
 
@@ -19,6 +32,9 @@ QString readReason(const ReadFailure& failure)
         return QStringLiteral("フォルダーはファイルとして開けません。");
     case ReadFailure::Kind::NotAFile:
         return QStringLiteral("通常のファイルではありません。");
+    case ReadFailure::Kind::TooLarge:
+        return QStringLiteral("ファイルが大きすぎます。メロディファイルとして開けるのは%1MBまでです。")
+            .arg(kMaxMelodyFileBytes / (1024 * 1024));
     case ReadFailure::Kind::System:
         break;
     }
@@ -82,7 +98,7 @@ ReadingReport readingReport(const MelodyReadResult& melody)
         return report;
     }
     if (melody.lastInvalidLine)
-        report.closing = Message{last(kInvalidLines + QStringLiteral("\r\n\r\n") + *melody.lastInvalidLine)};
+        report.closing = Message{last(kInvalidLines + QStringLiteral("\r\n\r\n") + excerpt(*melody.lastInvalidLine))};
     else
         report.closing = Message{utf8 ? kReadAsUtf8 : kFileOpened};
     return report;
@@ -105,6 +121,10 @@ Message writeFailure(const WriteError& error)
                 MessageIcon::Warning};
     case WriteErrorKind::PathAccess:
         return {QStringLiteral("書き込み権限がありません。\r\nもしくは、パスの指定が違います。"),
+                MessageIcon::Warning};
+    case WriteErrorKind::NotAFile:
+        return {QStringLiteral("通常のファイルではないので、保存できません。\r\n"
+                               "デバイスやパイプではなく、ファイルを指定してください。"),
                 MessageIcon::Warning};
     case WriteErrorKind::Other:
         break;
@@ -140,6 +160,8 @@ QString problemText(ImportProblem problem)
         return QStringLiteral("着信メロディ（RTTTL）に読めない所があります。");
     case ImportProblem::RingtoneNoNotes:
         return QStringLiteral("着信メロディに音符がありません。");
+    case ImportProblem::TooManyTunes:
+        return QStringLiteral("着信メロディのファイルに曲が多すぎます。");
     case ImportProblem::NoSuchTune:
         return QStringLiteral("指定の曲が着信メロディのファイルにありません。");
     }
@@ -309,6 +331,9 @@ VerdictText verdictText(const SendVerdict& verdict)
     case SendOutcome::TempoDiffers:
         return {QStringLiteral("テンポが正しく届きませんでした。"),
                 QStringLiteral("同時に鳴っているほかの音がないか確認して、もう一度送ってください。")};
+    case SendOutcome::Unusable:
+        return {QStringLiteral("録音が音になっていないため、送信を確認できませんでした。"),
+                QStringLiteral("「送信の確認」でほかの録音元か「確認しない」を選んでください。")};
     }
     return {};
 }
@@ -320,7 +345,10 @@ Message sendVerdict(const SendVerdict& verdict)
     const VerdictText text = verdictText(verdict);
     const bool arrived = verdict.outcome == SendOutcome::AllArrived;
     QString said = text.what;
-    if (!arrived) {
+    if (verdict.outcome == SendOutcome::Unusable) {
+        // Such a recording has no level and no rows to count.
+        said += QStringLiteral("\r\n") + text.hint;
+    } else if (!arrived) {
         const QString peak = std::isfinite(verdict.figures.peakDbfs)
             ? QStringLiteral("%1 dBFS").arg(verdict.figures.peakDbfs, 0, 'f', 1)
             : QStringLiteral("無音");

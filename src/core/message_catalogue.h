@@ -31,8 +31,17 @@ inline const QString kCannotStart = QStringLiteral("起動できません");
 QString noVolumeControl(const QStringList& packages);
 //! Why the editor starts without sound, and what stays silent.
 QString soundDeviceAtStart(OutputFailure failure);
-//! Told by a second start whose file the running window refuses while it plays or sends.
+//! Told by a second start: the running window opens its file, at once or after the question
+//! about unsaved rows, or refuses it while it plays or sends or while one of its boxes waits
+//! for an answer, or it does not answer at all.
+inline const QString kOpensInRunningEditor = QStringLiteral("起動中のエディタでファイルを開きます。");
+inline const QString kAsksBeforeOpening =
+    QStringLiteral("起動中のエディタが、編集中のデータを確認してからファイルを開きます。");
 inline const QString kBusyWithFile = QStringLiteral("演奏中または送信中のため、ファイルを開けません。");
+inline const QString kBoxOpenWithFile =
+    QStringLiteral("メッセージまたはダイアログが開いているため、ファイルを開けません。");
+inline const QString kRunningEditorSilent =
+    QStringLiteral("起動中のエディタが応答しません。");
 
 // ---- Note entry and row edits ---------------------------------------------------------
 inline const QString kEntryRowLimit = QStringLiteral("500行を超えるので、追加することが出来ません。");

@@ -14,6 +14,8 @@ enum class SendOutcome {
     BrokeOff,      //!< the signal stopped, or the server stalled, at `row`
     RowsDiffer,    //!< rows from `row` on are not the ones sent
     TempoDiffers,  //!< every row arrived, the tempo did not
+    Unusable,      //!< the recording holds no sound: samples that are no numbers or far past
+                   //!< full scale, so neither a level nor rows can be told
 };
 
 struct SendFigures {

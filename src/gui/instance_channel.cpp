@@ -21,7 +21,17 @@ constexpr int kClientLimitMs = 2000;
 
 SecondStartReply replyTo(FileHandover handover)
 {
-    return handover == FileHandover::Taken ? SecondStartReply::Taken : SecondStartReply::Busy;
+    switch (handover) {
+    case FileHandover::Opens:
+        return SecondStartReply::Opens;
+    case FileHandover::AsksFirst:
+        return SecondStartReply::AsksFirst;
+    case FileHandover::Busy:
+        return SecondStartReply::Busy;
+    case FileHandover::BoxOpen:
+        return SecondStartReply::BoxOpen;
+    }
+    return SecondStartReply::Refused;
 }
 
 } // namespace
@@ -77,6 +87,9 @@ void InstanceChannel::serve(QLocalSocket* client)
         disconnect(client, &QLocalSocket::readyRead, client, nullptr);
         const SecondStartReply reply = request ? replyTo(answer_(*request)) : SecondStartReply::Refused;
         client->putChar(char(reply));
+        // Out before anything else runs: the open the answer announces may take its time, and
+        // the second start is not to wait for it.
+        client->flush();
         client->disconnectFromServer();
     });
 }
@@ -94,8 +107,10 @@ std::optional<SecondStartReply> handToRunningEditor(const QString& socketPath,
         if (!socket.waitForReadyRead(kAnswerWaitMs))
             return std::nullopt;
     switch (SecondStartReply(reply)) {
-    case SecondStartReply::Taken:
+    case SecondStartReply::Opens:
+    case SecondStartReply::AsksFirst:
     case SecondStartReply::Busy:
+    case SecondStartReply::BoxOpen:
     case SecondStartReply::Refused:
         return SecondStartReply(reply);
     }

@@ -2,7 +2,7 @@
 // The running editor's door for a second start: a local socket beside the single-instance
 // lock, in the user's runtime folder and open to the user alone. A second start sends one
 // message, the absolute path of its file in UTF-8 (nothing for a start without a file)
-// ended by a NUL, and gets one byte back: the file was taken, or refused.
+// ended by a NUL, and gets one byte back at once: what the window does with the file.
 
 #include "core/files/file_commands.h"
 
@@ -15,7 +15,13 @@
 namespace tw::gui {
 
 //! The running editor's answer to a second start.
-enum class SecondStartReply : char { Taken = 'T', Busy = 'B', Refused = 'R' };
+enum class SecondStartReply : char {
+    Opens = 'T',        //!< the file opens (or, without one, the window came to the front)
+    AsksFirst = 'Q',    //!< the file opens after the question about unsaved rows
+    Busy = 'B',         //!< refused while the window plays or sends
+    BoxOpen = 'M',      //!< refused while a box of the window waits for an answer
+    Refused = 'R',      //!< no request: no path of a regular file
+};
 
 //! A path is no longer than the system lets a path be.
 inline constexpr qsizetype kMaxChannelMessage = 4096;

@@ -229,12 +229,15 @@ bool MainWindow::waitsForUser() const
 
 FileHandover MainWindow::takeFile(const QString& path)
 {
-    if (!waitsForUser())
-        return FileHandover::Busy;
-    // Opening may ask about unsaved rows: it runs once the drop or the second start has
-    // had its answer, not inside it.
+    const FileHandover handover = editor_->handover();
+    if (!taken(handover))
+        return handover;
+    if (QApplication::activeModalWidget() != nullptr)
+        return FileHandover::BoxOpen;
+    // Opening may ask about unsaved rows and takes its time: it runs once the drop or the
+    // second start has had its answer, not inside it.
     openWhenShown(path);
-    return FileHandover::Taken;
+    return handover;
 }
 
 FileHandover MainWindow::answerSecondStart(const std::optional<QString>& file)
@@ -245,7 +248,7 @@ FileHandover MainWindow::answerSecondStart(const std::optional<QString>& file)
         raise();
         activateWindow();
     }
-    return file ? takeFile(*file) : FileHandover::Taken;
+    return file ? takeFile(*file) : FileHandover::Opens;
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
@@ -259,7 +262,7 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 void MainWindow::dropEvent(QDropEvent* event)
 {
     const std::optional<QString> file = droppedFile(*event->mimeData());
-    if (file && takeFile(*file) == FileHandover::Taken)
+    if (file && taken(takeFile(*file)))
         event->acceptProposedAction();
     else
         event->ignore();

@@ -56,7 +56,8 @@ public:
     //! Opens or imports the file as soon as the window is shown (at once when it is).
     void openWhenShown(const QString& path);
     //! A file from outside the window (a second start, a drop): refused while the window
-    //! is busy, otherwise opened once the answer has been given.
+    //! plays or sends or a box of it waits for an answer, otherwise opened once the answer
+    //! has been given.
     FileHandover takeFile(const QString& path);
     //! A second start, with its file or without: the window comes to the front, if it is
     //! shown yet, and takes the file.

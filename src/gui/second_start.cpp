@@ -1,6 +1,7 @@
 #include "gui/second_start.h"
 
 #include "core/message_catalogue.h"
+#include "core/terminal_text.h"
 #include "gui/instance_channel.h"
 #include "gui/message_boxes.h"
 
@@ -11,11 +12,11 @@ namespace tw::gui {
 
 namespace {
 
-//! A message of the catalogue for a terminal: one line break where a box has CR LF.
-void tell(QString text)
+//! A message of the catalogue for a terminal, as the command line prints one: one line break
+//! where a box has CR LF, and a path's control characters as escapes.
+void tell(const QString& text)
 {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    std::fputs(("tunewright: " + text + '\n').toUtf8().constData(), stderr);
+    std::fputs(("tunewright: " + terminalLines(text) + '\n').toUtf8().constData(), stderr);
 }
 
 } // namespace
@@ -35,17 +36,27 @@ SecondStartStatus runSecondStart(const QString& channelPath, const std::optional
     }
 
     const std::optional<SecondStartReply> reply = handToRunningEditor(channelPath, file);
-    if (!file || !reply) {
-        // Without a file a second start says what it always said; an editor that does not
-        // answer cannot take the file, and the user is told why nothing opened.
+    if (!file) {
+        // Without a file a second start says what it always said.
         MessageBoxes().show({msg::kAlreadyRunning});
-        return file ? SecondStartStatus::Busy : SecondStartStatus::Done;
+        return SecondStartStatus::Done;
+    }
+    if (!reply) {
+        tell(msg::kRunningEditorSilent);
+        return SecondStartStatus::Busy;
     }
     switch (*reply) {
-    case SecondStartReply::Taken:
+    case SecondStartReply::Opens:
+        tell(msg::kOpensInRunningEditor);
+        return SecondStartStatus::Done;
+    case SecondStartReply::AsksFirst:
+        tell(msg::kAsksBeforeOpening);
         return SecondStartStatus::Done;
     case SecondStartReply::Busy:
         tell(msg::kBusyWithFile);
+        return SecondStartStatus::Busy;
+    case SecondStartReply::BoxOpen:
+        tell(msg::kBoxOpenWithFile);
         return SecondStartStatus::Busy;
     case SecondStartReply::Refused:
         break;

@@ -18,6 +18,7 @@ enum class ImportProblem {
     NotRingtone,        //!< a line that is no RTTTL ringtone, or no line at all
     RingtoneDamaged,    //!< a setting or a note that RTTTL does not have
     RingtoneNoNotes,    //!< pauses only
+    TooManyTunes,       //!< more ringtones than a file is read for
     NoSuchTune,         //!< no tune has the name or place asked for
 };
 

@@ -13,6 +13,9 @@ template <typename... Ts>
 struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+// Deduced by C++20 from the aggregate alone, but clang before 17 needs the guide.
+template <typename... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 std::expected<ImportedMelody, ImportFailure> fitted(Tune tune, std::variant<MidiLineFacts, Ringtone> source,
                                                     ImportProblem noNotes)

@@ -24,9 +24,7 @@ constexpr int kTrackNameMeta = 0x03;
 constexpr double kDefaultBpm = 120;           // as MIDI has it without a tempo event
 // SMPTE time has no beats: a second is taken as a quarter note at this tempo.
 constexpr double kSecondsAsQuarters = 60;
-// Far beyond any tune (years at any sensible resolution), and low enough that tick arithmetic
-// stays well inside 64 bits.
-constexpr long kMaxTicks = 1L << 36;
+constexpr long kMaxTicks = long(kMaxTuneTicks);
 
 // portSMF hands the data of a tempo, time-signature, sequence-number or prefix event to its
 // callback from its message buffer, whatever the event's length, and that buffer exists only
@@ -83,12 +81,15 @@ private:
         damaged(QStringLiteral("an event lies beyond ") + number(kMaxTicks) + QStringLiteral(" ticks from the start"));
         return false;
     }
+    // The time of an event that has no time of its own to check, such as a track's end: held
+    // between the start and the far limit, wherever the file's delta times put it.
+    long heldTime() const { return std::clamp(Mf_currtime, 0L, kMaxTicks); }
     MidiVoiceNotes& voiceOf(int channel)
     {
         int& index = voiceIndex_[std::size_t(channel)];
         if (index < 0) {
             index = int(file.voices.size());
-            file.voices.push_back({MidiVoice{file.tracks, channel + 1, 0}, {}, 127, 0, false});
+            file.voices.push_back({MidiVoice{file.tracks, channel + 1, 0}, {}, 0, 127, 0, false});
         }
         return file.voices[std::size_t(index)];
     }
@@ -98,8 +99,9 @@ private:
         OpenNote& open = openNotes_[std::size_t(channel)][std::size_t(key)];
         if (open.start < 0)
             return;
+        // A note still sounding at its track's end ends there, however far away that is.
         if (open.kept)
-            voiceOf(channel).notes.push_back({open.start, Mf_currtime, key});
+            voiceOf(channel).notes.push_back({open.start, std::max(open.start, heldTime()), key});
         open = {};
         --sounding_;
     }
@@ -193,7 +195,7 @@ private:
         if (!live())
             return;
         closeAll();
-        file.trackEnds.back() = std::clamp(Mf_currtime, 0L, kMaxTicks);
+        file.trackEnds.back() = heldTime();
     }
     void Mf_on(int channel, int key, int velocity) override
     {
@@ -211,8 +213,10 @@ private:
         if (voice.voice.notes == 0 || lastStart != Mf_currtime)
             ++voice.voice.notes;
         lastStart = Mf_currtime;
-        // Only the first notes are kept: they hold the first rows many times over.
-        const bool kept = voice.voice.notes <= kMaxLineNotes;
+        // Only the first notes are kept: they hold the first rows many times over. Each note of
+        // a chord counts, so a file of millions of notes on one tick costs no more.
+        const bool kept = voice.kept < kMaxLineNotes;
+        voice.kept += kept ? 1 : 0;
         voice.restUnread = voice.restUnread || !kept;
         if (kept) {
             voice.lowest = std::min(voice.lowest, key);

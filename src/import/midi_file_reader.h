@@ -26,6 +26,7 @@ struct MidiVoice {
 struct MidiVoiceNotes {
     MidiVoice voice;
     std::vector<TuneNote> notes;   //!< the first kMaxLineNotes begun, in the order they ended
+    int kept = 0;                  //!< notes begun and kept: those in `notes` and those still sounding
     int lowest = 127;              //!< of the notes read
     int highest = 0;
     bool restUnread = false;       //!< more notes began than were kept

@@ -123,7 +123,8 @@ private:
                 return ImportFailure{ImportProblem::MidiCutShort,
                                      QStringLiteral("the file ends inside track ") + QString::number(track)
                                          + QStringLiteral(", which claims more bytes than the file has left")};
-            if (*length > std::uint64_t(trackEnd - at_))
+            // The track may end inside the length field itself, before the data begins.
+            if (at_ > trackEnd || *length > std::uint64_t(trackEnd - at_))
                 return ImportFailure{ImportProblem::MidiDamaged,
                                      QStringLiteral("an event of ") + QString::number(*length)
                                          + QStringLiteral(" bytes runs past the end of track ")

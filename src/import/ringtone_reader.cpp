@@ -136,34 +136,62 @@ std::optional<Note> readNote(QByteArrayView text, const Settings& settings)
     return Note{ticks, 12 * (octave + 1) + semitoneOf(letter) + (sharp ? 1 : 0)};
 }
 
-} // namespace
+// A line that holds a tune: its number from 1, and where it begins, has its two colons and ends.
+struct TuneLine {
+    int number;
+    qsizetype from;
+    qsizetype first;
+    qsizetype second;
+    qsizetype to;
+};
 
-std::expected<RingtoneBook, ImportFailure> readRingtoneBook(const QByteArray& bytes)
+// Hands `take` each line of `all` that is not blank (LF, CR LF and a lone CR end a line);
+// fails naming the first such line that is no ringtone.
+template <typename Take>
+std::optional<ImportFailure> forEachTuneLine(QByteArrayView all, Take&& take)
 {
-    RingtoneBook book{bytes, {}};
-    const QByteArrayView all(bytes);
     int lineNumber = 0;
     for (qsizetype from = 0; from <= all.size();) {
         ++lineNumber;
         qsizetype to = from;
         while (to < all.size() && all[to] != '\n' && all[to] != '\r')
             ++to;
-        const qsizetype next = to + (all.sliced(to).startsWith("\r\n") ? 2 : 1);
         const QByteArrayView line = all.sliced(from, to - from);
         if (!trimmed(line).isEmpty()) {
             const qsizetype first = line.indexOf(':');
             const qsizetype second = first < 0 ? -1 : line.indexOf(':', first + 1);
             if (second < 0)
-                return std::unexpected(notRingtone(QStringLiteral("line ") + number(lineNumber)
-                                                   + QStringLiteral(" is no ringtone: RTTTL reads "
-                                                                    "name:d=4,o=5,b=100:notes")));
-            book.tunes.push_back({lineNumber, QString::fromUtf8(line.first(first)).trimmed(), from + first + 1,
-                                  from + second + 1, to});
+                return notRingtone(QStringLiteral("line ") + number(lineNumber)
+                                   + QStringLiteral(" is no ringtone: RTTTL reads name:d=4,o=5,b=100:notes"));
+            take(TuneLine{lineNumber, from, from + first, from + second, to});
         }
-        from = next;
+        from = to + (all.sliced(to).startsWith("\r\n") ? 2 : 1);
     }
-    if (book.tunes.empty())
+    return std::nullopt;
+}
+
+} // namespace
+
+std::expected<RingtoneBook, ImportFailure> readRingtoneBook(const QByteArray& bytes)
+{
+    // Every line is looked at and the tunes are counted before anything is kept of them: a
+    // file of millions of tiny tunes is refused at the cost of one look at its bytes.
+    std::size_t count = 0;
+    if (auto failure = forEachTuneLine(bytes, [&count](const TuneLine&) { ++count; }))
+        return std::unexpected(*failure);
+    if (count == 0)
         return std::unexpected(notRingtone(QStringLiteral("it holds no ringtone")));
+    if (count > kMaxTunes)
+        return std::unexpected(ImportFailure{ImportProblem::TooManyTunes,
+                                             QStringLiteral("it holds ") + number(qsizetype(count))
+                                                 + QStringLiteral(" ringtones, more than the ")
+                                                 + number(qsizetype(kMaxTunes)) + QStringLiteral(" a file may hold")});
+    RingtoneBook book{bytes, {}};
+    book.tunes.reserve(count);
+    forEachTuneLine(bytes, [&book, all = QByteArrayView(bytes)](const TuneLine& line) {
+        book.tunes.push_back({line.number, QString::fromUtf8(all.sliced(line.from, line.first - line.from)).trimmed(),
+                              line.first + 1, line.second + 1, line.to});
+    });
     return book;
 }
 

@@ -18,6 +18,10 @@ namespace tw {
 //! A ringtone's note values in ticks: a 32nd note and its dotted value are whole ticks.
 inline constexpr int kRingtoneTicksPerQuarter = 48;
 
+//! Tunes a ringtone file is read for: more than any collection of ringtones holds, and few
+//! enough that their names and places take a few megabytes.
+inline constexpr std::size_t kMaxTunes = 100000;
+
 //! The lines of a ringtone file, read as far as their names: the notes are read once a tune
 //! is taken.
 struct RingtoneBook {
@@ -38,7 +42,8 @@ struct Ringtone {
     int count = 0;       //!< the tunes the file holds
 };
 
-//! The tunes of a ringtone file; fails naming the first line that is not RTTTL.
+//! The tunes of a ringtone file; fails naming the first line that is not RTTTL, or when it
+//! holds more than kMaxTunes.
 std::expected<RingtoneBook, ImportFailure> readRingtoneBook(const QByteArray& bytes);
 
 //! The place from 0 of the tune named `choice` (any case), or else of the one at the place

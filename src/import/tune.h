@@ -15,9 +15,14 @@ namespace tw {
 //! rest of a longer line unread, which keeps a file of millions of notes cheap.
 inline constexpr int kMaxLineNotes = 16 * kMaxRows;
 
+//! The latest tick a reader hands on: years at any sensible resolution, far past any tune.
+//! A file's delta times add up to any number at all; held within this, every tick and length
+//! of a tune, even four times over, stays well inside 64 bits.
+inline constexpr std::int64_t kMaxTuneTicks = std::int64_t(1) << 36;
+
 struct TuneNote {
-    std::int64_t start = 0;    //!< in ticks
-    std::int64_t end = 0;      //!< in ticks, not before start
+    std::int64_t start = 0;    //!< in ticks, 0 to kMaxTuneTicks
+    std::int64_t end = 0;      //!< in ticks, not before start and not past kMaxTuneTicks
     int midiNote = 0;          //!< 60 is middle C
     friend bool operator==(const TuneNote&, const TuneNote&) = default;
 };

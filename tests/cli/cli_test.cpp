@@ -5,6 +5,7 @@
 #include "codecs/transfer/wave_file.h"
 #include "cli/cli_run.h"
 #include "support/printers.h"
+#include "support/special_files.h"
 #include "tunewright/version.h"
 
 #include <QBuffer>
@@ -14,6 +15,8 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace tw {
@@ -376,7 +379,7 @@ TEST_F(CliTest, HelpListsTheVerbsOnStandardOutput)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, QString());
     for (const char* verb : {"show FILE.tun", "convert IN.tun OUT.tun|OUT.wav|OUT.mid", "decode IN.wav",
-                             "import IN.mid|IN.txt OUT.tun [--track N] [--tune NAME]",
+                             "import IN.mid|IN.txt OUT.tun|- [--track N] [--tune NAME]",
                              "play FILE.tun [--tone NAME]", "send FILE.tun", "help [VERB]", "--help",
                              "--version", "--verbose", "in one language"})
         EXPECT_TRUE(run.out.contains(QLatin1StringView(verb))) << verb;
@@ -404,7 +407,7 @@ TEST_F(CliTest, EachVerbHasItsOwnHelp)
         {"convert", {QStringLiteral("Usage: tunewright-cli convert IN.tun OUT.tun|OUT.wav|OUT.mid\n"),
                      QStringLiteral("UTF-8"), QStringLiteral("tunewright-cli convert song.tun song.wav")}},
         {"decode", {QStringLiteral("Usage: tunewright-cli decode IN.wav\n"), QStringLiteral("tunewright-cli decode heard.wav")}},
-        {"import", {QStringLiteral("Usage: tunewright-cli import IN.mid|IN.txt OUT.tun [--track N] [--tune NAME]\n"),
+        {"import", {QStringLiteral("Usage: tunewright-cli import IN.mid|IN.txt OUT.tun|- [--track N] [--tune NAME]\n"),
                     QStringLiteral("\n  --track N "), QStringLiteral("\n  --tune NAME "), QStringLiteral("--track 2")}},
         {"play", {QStringLiteral("Usage: tunewright-cli play FILE.tun [--tone NAME]\n"), QStringLiteral("\n  --tone NAME "),
                   QStringLiteral("--tone piano")}},
@@ -512,13 +515,14 @@ TEST_F(CliTest, ImportRefusesBadInputAndBadArguments)
         {{QStringLiteral("import"), cut, out}, 1,
          QStringLiteral("cannot import %1: the file ends inside track 1, which claims more bytes than the file "
                         "has left\n").arg(cut)},
-        {{QStringLiteral("import"), empty}, 2, verbUsage("import", QStringLiteral("missing OUT.tun"))},
+        {{QStringLiteral("import"), empty}, 2, verbUsage("import", QStringLiteral("missing OUT.tun|-"))},
         {{QStringLiteral("import"), empty, out, QStringLiteral("--speed")}, 2,
          verbUsage("import", QStringLiteral("unknown option '--speed'"))},
         {{QStringLiteral("import"), empty, out, QStringLiteral("--track"), QStringLiteral("0")}, 2,
          verbUsage("import", QStringLiteral("--track takes a track number from 1"))},
         {{QStringLiteral("import"), empty, path(QStringLiteral("out.wav"))}, 2,
-         path(QStringLiteral("out.wav")) + QStringLiteral(": the output must end in .tun (a melody file)\n")},
+         path(QStringLiteral("out.wav"))
+             + QStringLiteral(": the output must end in .tun (a melody file) or be - (standard output)\n")},
         {{QStringLiteral("import"), path(QStringLiteral("missing.mid")), out}, 2,
          QStringLiteral("cannot read %1: No such file or directory\n").arg(path(QStringLiteral("missing.mid")))},
     };
@@ -529,6 +533,63 @@ TEST_F(CliTest, ImportRefusesBadInputAndBadArguments)
         EXPECT_TRUE(run.err.startsWith(c.err)) << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(out));
     }
+}
+
+// What is not a regular file stays what it is. A named pipe and a character device are written
+// into, as a shell's redirection writes them, and a full one fails the verb; a socket is
+// refused; "-" is standard output.
+TEST_F(CliTest, AnOutputThatIsNoRegularFileIsNeverReplacedByOne)
+{
+    const QString melody = melodyFile(QStringLiteral("in.tun"), {QStringLiteral("'title=歌"), QStringLiteral("O4C8")});
+    ASSERT_EQ(runCli({QStringLiteral("convert"), melody, path(QStringLiteral("saved.tun"))}).exitCode, 0);
+    const QByteArray saved = contents(path(QStringLiteral("saved.tun")));
+
+    ASSERT_EQ(runCli({QStringLiteral("convert"), melody, path(QStringLiteral("saved.wav"))}).exitCode, 0);
+    const QByteArray savedWave = contents(path(QStringLiteral("saved.wav")));
+
+    // The pipe's reader is open before the verb starts, so the verb's open does not wait, and
+    // what it wrote is read afterwards: a melody of one row fits the pipe's buffer.
+    for (const auto& [name, bytes] : {std::pair(QStringLiteral("pipe.tun"), saved),
+                                      std::pair(QStringLiteral("pipe.wav"), savedWave)}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString pipe = path(name);
+        ASSERT_TRUE(test::makePipe(pipe));
+        const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(reader, 0);
+        const CliRun intoPipe = runCli({QStringLiteral("convert"), melody, pipe});
+        QByteArray piped(64 * 1024, Qt::Uninitialized);
+        piped.resize(std::max<qsizetype>(0, ::read(reader, piped.data(), std::size_t(piped.size()))));
+        ::close(reader);
+        EXPECT_EQ(intoPipe.exitCode, 0) << intoPipe.err.toStdString();
+        EXPECT_EQ(piped, bytes);
+        EXPECT_EQ(test::nodeKind(pipe), mode_t(S_IFIFO));
+    }
+
+    const QString socket = path(QStringLiteral("socket.tun"));
+    ASSERT_TRUE(test::makeSocketFile(socket));
+    const CliRun intoSocket = runCli({QStringLiteral("convert"), melody, socket});
+    EXPECT_EQ(intoSocket.exitCode, 2);
+    EXPECT_EQ(intoSocket.err, QStringLiteral("cannot write %1: it is a socket, which cannot be written as a file\n")
+                                  .arg(socket));
+    EXPECT_EQ(test::nodeKind(socket), mode_t(S_IFSOCK));
+
+    const CliRun toStandardOutput =
+        runCli({QStringLiteral("import"), file(QStringLiteral("one.txt"), "One:d=4,o=5,b=120:c"), QStringLiteral("-")});
+    EXPECT_EQ(toStandardOutput.exitCode, 0) << toStandardOutput.err.toStdString();
+    EXPECT_EQ(toStandardOutput.out, QStringLiteral("'title=One\r\n'tempo=120\r\nO4C4\r\n"));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("-"))));
+
+    const QString null = path(QStringLiteral("null.tun"));
+    const QString full = path(QStringLiteral("full.wav"));
+    if (!test::makeDeviceNode(null, test::DeviceNode::Null) || !test::makeDeviceNode(full, test::DeviceNode::Full))
+        GTEST_SKIP() << "no device node can be made and opened here (only the superuser may, and not on nodev)";
+    const CliRun intoNull = runCli({QStringLiteral("convert"), melody, null});
+    EXPECT_EQ(intoNull.exitCode, 0) << intoNull.err.toStdString();
+    const CliRun intoFull = runCli({QStringLiteral("convert"), melody, full});
+    EXPECT_EQ(intoFull.exitCode, 2);
+    EXPECT_EQ(intoFull.err, QStringLiteral("cannot write %1: No space left on device\n").arg(full));
+    EXPECT_EQ(test::nodeKind(null), mode_t(S_IFCHR));
+    EXPECT_EQ(test::nodeKind(full), mode_t(S_IFCHR));
 }
 
 //! The first byte of `bytes` that a terminal would act on: below 0x20 but for LF and tab,

@@ -5,6 +5,7 @@
 #include "cli/cli_run.h"
 #include "codecs/files/cp932.h"
 #include "support/private_pulse.h"
+#include "support/special_files.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -182,6 +183,21 @@ TEST_F(SendVerify, TheRecordingIsKeptForDecode)
     EXPECT_EQ(decoded.exitCode, 0) << decoded.err.toStdString();
     EXPECT_TRUE(decoded.out.startsWith(QStringLiteral("tempo: 150\n"))) << decoded.out.toStdString();
     EXPECT_EQ(decoded.out.count(u'\n'), 128);
+}
+
+// A device node where the recording is to go is written into, never replaced by a file; one
+// that takes nothing fails the send after its verdict.
+TEST_F(SendVerify, ARecordingKeptOnAFullDeviceFailsTheSendAndLeavesTheDevice)
+{
+    const QString full = dir_.filePath(QStringLiteral("full.wav"));
+    if (!makeDeviceNode(full, DeviceNode::Full))
+        GTEST_SKIP() << "no device node can be made and opened here (only the superuser may, and not on nodev)";
+    const CliRun run = send({QStringLiteral("--verify"), QStringLiteral("--keep-recording"), full});
+    EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("verified: all-arrived"))) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("cannot write %1: No space left on device\n").arg(full)))
+        << run.err.toStdString();
+    EXPECT_EQ(nodeKind(full), mode_t(S_IFCHR));
 }
 
 TEST_F(SendVerify, AFrozenServerStopsTheProgressBar)

@@ -1,9 +1,11 @@
 // Bytes that are no good MIDI file: one sentence on what is wrong, no crash, no hang.
 
+#include "codecs/midi/midi_messages.h"
 #include "import/melody_import.h"
 #include "import/oversized_events.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace tw {
@@ -179,6 +181,99 @@ TEST(BadMidi, AFileOfOverAThousandVoicesOffersTheFirstThousand)
     EXPECT_EQ(options[0].choice, (ImportChoice{70, 4, {}}));
     EXPECT_EQ(options[1].choice, (ImportChoice{1, 1, {}}));
     EXPECT_EQ(std::get<MidiFile>(*source).voices.size(), 80u * 15u);
+}
+
+QByteArray fileOf(const char* name)
+{
+    QFile file(QStringLiteral(TUNEWRIGHT_SOURCE_DIR "/tests/import/files/") + QLatin1String(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
+
+// A track that ends inside a long event's length field, before the event's data: the cutting
+// of long events once read past the end of the file there, and crashed or showed what lay
+// beyond it as a title.
+TEST(BadMidi, ATrackThatEndsInsideALongEventIsDamaged)
+{
+    const QByteArray longName = QByteArray("\x00\xFF\x03\x88\x01", 5);  // 1025 bytes of name
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;
+    } cases[] = {
+        {"the file that crashed the editor", fileOf("crash-straddling-meta.mid"),
+         "an event of 1099511627776 bytes runs past the end of track 1"},
+        {"a name whose length field the track ends in",
+         header(0, 1, 96) + chunk(longName + QByteArray(8, 'A') + kNote + kEnd, 4),
+         "an event of 1025 bytes runs past the end of track 1"},
+        {"a name whose data begins where the track ends",
+         header(0, 1, 96) + chunk(longName + QByteArray(8, 'A') + kNote + kEnd, 5),
+         "an event of 1025 bytes runs past the end of track 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto cut = withOversizedEventsCut(c.bytes);
+        ASSERT_FALSE(cut.has_value());
+        EXPECT_EQ(cut.error(), (ImportFailure{ImportProblem::MidiDamaged, QString::fromUtf8(c.reason)}));
+        EXPECT_EQ(importMelody(c.bytes).error(), cut.error());
+    }
+    // The same name whole, ending with its track, is cut as any long event is.
+    const QByteArray whole = longName + QByteArray(1025, 'A');
+    const auto melody = importMelody(header(1, 2, 96) + chunk(whole + kEnd) + chunk(kNote + kEnd));
+    ASSERT_TRUE(melody.has_value()) << melody.error().detail.toStdString();
+    EXPECT_EQ(melody->title, QString(kMaxEventBytes, u'A'));
+}
+
+// A note still sounding where its track ends, after a delta time of nine bytes: it ends where
+// ticks are held, so nothing about its length can overflow.
+TEST(BadMidi, ANoteSoundingToAFarTrackEndEndsAtTheFarLimit)
+{
+    const QByteArray bytes = fileOf("far-note-end.mid");
+    const auto file = readMidiFile(bytes);
+    ASSERT_TRUE(file.has_value()) << file.error().detail.toStdString();
+    ASSERT_EQ(file->voices.size(), 1u);
+    EXPECT_EQ(file->voices.front().notes, (std::vector<TuneNote>{{1, kMaxTuneTicks, 60}, {0, kMaxTuneTicks, 72}}));
+    EXPECT_EQ(file->trackEnds, std::vector<std::int64_t>{kMaxTuneTicks});
+
+    // The higher note holds the line: a whole note, then whole rests as far as rows go.
+    const auto melody = importMelody(bytes);
+    ASSERT_TRUE(melody.has_value()) << melody.error().detail.toStdString();
+    std::vector<RowCode> rows(kMaxRows, restCode(kRestCount - 1));
+    rows.front() = noteCode(72 - kKeyToNote, kLengthCount - 1);
+    EXPECT_EQ(melody->fitted.rows, rows);
+    EXPECT_TRUE(melody->fitted.report.rowsCut);
+}
+
+// Notes that begin together count one by one against the note limit, as chords or as one key
+// struck again and again on one tick: a file of millions of them keeps no more than the limit.
+TEST(BadMidi, NotesBeginningTogetherCountAgainstTheNoteLimit)
+{
+    const auto eventsOf = [](int ticks, const QByteArray& chord) {
+        QByteArray events("\x00\x90", 2);
+        for (int tick = 0; tick < ticks; ++tick)
+            for (qsizetype i = 0; i < chord.size(); ++i)
+                events += QByteArray(1, chord[i]) + '\x64' + (i + 1 < chord.size() ? '\x00' : '\x30');
+        return events + QByteArray("\xFF\x2F\x00", 3);  // the last delta is written already
+    };
+    const struct {
+        const char* name;
+        QByteArray events;
+        int noteStarts;
+    } cases[] = {
+        {"one key struck three times the limit on one tick", eventsOf(1, QByteArray(3 * kMaxLineNotes, '\x3C')), 1},
+        {"chords of four on twice the limit's quarter of ticks", eventsOf(kMaxLineNotes / 2, "\x3C\x40\x43\x48"),
+         kMaxLineNotes / 2},
+        {"single notes, just the limit", eventsOf(kMaxLineNotes, "\x3C"), kMaxLineNotes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = readMidiFile(header(0, 1, 96) + chunk(c.events));
+        ASSERT_TRUE(file.has_value()) << file.error().detail.toStdString();
+        const MidiVoiceNotes& voice = file->voices.front();
+        EXPECT_EQ(voice.voice.notes, c.noteStarts);
+        EXPECT_EQ(voice.notes.size(), std::size_t(kMaxLineNotes));
+        EXPECT_EQ(voice.restUnread, c.noteStarts != kMaxLineNotes);
+    }
 }
 
 } // namespace

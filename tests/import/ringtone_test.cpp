@@ -145,5 +145,27 @@ TEST(Ringtone, SaysWhatIsNoRingtone)
               QStringLiteral("no tune is named a%1b and none is number a%1b; it holds 1 (One)"));
 }
 
+// The tunes are counted before anything is kept of them: a file of more than any collection
+// holds is refused at the cost of one look at its bytes, one of just that many is read.
+TEST(Ringtone, CountsTheTunesBeforeKeepingAny)
+{
+    for (const QByteArray& tune : {QByteArray("a::\n"), QByteArray("a::c\r\n")}) {
+        SCOPED_TRACE(tune.toStdString());
+        const auto most = readRingtoneBook(tune.repeated(int(kMaxTunes)));
+        ASSERT_TRUE(most.has_value()) << most.error().detail.toStdString();
+        EXPECT_EQ(most->tunes.size(), kMaxTunes);
+
+        const auto tooMany = readRingtoneBook(tune.repeated(int(kMaxTunes) + 1));
+        ASSERT_FALSE(tooMany.has_value());
+        EXPECT_EQ(tooMany.error(), (ImportFailure{ImportProblem::TooManyTunes,
+                                                  QStringLiteral("it holds 100001 ringtones, more than the "
+                                                                 "100000 a file may hold")}));
+    }
+    // A line that is no ringtone is still named, wherever it stands.
+    const auto late = readRingtoneBook(QByteArray("a::c\n").repeated(int(kMaxTunes) + 1) + "junk");
+    ASSERT_FALSE(late.has_value());
+    EXPECT_EQ(late.error().problem, ImportProblem::NotRingtone);
+}
+
 } // namespace
 } // namespace tw

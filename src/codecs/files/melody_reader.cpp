@@ -5,7 +5,9 @@
 #include "codecs/files/title.h"
 #include "codecs/files/utf8.h"
 
+#include <QFileDevice>
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -22,10 +24,6 @@ template <typename... Handlers>
 Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 constexpr qint64 kPieceSize = 64 * 1024;
-
-// A file without line ends is one line. Past this length the rest of a line is skipped, so
-// such a file of any size cannot exhaust memory; no line a melody needs comes near it.
-constexpr qsizetype kMaxLineLength = 4 * 1024 * 1024;
 
 bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
 
@@ -73,9 +71,10 @@ public:
     }
 
 private:
+    // One character past the longest line read is kept: enough to know the line is too long.
     void keep(QStringView part)
     {
-        line_.append(part.first(std::min(part.size(), kMaxLineLength - line_.size())));
+        line_.append(part.first(std::min(part.size(), kMaxLineLength + 1 - line_.size())));
     }
 
     QString line_;
@@ -88,6 +87,10 @@ public:
     // Answers whether reading goes on.
     bool take(const QString& line)
     {
+        if (line.size() > kMaxLineLength) {
+            result_.lastInvalidLine = line;
+            return true;
+        }
         return std::visit(
             Overloaded{
                 [this](const line::EmptyRow&) { return addRow(kEmptyRow); },
@@ -160,7 +163,7 @@ struct Reading {
 
 // Which encoding a file is in shows only at its end: a byte that is no UTF-8 may come last.
 // So the bytes are read in both at once, and the UTF-8 reading is dropped as soon as it fails.
-std::expected<MelodyReadResult, QString> readLines(QIODevice& device)
+std::expected<MelodyReadResult, ReadFailure> readLines(QIODevice& device)
 {
     Reading<cp932::Decoder> codePage;
     std::optional<Reading<utf8::Decoder>> unicode(std::in_place);
@@ -170,12 +173,18 @@ std::expected<MelodyReadResult, QString> readLines(QIODevice& device)
     };
 
     QByteArray piece(kPieceSize, Qt::Uninitialized);
+    qint64 total = 0;
     while (codePage.going || (unicode && unicode->going)) {
+        errno = 0;
         const qint64 count = device.read(piece.data(), piece.size());
         if (count < 0)
-            return std::unexpected(device.errorString());
+            return std::unexpected(ReadFailure{ReadFailure::Kind::System,
+                                               qobject_cast<QFileDevice*>(&device) && errno != 0 ? errno : EIO});
         if (count == 0)
             break;
+        total += count;
+        if (total > kMaxMelodyFileBytes)
+            return std::unexpected(ReadFailure{ReadFailure::Kind::TooLarge});
         const QByteArrayView bytes(piece.data(), count);
         codePage.feed(bytes);
         if (unicode)
@@ -198,7 +207,7 @@ std::expected<MelodyReadResult, QString> readLines(QIODevice& device)
 
 } // namespace
 
-std::expected<MelodyReadResult, QString> readMelodyFile(QIODevice& device)
+std::expected<MelodyReadResult, ReadFailure> readMelodyFile(QIODevice& device)
 {
     // Text mode would drop every CR, and with it the line ends the file is split at.
     const bool textMode = device.isTextModeEnabled();

@@ -21,6 +21,12 @@ WriteError failureOf(const QString& path, WriteStep step)
 
 std::expected<void, WriteError> saveFile(const QString& path, const DeviceWriter& write)
 {
+    // The new file takes the old one's place by a rename, which would put a file where a
+    // device, a pipe or a socket was (as root even in /dev). A folder is left to the open's
+    // own error.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile() && !target.isDir())
+        return std::unexpected(WriteError{WriteErrorKind::NotAFile, int(WriteErrorKind::PathAccess), 0, WriteStep::Open});
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))

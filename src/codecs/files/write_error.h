@@ -9,7 +9,13 @@ class QIODevice;
 
 namespace tw {
 
-enum class WriteErrorKind { DiskFull = 61, PermissionDenied = 70, PathAccess = 75, Other };
+enum class WriteErrorKind {
+    DiskFull = 61,
+    PermissionDenied = 70,
+    PathAccess = 75,
+    Other,
+    NotAFile,   //!< a device, a pipe or a socket is at the path: a path error with a reason of its own
+};
 
 //! Where a file write failed: opening the file, writing its content, or putting it in place.
 enum class WriteStep { Open, Write, Commit };

@@ -138,9 +138,13 @@ std::expected<void, WriteError> WriteWaveSamples(QIODevice& device, const SendTa
 std::expected<void, WriteError> writeTransferWave(QIODevice& device, const SendTable& table,
                                                   int tempoItemData)
 {
-    if (auto header = WriteWaveHeader(device, kTransferRate, kTransferChannels, kTransferBits); !header)
-        return header;
-    return WriteWaveSamples(device, table, tempoItemData);
+    // The same bytes as the header and then the samples with their sizes put in afterwards,
+    // but in one pass: a pipe or a device cannot go back to the sizes.
+    const QByteArray samples = transferSamples(table, tempoItemData);
+    WaveHeader header = MakeWaveHeader(kTransferRate, kTransferChannels, kTransferBits);
+    header.dataSize = quint32(samples.size());
+    header.riffSize = header.dataSize + 36;
+    return writeAll(device, waveHeaderBytes(header) + samples);
 }
 
 } // namespace tw

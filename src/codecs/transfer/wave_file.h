@@ -55,8 +55,9 @@ std::expected<void, WriteError> WriteWaveSamples(QIODevice& device, const SendTa
                                                  int tempoItemData);
 
 //! The whole transfer audio file of an encoded melody: the header for 24000 samples
-//! per second, mono, 8 bits, then the samples. The send command's `temp.wav` and the
-//! command-line conversion are both written by this, so they are the same bytes.
+//! per second, mono, 8 bits, then the samples, the bytes `WriteWaveHeader` and
+//! `WriteWaveSamples` leave, written in order without seeking. The send command's
+//! `temp.wav` and the command-line conversion are both written by this.
 std::expected<void, WriteError> writeTransferWave(QIODevice& device, const SendTable& table,
                                                   int tempoItemData);
 

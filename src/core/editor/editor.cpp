@@ -186,12 +186,19 @@ void Editor::mnuSave_Click() { imgSave_MouseUp(MouseButton::Left, 0, 1.0, 1.0); 
 void Editor::mnuImport_Click() { session_.files.importMelody(); }
 void Editor::mnuExportMidi_Click() { session_.files.exportMidi(session_.voice.program()); }
 
-FileHandover Editor::OpenPath(const QString& path)
+FileHandover Editor::handover() const
 {
     if (!session_.activity.idle())
         return FileHandover::Busy;
-    session_.files.openOrImport(path);
-    return FileHandover::Taken;
+    return session_.files.asksBeforeReplacing() ? FileHandover::AsksFirst : FileHandover::Opens;
+}
+
+FileHandover Editor::OpenPath(const QString& path)
+{
+    const FileHandover handover = this->handover();
+    if (taken(handover))
+        session_.files.openOrImport(path);
+    return handover;
 }
 
 // ---- MIDI, playback, tones -----------------------------------------------------------------------

@@ -91,6 +91,8 @@ public:
     //! its name says MIDI file or ringtones. Refused, with nothing changed, while the window
     //! plays or sends, as the Open command is then.
     FileHandover OpenPath(const QString& path);
+    //! What OpenPath would do now: open the file, ask about unsaved rows first, or refuse it.
+    FileHandover handover() const;
 
     // ---- MIDI, playback, tones ------------------------------------------------------
     void imgPlay_MouseDown(MouseButton button, int shift, double x, double y);

@@ -126,11 +126,15 @@ void FileCommands::save()
 
 // ---- Open -------------------------------------------------------------------------
 
-bool FileCommands::mayReplaceDocument()
+bool FileCommands::asksBeforeReplacing() const
 {
     // Title and tempo changes alone are not worth the question.
-    return document_.Saved || document_.EndRow == 1
-        || ports_.messages.ask(msg::kDiscardQuestion) == MessageAnswer::Ok;
+    return !document_.Saved && document_.EndRow > 1;
+}
+
+bool FileCommands::mayReplaceDocument()
+{
+    return !asksBeforeReplacing() || ports_.messages.ask(msg::kDiscardQuestion) == MessageAnswer::Ok;
 }
 
 void FileCommands::open()

@@ -12,9 +12,19 @@
 
 namespace tw {
 
-//! What the window did with a file handed to it from outside: took it (what the file held,
-//! and the user's answers, decide the rest), or refused it while busy playing or sending.
-enum class FileHandover { Taken, Busy };
+//! What the window does with a file handed to it from outside: takes it (what the file holds,
+//! and the user's answers, decide the rest), or refuses it, changing nothing.
+enum class FileHandover {
+    Opens,       //!< taken, and opened or imported at once
+    AsksFirst,   //!< taken, after the question about unsaved rows
+    Busy,        //!< refused while the window plays or sends
+    BoxOpen,     //!< refused while a message box or a dialog waits for an answer
+};
+
+constexpr bool taken(FileHandover handover)
+{
+    return handover == FileHandover::Opens || handover == FileHandover::AsksFirst;
+}
 
 class FileCommands {
 public:
@@ -40,6 +50,8 @@ public:
     //! asks for: Import for MIDI files and ringtones, Open for everything else. The question
     //! about unsaved rows comes first, as with the commands themselves.
     void openOrImport(const QString& path);
+    //! Whether replacing the document asks first: it holds rows not saved.
+    bool asksBeforeReplacing() const;
 
 private:
     //! The question before unsaved rows are replaced; false when the user cancels.

@@ -52,19 +52,21 @@ std::expected<OpenedMelody, OpenFailure> openMelodyFile(const QString& path)
         return unreadable({ReadFailure::Kind::Folder});
     if (!info.isFile())
         return unreadable({ReadFailure::Kind::NotAFile});
+    // Refused before a byte is read: a file of gigabytes would take minutes to go through.
+    if (info.size() > kMaxMelodyFileBytes)
+        return unreadable({ReadFailure::Kind::TooLarge});
 
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
         return unreadable({ReadFailure::Kind::System, errno ? errno : EIO});
-    errno = 0;
     auto melody = readMelodyFile(file);
     if (!melody)
-        return unreadable({ReadFailure::Kind::System, errno ? errno : EIO});
+        return unreadable(melody.error());
     return opened(*std::move(melody));
 }
 
-std::expected<OpenedMelody, QString> readOpenedMelody(QIODevice& device)
+std::expected<OpenedMelody, ReadFailure> readOpenedMelody(QIODevice& device)
 {
     auto melody = readMelodyFile(device);
     if (!melody)

@@ -47,11 +47,12 @@ struct OpenFailure {
 Message openFailureMessage(const QString& path, const OpenFailure& failure);
 
 //! The melody of the file at `path`. A folder, a device or a pipe is refused before it is
-//! opened: a device or a pipe may block the open or never end.
+//! opened: a device or a pipe may block the open or never end. So is a file larger than
+//! kMaxMelodyFileBytes.
 std::expected<OpenedMelody, OpenFailure> openMelodyFile(const QString& path);
 
 //! The melody from the device's position to its end, for a reader that opened the file
-//! itself; fails with the device's error text.
-std::expected<OpenedMelody, QString> readOpenedMelody(QIODevice& device);
+//! itself; fails as the reading of the file failed.
+std::expected<OpenedMelody, ReadFailure> readOpenedMelody(QIODevice& device);
 
 } // namespace tw

@@ -17,6 +17,12 @@ namespace {
 constexpr float kRail = 0.998f;
 constexpr double kClippedShare = 0.005;
 
+// Every sample a number that a sound chain can deliver: NaN fails the comparison too.
+bool holdsSound(const std::vector<float>& samples)
+{
+    return std::ranges::all_of(samples, [](float s) { return std::abs(s) <= kMostPlausibleSample; });
+}
+
 double peakDbfs(const std::vector<float>& samples)
 {
     float peak = 0;
@@ -108,6 +114,12 @@ SendVerdict judgeSend(std::span<const RowCode> sentRows, int tempoItemData, cons
 
     SendVerdict verdict;
     verdict.figures.rowsSent = frames;
+    // A broken recorder or source: its numbers would make a level of hundreds of decibels, or
+    // none, and a verdict of them would blame the output.
+    if (!holdsSound(recording.samples)) {
+        verdict.outcome = SendOutcome::Unusable;
+        return verdict;
+    }
     verdict.figures.peakDbfs = peakDbfs(recording.samples);
 
     BurstTrain train = findBursts(recording);

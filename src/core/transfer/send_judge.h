@@ -16,6 +16,9 @@ namespace tw {
 inline constexpr double kQuietPeakDbfs = -20;
 //! Below this, and with no preamble among it, nothing was heard of the signal.
 inline constexpr double kHeardPeakDbfs = -45;
+//! Full scale is 1. A sound server's volume goes up to about 150 %, and a mix of a few loud
+//! streams past that; a sample beyond this (20 dB over full scale) comes from no sound.
+inline constexpr float kMostPlausibleSample = 10;
 //! A stall shorter than this is taken up by the sound card's own buffer; on a busy machine
 //! the recorder itself may wait half as long for its turn.
 inline constexpr std::chrono::milliseconds kStallLimit{250};

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <vector>
 
 namespace tw {
@@ -25,7 +26,7 @@ MelodyReadResult readBytes(const QByteArray& bytes)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     auto result = readMelodyFile(buffer);
-    EXPECT_TRUE(result.has_value()) << result.error().toStdString();
+    EXPECT_TRUE(result.has_value());
     return result.value_or(MelodyReadResult{});
 }
 
@@ -244,7 +245,7 @@ TEST(ReadMelodyFile, LastTitleAndTempoWin)
 TEST(ReadMelodyFile, ReportsATitleCutAndCutsEveryTitleLikeTheTitleBox)
 {
     const QString tooWide = QString(u'曲').repeated(37);
-    const QString huge = QString(u'x').repeated(1'000'000);
+    const QString huge = QString(u'x').repeated(int(kMaxLineLength) - 7);
     const QByteArray titles = "'title=" + sjis(tooWide) + "\r\n'title=" + sjis(huge) + "\r\n";
 
     const MelodyReadResult longLast = readBytes("R4\r\n" + titles + repeatLine("R8\r\n", 600));
@@ -259,12 +260,66 @@ TEST(ReadMelodyFile, ReportsATitleCutAndCutsEveryTitleLikeTheTitleBox)
     EXPECT_EQ(metIn(fits), kNothing);
 }
 
-TEST(ReadMelodyFile, CopesWithLinesOfMegabytes)
+// A line is read as what it says up to kMaxLineLength characters; a longer one is invalid
+// however it begins, and no more of it is kept than shows that.
+TEST(ReadMelodyFile, ALineLongerThanAnyMelodyNeedsIsInvalid)
 {
-    const QByteArray tail(3'000'000, 'x');
-    const MelodyReadResult result = readBytes("O4C8." + tail + "\r\n" + tail);
-    EXPECT_EQ(result.rows, std::vector<RowCode>{122});
-    EXPECT_EQ(result.lastInvalidLine, QString::fromLatin1(tail));
+    const auto longest = [](const QByteArray& start) { return start.leftJustified(kMaxLineLength, 'x'); };
+    const QByteArray overlong = longest("O4C8.") + 'x';
+    const struct {
+        const char* name;
+        QByteArray line;
+        std::vector<RowCode> rows;
+        bool invalid;
+    } cases[] = {
+        {"a note of the longest length", longest("O4C8."), {122}, false},
+        {"a comment of the longest length", longest("'remark"), {}, false},
+        {"a note one character longer", overlong, {}, true},
+        {"a title line one character longer", longest("'title=") + 'x', {}, true},
+        {"a comment one character longer", longest("'remark") + 'x', {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MelodyReadResult result = readBytes(c.line + "\r\nR4\r\n");
+        std::vector<RowCode> rows = c.rows;
+        rows.push_back(992);
+        EXPECT_EQ(result.rows, rows);
+        EXPECT_EQ(result.title, std::nullopt);
+        EXPECT_EQ(result.lastInvalidLine.has_value(), c.invalid);
+    }
+
+    // A line of nearly the most a file may hold is kept only as far as it shows it is too long.
+    const MelodyReadResult huge = readBytes("R8\r\n" + QByteArray(kMaxMelodyFileBytes - 8, 'x') + "\r\nR4");
+    EXPECT_EQ(huge.rows, (std::vector<RowCode>{991, 992}));
+    EXPECT_EQ(huge.lastInvalidLine, QString(kMaxLineLength + 1, u'x'));
+    EXPECT_EQ(readBytes(overlong).lastInvalidLine, QString::fromLatin1(overlong));
+}
+
+// The reading stops at kMaxMelodyFileBytes: a device that holds more before its 500th row is
+// refused, whatever it holds; one whose 500th row comes first is read as always.
+TEST(ReadMelodyFile, RefusesMoreBytesThanAMelodyFileHolds)
+{
+    const QByteArray comment = "'" + QByteArray(98, 'c') + "\r\n";
+    const QByteArray fills = comment.repeated(int(kMaxMelodyFileBytes / comment.size()));
+    const QByteArray atTheLimit = fills + QByteArray(kMaxMelodyFileBytes - fills.size() - 2, 'R') + "\r\n";
+    ASSERT_EQ(atTheLimit.size(), kMaxMelodyFileBytes);
+
+    QBuffer fits;
+    fits.setData(atTheLimit);
+    fits.open(QIODevice::ReadOnly);
+    const auto read = readMelodyFile(fits);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_TRUE(read->rows.empty());
+
+    QBuffer tooLarge;
+    tooLarge.setData(atTheLimit + "R8");
+    tooLarge.open(QIODevice::ReadOnly);
+    const auto refused = readMelodyFile(tooLarge);
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_EQ(refused.error(), ReadFailure{ReadFailure::Kind::TooLarge});
+
+    const MelodyReadResult rowsFirst = readBytes(repeatLine("R8\r\n", 500) + atTheLimit);
+    EXPECT_TRUE(rowsFirst.truncated);
 }
 
 TEST(ReadMelodyFile, ReadsCrLfEvenFromADeviceInTextMode)
@@ -283,7 +338,7 @@ TEST(ReadMelodyFile, ReportsADeviceThatFailsWhileReading)
     FailDevice device(6, "R8\r\nR4\r\nR2\r\n");
     const auto result = readMelodyFile(device);
     ASSERT_FALSE(result.has_value());
-    EXPECT_EQ(result.error(), QStringLiteral("Input/output error"));
+    EXPECT_EQ(result.error(), (ReadFailure{ReadFailure::Kind::System, EIO}));
 }
 
 // The melody files that come with the program and its tests, written with CR LF in code page

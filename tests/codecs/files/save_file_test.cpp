@@ -1,6 +1,7 @@
 #include "codecs/files/save_file.h"
 
 #include "support/fail_device.h"
+#include "support/special_files.h"
 #include "write_error_printer.h"
 
 #include <QDir>
@@ -70,6 +71,41 @@ TEST_F(SaveFile, ReportsAPathThatCannotBeAFileAsAPathError)
         EXPECT_EQ(result.error().step, WriteStep::Open) << target.toStdString();
     }
     EXPECT_EQ(entries(), QStringList{"plain"});
+}
+
+// A rename puts the new file where the old one was: right for a regular file, wrong for a
+// device, a pipe or a socket, which would be gone for a file (even in /dev, for root). Links
+// are followed to what they lead to.
+TEST_F(SaveFile, NeverReplacesWhatIsNoRegularFile)
+{
+    ASSERT_TRUE(test::makePipe(path("pipe.tun")));
+    ASSERT_TRUE(test::makeSocketFile(path("socket.tun")));
+    ASSERT_TRUE(QFile::link(path("pipe.tun"), path("link-to-pipe.tun")));
+    const bool device = test::makeDeviceNode(path("null.tun"), test::DeviceNode::Null);
+
+    QStringList targets{"pipe.tun", "socket.tun", "link-to-pipe.tun"};
+    if (device)
+        targets << "null.tun";
+    const QStringList before = entries();
+    for (const QString& name : targets) {
+        SCOPED_TRACE(name.toStdString());
+        const mode_t kind = test::nodeKind(path(name));
+        const auto result = saveFile(path(name), writing("x"));
+        ASSERT_FALSE(result.has_value());
+        EXPECT_EQ(result.error(), (WriteError{WriteErrorKind::NotAFile, 75, 0, WriteStep::Open}));
+        EXPECT_EQ(test::nodeKind(path(name)), kind);
+    }
+    EXPECT_EQ(entries(), before) << "no temporary file is left";
+
+    // A link to a regular file is followed, as editors follow it: the file gets the content,
+    // and the link stays a link.
+    QDir(folder_.path()).mkdir(QStringLiteral("real"));
+    ASSERT_TRUE(saveFile(path("real/a.tun"), writing("old")));
+    ASSERT_TRUE(QFile::link(path("real/a.tun"), path("link.tun")));
+    ASSERT_TRUE(saveFile(path("link.tun"), writing("new")));
+    EXPECT_EQ(test::nodeKind(path("link.tun")), mode_t(S_IFLNK));
+    EXPECT_EQ(contentOf(path("real/a.tun")), "new");
+    EXPECT_EQ(QDir(path("real")).entryList(QDir::Files | QDir::Hidden), QStringList{"a.tun"});
 }
 
 } // namespace

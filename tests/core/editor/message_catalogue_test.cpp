@@ -119,7 +119,15 @@ INSTANTIATE_TEST_SUITE_P(, ReadingReportTest, ::testing::Values(
                TextEncoding::Utf8},
     ReportCase{"Utf8Truncated", true, true, std::nullopt,
                {kTitleLimit, Message{kUtf8Note + QStringLiteral("\r\n\r\n") + kRowLimit.text, MessageIcon::Error}},
-               std::nullopt, TextEncoding::Utf8}),
+               std::nullopt, TextEncoding::Utf8},
+    // A long line only begins in the box, which would otherwise take seconds to lay it out.
+    ReportCase{"InvalidLineOf64", false, false, QString(64, u'x'), {}, invalidLines(QString(64, u'x'))},
+    ReportCase{"LongInvalidLine", false, false, QString(65, u'x'), {}, invalidLines(QString(64, u'x') + u'…')},
+    ReportCase{"LongestInvalidLine", false, false, QString(kMaxLineLength + 1, u'y'), {},
+               invalidLines(QString(64, u'y') + u'…')},
+    // Nor is a character beyond the BMP cut in half.
+    ReportCase{"SurrogateAtTheCut", false, false, QString(63, u'x') + QStringLiteral("𝄞𝄞"), {},
+               invalidLines(QString(63, u'x') + u'…')}),
     test::caseName);
 
 // The import's report: the tempo against the source's in words a user reads at once, the

@@ -59,6 +59,15 @@ const Unreadable kUnreadables[] = {
          return t.folderPath("pipe.tun");
      },
      {ReadFailure::Kind::NotAFile}},
+    {"FarLargerThanAMelody",
+     [](OpenFailure& t, QString&) {
+         // Sparse: two gigabytes that take no room, and that the open once read for minutes.
+         const QString file = t.folderPath("huge.tun");
+         writeFile(file, "O4C8\r\n");
+         QFile(file).resize(qint64(2) << 30);
+         return file;
+     },
+     {ReadFailure::Kind::TooLarge}},
     {"ReadErrorAtTheFirstByte",
      [](OpenFailure&, QString&) {
          // Our own memory at address 0, which is never mapped: the read fails with EIO.
@@ -113,6 +122,8 @@ TEST(ReadFailureMessage, NamesTheFileThenTheReasonInItsOwnWords)
     EXPECT_EQ(told(ReadFailure::Kind::System, EIO), opening + "読み込み中に入出力エラーが発生しました。");
     EXPECT_EQ(told(ReadFailure::Kind::Folder), opening + "フォルダーはファイルとして開けません。");
     EXPECT_EQ(told(ReadFailure::Kind::NotAFile), opening + "通常のファイルではありません。");
+    EXPECT_EQ(told(ReadFailure::Kind::TooLarge),
+              opening + "ファイルが大きすぎます。メロディファイルとして開けるのは1MBまでです。");
     // A cause without words of its own shows its number, as a failed write does.
     EXPECT_EQ(told(ReadFailure::Kind::System, ENOMEM), opening + QStringLiteral("エラーコード : %1").arg(ENOMEM));
 }

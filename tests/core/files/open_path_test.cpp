@@ -26,7 +26,7 @@ TEST_F(OpenPath, AMelodyFileOpensAsTheOpenCommandOpensItWithoutADialog)
     editor.mnuNew_Click();
     dialogs.openShown.clear();
 
-    EXPECT_EQ(editor.OpenPath(path("three.tun")), FileHandover::Taken);
+    EXPECT_EQ(editor.OpenPath(path("three.tun")), FileHandover::Opens);
 
     EXPECT_TRUE(dialogs.openShown.empty());
     EXPECT_EQ(document(), byOpen);
@@ -52,7 +52,7 @@ TEST_F(OpenPath, MidiFilesAndRingtonesAreImportedByTheirNames)
         messages.takeShown();
         writeFile(path(c.name), c.bytes);
 
-        EXPECT_EQ(editor.OpenPath(path(c.name)), FileHandover::Taken);
+        EXPECT_EQ(editor.OpenPath(path(c.name)), FileHandover::Opens);
 
         const auto expected = importMelody(c.bytes);
         ASSERT_TRUE(expected.has_value());
@@ -74,12 +74,12 @@ TEST_F(OpenPath, UnsavedRowsAreAskedAboutAndCancelKeepsThem)
     for (const char* name : {"three.tun", "scale.txt"}) {
         SCOPED_TRACE(name);
         messages.answerNext(MessageAnswer::Cancel);
-        EXPECT_EQ(editor.OpenPath(path(name)), FileHandover::Taken);
+        EXPECT_EQ(editor.OpenPath(path(name)), FileHandover::AsksFirst);
         EXPECT_EQ(messages.takeShown(), std::vector<Message>{kDiscardQuestion});
         EXPECT_EQ(document(), before);
     }
 
-    EXPECT_EQ(editor.OpenPath(path("three.tun")), FileHandover::Taken);
+    EXPECT_EQ(editor.OpenPath(path("three.tun")), FileHandover::AsksFirst);
     EXPECT_EQ(messages.texts(), (QStringList{msg::kDiscardQuestion, msg::kFileOpened}));
     EXPECT_EQ(rows(), kThreeRows);
 }

@@ -9,6 +9,7 @@
 #include "unprivileged_user.h"
 #include "write_fault_messages.h"
 #include "support/case_name.h"
+#include "support/special_files.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -161,6 +162,30 @@ TEST_P(SaveFailure, TellsTheKindAndLeavesTheOldMelodyAndTheDocumentAsTheyWere)
 }
 
 INSTANTIATE_TEST_SUITE_P(, SaveFailure, ::testing::ValuesIn(kFaults), caseName);
+
+// A pipe or a device chosen in the dialog is never replaced by a file, which would take its
+// place: the save says why, and the pipe stays a pipe.
+TEST_F(FileFixture, ASaveOntoAPipeOrADeviceIsRefusedAndLeavesIt)
+{
+    QStringList targets{path("pipe.tun")};
+    ASSERT_TRUE(makePipe(targets.front()));
+    if (makeDeviceNode(path("null.tun"), DeviceNode::Null))
+        targets << path("null.tun");
+    enterThreeRows();
+    const Document before = document();
+    for (const QString& target : targets) {
+        SCOPED_TRACE(target.toStdString());
+        const mode_t kind = nodeKind(target);
+        messages.takeShown();
+
+        saveAs(target);
+
+        ASSERT_FALSE(messages.shown().empty());
+        EXPECT_EQ(messages.shown().back(), kNotAFile);
+        EXPECT_EQ(document(), before);
+        EXPECT_EQ(nodeKind(target), kind);
+    }
+}
 
 } // namespace
 } // namespace tw::test

@@ -14,6 +14,9 @@ inline const Message kWriteProtected{QStringLiteral("書き込み禁止になっ
                                      MessageIcon::Warning};
 inline const Message kNoPermissionOrPath{
     QStringLiteral("書き込み権限がありません。\r\nもしくは、パスの指定が違います。"), MessageIcon::Warning};
+inline const Message kNotAFile{QStringLiteral("通常のファイルではないので、保存できません。\r\n"
+                                             "デバイスやパイプではなく、ファイルを指定してください。"),
+                              MessageIcon::Warning};
 inline const Message kFileTooLarge{QStringLiteral("書き込みに失敗しました。\r\nエラーコード : %1").arg(EFBIG),
                                    MessageIcon::Information};
 

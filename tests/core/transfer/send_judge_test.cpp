@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace tw::test {
 namespace {
@@ -51,6 +52,20 @@ LineRecording stalled(Recording recording, double share, int ms)
     return {std::move(recording), {{at, std::chrono::milliseconds(ms)}}};
 }
 
+//! The signal with each sample changed by `change` and nothing clipped, as a broken recorder
+//! or source might hand it over.
+LineRecording changed(Recording recording, const std::function<float(float)>& change)
+{
+    std::ranges::transform(recording.samples, recording.samples.begin(), change);
+    return {std::move(recording), {}};
+}
+
+//! Full scale, or beyond it, with the sample's sign; silence stays silent.
+std::function<float(float)> atScale(float scale)
+{
+    return [scale](float s) { return s > 0 ? scale : s < 0 ? -scale : 0.0f; };
+}
+
 std::vector<RowCode> withRow(std::vector<RowCode> rows, int scoreRow, RowCode code)
 {
     rows[std::size_t(scoreRow - 1)] = code;
@@ -82,6 +97,22 @@ const Case kCases[] = {
     {"AnotherLastRow", [] { return scaled(signalOf(withRow(kSent, 10, 992)), 1); }, SendOutcome::RowsDiffer, 10},
     {"OneRowMore", [] { return scaled(signalOf(withRow(kSent, 3, 53)), 1); }, SendOutcome::RowsDiffer, 4},
     {"AnotherTempo", [] { return scaled(signalOf(kSent, kTempo180), 1); }, SendOutcome::TempoDiffers},
+    // Numbers no sound chain delivers tell neither a level nor rows; loud ones still do.
+    {"TwiceFullScaleUnclipped", [] { return changed(signalOf(kSent), [](float s) { return 2 * s; }); },
+     SendOutcome::AllArrived},
+    {"OneSampleNotANumber",
+     [] {
+         LineRecording heard = scaled(signalOf(kSent), 1);
+         heard.recording.samples[heard.recording.samples.size() / 2] = std::numeric_limits<float>::quiet_NaN();
+         return heard;
+     },
+     SendOutcome::Unusable},
+    {"Infinite", [] { return changed(signalOf(kSent), atScale(std::numeric_limits<float>::infinity())); },
+     SendOutcome::Unusable},
+    {"LargestFloats", [] { return changed(signalOf(kSent), atScale(std::numeric_limits<float>::max())); },
+     SendOutcome::Unusable},
+    {"JustPastThePlausible", [] { return changed(signalOf(kSent), atScale(kMostPlausibleSample * 1.01f)); },
+     SendOutcome::Unusable},
 };
 
 class SendJudge : public ::testing::TestWithParam<Case> {};

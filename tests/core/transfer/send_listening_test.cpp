@@ -103,6 +103,11 @@ TEST(SendVerdictMessage, NamesTheRowTheFiguresAndAHint)
     EXPECT_TRUE(msg::sendVerdict(verdict).text.contains(QStringLiteral("テンポの部分で途切れました")));
     verdict = {SendOutcome::NothingHeard, 0, false, {40, 0, -std::numeric_limits<double>::infinity(), {}}};
     EXPECT_TRUE(msg::sendVerdict(verdict).text.endsWith(QStringLiteral("ピーク：無音")));
+    // A recording of no sound has no level to show, and no rows.
+    EXPECT_EQ(msg::sendVerdict({SendOutcome::Unusable, 0, false, {40, 0, 0, {}}}),
+              (Message{QStringLiteral("送信の確認：録音が音になっていないため、送信を確認できませんでした。\r\n"
+                                      "「送信の確認」でほかの録音元か「確認しない」を選んでください。"),
+                       MessageIcon::Warning}));
     EXPECT_EQ(msg::sendVerdict({SendOutcome::AllArrived, 0, false, {40, 40, -0.1, 0.0}}),
               (Message{QStringLiteral("送信の確認：すべての行とテンポが届きました。"), MessageIcon::Information}));
 }

@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace tw::gui {
@@ -54,7 +55,7 @@ protected:
     QString socketPath = dir.filePath(QStringLiteral("tunewright.socket"));
     QString melody;
     std::vector<std::optional<QString>> asked;
-    FileHandover answer = FileHandover::Taken;
+    FileHandover answer = FileHandover::Opens;
     InstanceChannel channel{socketPath, [this](const SecondStart& start) {
                                 asked.push_back(start.file);
                                 return answer;
@@ -70,9 +71,38 @@ TEST_F(InstanceChannelTest, APathOrNothingIsAnsweredAndOnlyTheOwnerMayConnect)
 
     EXPECT_EQ(say(melody.toUtf8() + '\0'), 'T');
     EXPECT_EQ(say(QByteArray(1, '\0')), 'T');
+    answer = FileHandover::AsksFirst;
+    EXPECT_EQ(say(melody.toUtf8() + '\0'), 'Q');
     answer = FileHandover::Busy;
     EXPECT_EQ(say(melody.toUtf8() + '\0'), 'B');
-    EXPECT_EQ(asked, (std::vector<std::optional<QString>>{melody, std::nullopt, melody}));
+    answer = FileHandover::BoxOpen;
+    EXPECT_EQ(say(melody.toUtf8() + '\0'), 'M');
+    EXPECT_EQ(asked, (std::vector<std::optional<QString>>{melody, std::nullopt, melody, melody, melody}));
+}
+
+// The open the answer announces runs after it and may take long (a file of megabytes, a
+// question): the answer is on its way before the editor's thread turns to anything else.
+TEST_F(InstanceChannelTest, TheAnswerIsOutBeforeTheWindowGoesOnToTheOpen)
+{
+    ASSERT_TRUE(channel.listen());
+    const QByteArray message = melody.toUtf8() + '\0';
+    char reply = 0;
+    // A second start of its own, waiting as a second start waits, on a thread of its own.
+    std::thread second([&] {
+        QLocalSocket client;
+        client.connectToServer(socketPath);
+        if (!client.waitForConnected(10000))
+            return;
+        client.write(message);
+        client.waitForBytesWritten(10000);
+        while (!client.getChar(&reply) && client.waitForReadyRead(10000)) {
+        }
+    });
+    // The channel serves the request; from then on this thread runs no event loop, as a
+    // window busy opening a file runs none.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !asked.empty(); }, 10000));
+    second.join();
+    EXPECT_EQ(reply, 'T');
 }
 
 TEST_F(InstanceChannelTest, AnythingButOnePathOfAFileIsRefusedUnasked)

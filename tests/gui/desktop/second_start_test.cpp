@@ -8,6 +8,9 @@
 #include "gui/instance_channel.h"
 #include "gui/single_instance.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
 #include <QProcess>
 
 namespace tw::gui {
@@ -76,6 +79,53 @@ TEST_F(SecondEditorStart, WhileTheWindowPlaysOrSendsTheSecondStartIsToldNoAndFai
         EXPECT_FALSE(openedSomething());
     });
     EXPECT_NE(window.editor().document().FilePath, melody);
+}
+
+// Told at once what the window does with the file: opens it, opens it after the question
+// about unsaved rows, or refuses it while a box of the window waits for an answer.
+TEST_F(SecondEditorStart, IsToldWhatTheWindowDoesWithTheFile)
+{
+    const QString melody = file(QStringLiteral("three.tun"), kThreeRowsFile);
+    const auto told = [](const QString& text) { return QStringLiteral("tunewright: ") + text + u'\n'; };
+
+    EXPECT_EQ(run({melody}), 0);
+    EXPECT_EQ(stderrText, told(msg::kOpensInRunningEditor));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages->shown().empty(); }));
+    EXPECT_EQ(messages->texts(), QStringList{msg::kFileOpened});
+
+    // Rows entered here and not saved: the window asks, and the answer keeps them.
+    clickWith(Qt::LeftButton, QStringLiteral("imgKey_12"));
+    clickWith(Qt::LeftButton, QStringLiteral("imgLen_3"));
+    messages->takeShown();
+    messages->answerNext(MessageAnswer::Cancel);
+    EXPECT_EQ(run({melody}), 0);
+    EXPECT_EQ(stderrText, told(msg::kAsksBeforeOpening));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages->shown().empty(); }));
+    EXPECT_EQ(messages->texts(), QStringList{msg::kDiscardQuestion});
+
+    // A box of the window waits: refused, and not opened once the box has gone.
+    messages->takeShown();
+    QDialog box(&window);
+    box.setModal(true);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &box; }));
+    EXPECT_EQ(run({melody}), 1);
+    EXPECT_EQ(stderrText, told(msg::kBoxOpenWithFile));
+    box.close();
+    messages->answerNext(MessageAnswer::Cancel);
+    EXPECT_EQ(run({melody}), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages->shown().empty(); }));
+    EXPECT_EQ(messages->texts(), QStringList{msg::kDiscardQuestion}) << "only the last start was asked about";
+}
+
+// A path is told as the command line tells one: its control characters as escapes.
+TEST_F(SecondEditorStart, APathsControlCharactersAreToldAsEscapes)
+{
+    const QString folderPath = folder.filePath(QStringLiteral("a\x1b[2Jb.tun"));
+    ASSERT_TRUE(QDir().mkpath(folderPath));
+    EXPECT_EQ(run({folderPath}), 2);
+    EXPECT_TRUE(stderrText.contains(QStringLiteral("a\\x1b[2Jb.tun"))) << stderrText.toStdString();
+    EXPECT_FALSE(stderrText.contains(QChar(0x1b))) << stderrText.toStdString();
 }
 
 TEST_F(SecondEditorStart, AFileThatIsNotThereIsToldBySecondStartItself)

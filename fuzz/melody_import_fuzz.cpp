@@ -1,4 +1,4 @@
-// The import on any bytes, as a MIDI file or as ringtones: reading ends with the lines the file
+// The import on any bytes, as a MIDI file, ringtones or a MusicXML score: reading ends with the lines the file
 // offers or a sentence saying what is wrong, every note read lies within the far limit of
 // ticks and no voice keeps more than the note limit, and the default line and the first ones
 // offered each end with a melody or such a sentence. A melody is one the editor can hold and play: at most 500 rows,

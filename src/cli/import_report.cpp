@@ -38,6 +38,22 @@ QStringList sourceLines(const MidiLineFacts& facts)
     return {file, line};
 }
 
+QStringList sourceLines(const MusicXmlLineFacts& facts)
+{
+    QStringList others;
+    for (const MusicXmlVoice& voice : facts.voices)
+        if (voice != facts.chosen && others.size() < kVoicesListed)
+            others.append(QStringLiteral("part %1 voice %2: %3").arg(number(voice.part), voice.voice, number(voice.notes)));
+    if (const qsizetype unlisted = qsizetype(facts.voices.size()) - 1 - others.size(); unlisted > 0)
+        others.append(QStringLiteral("and %1 more").arg(number(unlisted)));
+    QString line = QStringLiteral("line: part %1, voice %2, %3")
+                       .arg(number(facts.chosen.part), facts.chosen.voice,
+                            plural(facts.chosen.notes, "note start", "note starts"));
+    if (!others.isEmpty())
+        line += QStringLiteral(" (other voices: %1)").arg(others.join(QStringLiteral(", ")));
+    return {QStringLiteral("source: MusicXML score, ") + plural(facts.parts, "part", "parts"), line};
+}
+
 QStringList sourceLines(const Ringtone& ringtone)
 {
     return {QStringLiteral("source: RTTTL ringtone ") + number(ringtone.index) + QStringLiteral(" of ")

@@ -25,6 +25,15 @@ std::expected<ImportChoice, QString> importChoice(const QCommandLineParser& opti
     }
     if (options.isSet(QStringLiteral("tune")))
         choice.tune = options.value(QStringLiteral("tune"));
+    if (options.isSet(QStringLiteral("part"))) {
+        bool isNumber = false;
+        const int number = options.value(QStringLiteral("part")).toInt(&isNumber);
+        if (!isNumber || number < 1)
+            return std::unexpected(QStringLiteral("--part takes a part number from 1"));
+        choice.part = number;
+    }
+    if (options.isSet(QStringLiteral("voice")))
+        choice.voice = options.value(QStringLiteral("voice"));
     return choice;
 }
 

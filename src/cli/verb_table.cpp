@@ -28,21 +28,28 @@ const std::vector<Verb>& verbs()
          {QStringLiteral("tunewright-cli show examples/ode-to-joy.tun")},
          showMelody},
         {QStringLiteral("convert"),
-         {QStringLiteral("IN.tun"), QStringLiteral("OUT.tun|OUT.wav|OUT.mid")},
+         {QStringLiteral("IN.tun"), QStringLiteral("OUT.tun|OUT.wav|OUT.mid|OUT.musicxml|OUT.pdf")},
          {},
          QStringLiteral("write the melody as the editor saves it (.tun), as the transfer audio of a "
-                        "send (.wav) or as a MIDI file (.mid)"),
+                        "send (.wav), as a MIDI file (.mid), as a MusicXML score (.musicxml) or as the "
+                        "printed score (.pdf)"),
          QStringLiteral("Write the melody to OUT, in the form its name ends in. A .tun file is written as "
                         "the editor saves it: Shift_JIS (code page 932) with CR LF line ends, also when "
                         "IN.tun came from a text editor in UTF-8. A .wav file is the transfer audio that "
                         "sending the melody plays, byte for byte the editor's temp.wav. A .mid file is a "
                         "format 0 MIDI file that plays as the editor plays the melody: its tempo, the "
-                        "start-up tone, every row on the file's sixteenths. What the open did not take "
+                        "start-up tone, every row on the file's sixteenths. A .musicxml file is a "
+                        "MusicXML 4.0 score for notation programs: one part in 4/4 bars, the title as "
+                        "the work's title, the tempo as a metronome mark, a note that crosses a bar line "
+                        "tied over it. A .pdf file is the printed score as the editor prints it: one "
+                        "treble staff on A4 pages, the title and the tempo above it. What the open did not take "
                         "goes to standard error; a melody the editor would not save or send (no rows, "
                         "invalid data) ends with status 1."),
          {},
          {QStringLiteral("tunewright-cli convert song.tun song.wav"),
           QStringLiteral("tunewright-cli convert song.tun song.mid"),
+          QStringLiteral("tunewright-cli convert song.tun song.musicxml"),
+          QStringLiteral("tunewright-cli convert song.tun song.pdf"),
           QStringLiteral("tunewright-cli convert typed-in-an-editor.tun song.tun")},
          convertMelody},
         {QStringLiteral("decode"),
@@ -57,12 +64,13 @@ const std::vector<Verb>& verbs()
           QStringLiteral("tunewright-cli decode heard.wav")},
          decodeRecording},
         {QStringLiteral("import"),
-         {QStringLiteral("IN.mid|IN.txt"), QStringLiteral("OUT.tun|-")},
-         QStringLiteral("[--track N] [--tune NAME]"),
-         QStringLiteral("fit a MIDI file's or a ringtone's tune to the chip and write it as the editor "
-                        "saves it"),
-         QStringLiteral("Read a Standard MIDI File (format 0 or 1) or RTTTL ringtones, take one line, fit "
-                        "it to the chip and write it as the editor saves it. The tempo and the note values "
+         {QStringLiteral("IN"), QStringLiteral("OUT.tun|-")},
+         QStringLiteral("[--track N] [--tune NAME] [--part N] [--voice V]"),
+         QStringLiteral("fit the tune of a MIDI file, of RTTTL ringtones or of a MusicXML score "
+                        "(.musicxml, .mxl) to the chip and write it as the editor saves it"),
+         QStringLiteral("Read a Standard MIDI File (format 0 or 1), RTTTL ringtones or a MusicXML score "
+                        "(partwise, plain or compressed as .mxl), take one line, fit it to the chip and "
+                        "write it as the editor saves it. The tempo and the note values "
                         "come from where the notes start, not from how long they are held: the tune keeps "
                         "its pace within about 15 % and, at that pace, its own note values where the chip "
                         "has them. Values the chip lacks, octaves out of reach and rows past 500 are "
@@ -76,10 +84,20 @@ const std::vector<Verb>& verbs()
           QCommandLineOption(QStringLiteral("tune"),
                              QStringLiteral("take the ringtone of this name or number (by default the "
                                             "first)"),
-                             QStringLiteral("NAME"))},
+                             QStringLiteral("NAME")),
+          QCommandLineOption(QStringLiteral("part"),
+                             QStringLiteral("take the line from the score's part N, counted from 1 (by "
+                                            "default the voice with the most note starts; of a chord, "
+                                            "the top note)"),
+                             QStringLiteral("N")),
+          QCommandLineOption(QStringLiteral("voice"),
+                             QStringLiteral("take the line from the score's voice V, as the score names "
+                                            "it"),
+                             QStringLiteral("V"))},
          {QStringLiteral("tunewright-cli import song.mid song.tun"),
           QStringLiteral("tunewright-cli import song.mid song.tun --track 2"),
-          QStringLiteral("tunewright-cli import ringtones.txt tune.tun --tune Entertainer")},
+          QStringLiteral("tunewright-cli import ringtones.txt tune.tun --tune Entertainer"),
+          QStringLiteral("tunewright-cli import score.mxl tune.tun --part 1 --voice 1")},
          importFile},
         {QStringLiteral("play"),
          {QStringLiteral("FILE.tun")},

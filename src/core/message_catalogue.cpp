@@ -2,6 +2,8 @@
 
 #include "import/import_summary.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -164,6 +166,16 @@ QString problemText(ImportProblem problem)
         return QStringLiteral("着信メロディのファイルに曲が多すぎます。");
     case ImportProblem::NoSuchTune:
         return QStringLiteral("指定の曲が着信メロディのファイルにありません。");
+    case ImportProblem::NotMusicXml:
+        return QCoreApplication::translate("Import", "MusicXMLファイルではありません。");
+    case ImportProblem::MusicXmlUnsupported:
+        return QCoreApplication::translate("Import", "この種類のMusicXMLファイルには対応していません。");
+    case ImportProblem::MusicXmlDamaged:
+        return QCoreApplication::translate("Import", "MusicXMLファイルが壊れています。");
+    case ImportProblem::MusicXmlNoNotes:
+        return QCoreApplication::translate("Import", "MusicXMLファイルに音符がありません。");
+    case ImportProblem::NoSuchPart:
+        return QCoreApplication::translate("Import", "MusicXMLファイルの指定のパートと声部に音符がありません。");
     }
     return {};
 }
@@ -184,6 +196,12 @@ QString sourceLine(const MidiLineFacts& facts)
     return QStringLiteral("MIDIファイル：トラック ") + count(facts.chosen.track) + quoted(facts.trackName)
         + QStringLiteral("、チャンネル ") + count(facts.chosen.channel) + u'、' + count(facts.chosen.notes)
         + u'音';
+}
+
+QString sourceLine(const MusicXmlLineFacts& facts)
+{
+    return QCoreApplication::translate("Import", "MusicXML：パート %1%2、声部 %3、%4音")
+        .arg(count(facts.chosen.part), quoted(facts.partName), facts.chosen.voice, count(facts.chosen.notes));
 }
 
 QString sourceLine(const Ringtone& ringtone)
@@ -279,8 +297,28 @@ Message importReport(const ImportedMelody& melody)
     return {lines.join(QStringLiteral("\r\n")), MessageIcon::Information};
 }
 
+namespace {
+
+ChoiceList scoreVoiceChoice(const std::vector<LineOption>& options)
+{
+    ChoiceList list{kImportCaption,
+                    QCoreApplication::translate("Import", "取り込むパートと声部を選んでください。"),
+                    {QCoreApplication::translate("Import", "パート"), QCoreApplication::translate("Import", "名前"),
+                     QCoreApplication::translate("Import", "声部"), QCoreApplication::translate("Import", "音数"),
+                     QCoreApplication::translate("Import", "音域")},
+                    {}};
+    for (const LineOption& option : options)
+        list.rows.push_back({count(option.number), option.name, option.voice.value_or(QString()), count(option.notes),
+                             option.notes > 0 ? noteName(option.lowest) + u'～' + noteName(option.highest) : QString()});
+    return list;
+}
+
+} // namespace
+
 ChoiceList lineChoice(const std::vector<LineOption>& options, ImportFormat format)
 {
+    if (format == ImportFormat::MusicXml)
+        return scoreVoiceChoice(options);
     const bool midi = format == ImportFormat::Midi;
     ChoiceList list{kImportCaption,
                     midi ? QStringLiteral("取り込む声部を選んでください。") : QStringLiteral("取り込む曲を選んでください。"),

@@ -7,6 +7,8 @@
 // change of the title or the tempo must run the change handler, the editor
 // calls the handler itself.
 
+#include "codecs/files/write_error.h"
+#include "codecs/score/tables.h"
 #include "codecs/transfer/wave_reader.h"
 #include "core/message.h"
 #include "core/play_start.h"
@@ -58,7 +60,7 @@ enum class MenuEntry {
     Copy, Paste, Insert, Del, Undo,
     ToneBeep, Tone1, Tone2, Tone3, Tone4, Tone5,
     VolCtrl, Ver,
-    Import, ExportMidi
+    Import, ExportMidi, ExportMusicXml, ExportPdf, Print
 };
 
 //! The four main menus that playback hides.
@@ -221,6 +223,24 @@ public:
     virtual std::optional<int> choose(const ChoiceList& list) = 0;
 };
 
+//! A melody as the printed score shows it.
+struct ScoreSheet {
+    QString title;
+    int tempo = 120;                 //!< beats per minute, one of the tempo list's
+    std::vector<RowCode> rows;
+    friend bool operator==(const ScoreSheet&, const ScoreSheet&) = default;
+};
+
+//! The printed score: drawn by the shell, which has the painter, the printers and the preview.
+class ScorePrintPort {
+public:
+    virtual ~ScorePrintPort() = default;
+    //! Writes the score as a PDF of A4 pages at `path`: all of it, or the file as it was.
+    virtual std::expected<void, WriteError> writePdf(const QString& path, const ScoreSheet& sheet) = 0;
+    //! Shows the score in a print preview, from which the user prints it or closes it.
+    virtual void preview(const ScoreSheet& sheet) = 0;
+};
+
 //! Where the transfer signal is written and how it is played.
 class TransferPort {
 public:
@@ -333,6 +353,7 @@ struct Ports {
     HelpPort& help;
     AnimationPort& animation;
     ChoicePort& choices;
+    ScorePrintPort& printer;
 };
 
 } // namespace tw

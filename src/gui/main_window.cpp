@@ -7,6 +7,7 @@
 #include "gui/art/artwork.h"
 #include "gui/art/layout.h"
 #include "gui/choice_dialog.h"
+#include "gui/score_printer.h"
 #include "gui/computer_keys.h"
 #include "gui/controls_adapter.h"
 #include "core/event_loop_clock.h"
@@ -145,6 +146,7 @@ MainWindow::MainWindow(Services services) : services_(std::move(services))
     fillIn<RouteCheckPort, PulseRouteCheck>(services_.route);
     fillIn<HelpPort, HelpServices>(services_.help, this);
     fillIn<ChoicePort, ChoiceDialog>(services_.choices, this);
+    fillIn<ScorePrintPort, ScorePrinter>(services_.printer, this);
     fillIn<MidiInPort, NoMidiInput>(services_.midiIn);
     adapters_ = std::make_unique<Adapters>(widgets_, [this] { endApplication(); });
 
@@ -152,7 +154,7 @@ MainWindow::MainWindow(Services services) : services_(std::move(services))
         adapters_->list, adapters_->controls, adapters_->controls, adapters_->controls, adapters_->controls,
         adapters_->controls, *services_.messages, *services_.midi, adapters_->clock,
         *services_.dialogs, *services_.transfer, *services_.recorder, *services_.route, *services_.help,
-        adapters_->animation, *services_.choices});
+        adapters_->animation, *services_.choices, *services_.printer});
     editor_ = std::make_unique<Editor>(*session_);
 
     connectDocumentControls(widgets_, *editor_);

@@ -37,6 +37,7 @@ public:
         std::unique_ptr<RouteCheckPort> route;
         std::unique_ptr<HelpPort> help;
         std::unique_ptr<ChoicePort> choices;
+        std::unique_ptr<ScorePrintPort> printer;
         //! The MIDI keyboards; without one the editor lists no inputs.
         std::unique_ptr<MidiInPort> midiIn;
     };

@@ -4,6 +4,7 @@
 #include "gui/texts.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +26,8 @@ struct MenuItemInfo {
     void (*run)(Editor&) = nullptr;
     bool initiallyEnabled = true;
     Tick tick = Tick::None;
+    //! A caption read through the translation system where it is shown, in place of `caption`.
+    const char* translatable = nullptr;
 };
 
 // Before the window is first shown the editor's reset sets every enabled
@@ -42,6 +45,13 @@ constexpr MenuItemInfo FileItems[]{
     {"mnuNull3", u"-"},
     {"mnuImport", texts::kImport, {}, MenuEntry::Import, [](Editor& e) { e.mnuImport_Click(); }},
     {"mnuExportMidi", texts::kExportMidi, {}, MenuEntry::ExportMidi, [](Editor& e) { e.mnuExportMidi_Click(); }},
+    {"mnuExportMusicXml", {}, {}, MenuEntry::ExportMusicXml, [](Editor& e) { e.mnuExportMusicXml_Click(); }, true,
+     Tick::None, QT_TRANSLATE_NOOP("MenuBar", "MusicXMLに書き出す(&X)...")},
+    {"mnuNull4", u"-"},
+    {"mnuPrint", {}, Qt::CTRL | Qt::Key_P, MenuEntry::Print, [](Editor& e) { e.mnuPrint_Click(); }, true, Tick::None,
+     QT_TRANSLATE_NOOP("MenuBar", "印刷(&P)...")},
+    {"mnuExportPdf", {}, {}, MenuEntry::ExportPdf, [](Editor& e) { e.mnuExportPdf_Click(); }, true, Tick::None,
+     QT_TRANSLATE_NOOP("MenuBar", "PDFに書き出す(&D)...")},
 };
 
 constexpr MenuItemInfo EditItems[]{
@@ -96,7 +106,8 @@ constexpr MenuInfo Menus[]{
 
 QAction* addItem(QMenu& menu, const MenuItemInfo& info)
 {
-    QAction* action = info.caption == u"-" ? menu.addSeparator() : menu.addAction(text(info.caption));
+    const QString caption = info.translatable ? QCoreApplication::translate("MenuBar", info.translatable) : text(info.caption);
+    QAction* action = info.caption == u"-" ? menu.addSeparator() : menu.addAction(caption);
     action->setObjectName(QLatin1String(info.name));
     if (info.shortcut.key() != Qt::Key_unknown)
         action->setShortcut(QKeySequence(info.shortcut));

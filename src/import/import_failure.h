@@ -20,6 +20,11 @@ enum class ImportProblem {
     RingtoneNoNotes,    //!< pauses only
     TooManyTunes,       //!< more ringtones than a file is read for
     NoSuchTune,         //!< no tune has the name or place asked for
+    NotMusicXml,        //!< it claims to be MusicXML but is no XML, or its first element is another
+    MusicXmlUnsupported,  //!< a timewise score, declared entities, a nesting or a voice count past the bounds
+    MusicXmlDamaged,    //!< XML or numbers that no score holds, or a container that cannot be read
+    MusicXmlNoNotes,    //!< rests only
+    NoSuchPart,         //!< the part or voice asked for is not there or holds no notes
 };
 
 struct ImportFailure {

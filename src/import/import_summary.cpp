@@ -33,6 +33,7 @@ ImportSummary importSummary(const ImportedMelody& melody)
                               add(ImportStep::DrumNotesLeftOut, facts.drumNotes);
                               add(ImportStep::NotesBeneath, facts.notesBeneath);
                           },
+                          [&](const MusicXmlLineFacts& facts) { add(ImportStep::NotesBeneath, facts.notesBeneath); },
                           [](const Ringtone&) {}},
                melody.source);
     add(ImportStep::ChordNotesJoined, report.chordNotesJoined);

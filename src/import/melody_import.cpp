@@ -2,12 +2,31 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace tw {
 namespace {
 
 constexpr std::array<QLatin1StringView, 4> kMidiExtensions{
     QLatin1StringView(".mid"), QLatin1StringView(".midi"), QLatin1StringView(".kar"), QLatin1StringView(".smf")};
+constexpr std::array<QLatin1StringView, 3> kMusicXmlExtensions{
+    QLatin1StringView(".musicxml"), QLatin1StringView(".mxl"), QLatin1StringView(".xml")};
+
+bool endsInOneOf(const QString& fileName, std::span<const QLatin1StringView> extensions)
+{
+    return std::ranges::any_of(extensions, [&](QLatin1StringView extension) {
+        return fileName.endsWith(extension, Qt::CaseInsensitive);
+    });
+}
+
+//! XML text begins with its declaration or an element, after a byte order mark and blanks.
+bool beginsAsXml(const QByteArray& bytes)
+{
+    QByteArrayView text(bytes);
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
+    return text.trimmed().startsWith('<');
+}
 
 template <typename... Ts>
 struct Overloaded : Ts... {
@@ -17,7 +36,7 @@ struct Overloaded : Ts... {
 template <typename... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
-std::expected<ImportedMelody, ImportFailure> fitted(Tune tune, std::variant<MidiLineFacts, Ringtone> source,
+std::expected<ImportedMelody, ImportFailure> fitted(Tune tune, std::variant<MidiLineFacts, Ringtone, MusicXmlLineFacts> source,
                                                     ImportProblem noNotes)
 {
     if (tune.notes.empty())
@@ -31,13 +50,14 @@ std::vector<LineOption> midiOptions(const MidiFile& file)
     std::vector<LineOption> options;
     const auto chosen = chooseVoice(file);
     for (const MidiVoiceNotes& voice : file.voices) {
-        LineOption option{{voice.voice.track, voice.voice.channel, {}},
+        LineOption option{{voice.voice.track, voice.voice.channel, {}, {}, {}},
                           voice.voice.track,
                           file.trackNames[std::size_t(voice.voice.track - 1)],
                           voice.voice.channel,
                           voice.voice.notes,
                           voice.lowest,
-                          voice.highest};
+                          voice.highest,
+                          {}};
         if (chosen && voice.voice == *chosen)
             options.insert(options.begin(), std::move(option));
         else if (options.size() + 1 < kMaxLineOptions)
@@ -51,7 +71,7 @@ std::vector<LineOption> ringtoneOptions(const RingtoneBook& book)
     std::vector<LineOption> options;
     for (std::size_t i = 0; i < book.tunes.size() && i < kMaxLineOptions; ++i) {
         const int place = int(i) + 1;
-        LineOption option{{{}, {}, QString::number(place)}, place, book.tunes[i].name, {}, 0, 0, 0};
+        LineOption option{{{}, {}, QString::number(place), {}, {}}, place, book.tunes[i].name, {}, 0, 0, 0, {}};
         if (const auto ringtone = readRingtone(book, i); ringtone && !ringtone->tune.notes.empty()) {
             const auto& notes = ringtone->tune.notes;
             option.notes = int(notes.size());
@@ -63,17 +83,39 @@ std::vector<LineOption> ringtoneOptions(const RingtoneBook& book)
     return options;
 }
 
+std::vector<LineOption> musicXmlOptions(const MusicXmlScore& score)
+{
+    std::vector<LineOption> options;
+    const auto chosen = chooseMusicXmlVoice(score);
+    for (const MusicXmlVoiceNotes& voice : score.voices) {
+        const MusicXmlVoice& which = voice.voice;
+        LineOption option{{{}, {}, {}, which.part, which.voice},
+                          which.part,
+                          score.partNames[std::size_t(which.part - 1)],
+                          {},
+                          which.notes,
+                          voice.lowest,
+                          voice.highest,
+                          which.voice};
+        if (chosen && which == *chosen)
+            options.insert(options.begin(), std::move(option));
+        else if (options.size() + 1 < kMaxLineOptions)
+            options.push_back(std::move(option));
+    }
+    return options;
+}
+
 } // namespace
 
 ImportFormat claimedFormat(const QString& fileName, const QByteArray& bytes)
 {
     if (bytes.startsWith("MThd"))
         return ImportFormat::Midi;
-    return std::ranges::any_of(kMidiExtensions, [&](QLatin1StringView extension) {
-               return fileName.endsWith(extension, Qt::CaseInsensitive);
-           })
-        ? ImportFormat::Midi
-        : ImportFormat::Ringtone;
+    if (isCompressedMusicXml(bytes) || beginsAsXml(bytes))
+        return ImportFormat::MusicXml;
+    if (endsInOneOf(fileName, kMidiExtensions))
+        return ImportFormat::Midi;
+    return endsInOneOf(fileName, kMusicXmlExtensions) ? ImportFormat::MusicXml : ImportFormat::Ringtone;
 }
 
 std::expected<ImportSource, ImportFailure> readImportSource(const QByteArray& bytes, ImportFormat format)
@@ -90,6 +132,12 @@ std::expected<ImportSource, ImportFailure> readImportSource(const QByteArray& by
             return std::unexpected(file.error());
         return ImportSource{std::move(*file)};
     }
+    if (format == ImportFormat::MusicXml) {
+        auto score = readMusicXml(bytes);
+        if (!score)
+            return std::unexpected(score.error());
+        return ImportSource{std::move(*score)};
+    }
     auto book = readRingtoneBook(bytes);
     if (!book)
         return std::unexpected(book.error());
@@ -99,7 +147,8 @@ std::expected<ImportSource, ImportFailure> readImportSource(const QByteArray& by
 std::vector<LineOption> lineOptions(const ImportSource& source)
 {
     return std::visit(Overloaded{[](const MidiFile& file) { return midiOptions(file); },
-                                 [](const RingtoneBook& book) { return ringtoneOptions(book); }},
+                                 [](const RingtoneBook& book) { return ringtoneOptions(book); },
+                                 [](const MusicXmlScore& score) { return musicXmlOptions(score); }},
                       source);
 }
 
@@ -110,6 +159,12 @@ std::expected<ImportedMelody, ImportFailure> importMelody(const ImportSource& so
         if (!line)
             return std::unexpected(line.error());
         return fitted(std::move(line->tune), std::move(line->facts), ImportProblem::MidiNoNotes);
+    }
+    if (const auto* score = std::get_if<MusicXmlScore>(&source)) {
+        auto line = musicXmlLine(*score, {choice.part, choice.voice});
+        if (!line)
+            return std::unexpected(line.error());
+        return fitted(std::move(line->tune), std::move(line->facts), ImportProblem::MusicXmlNoNotes);
     }
     const auto& book = std::get<RingtoneBook>(source);
     const auto chosen = chooseTune(book, choice.tune);

@@ -2,6 +2,7 @@
 
 #include "codecs/files/cp932.h"
 #include "codecs/midi/midi_file_writer.h"
+#include "codecs/musicxml/musicxml_writer.h"
 #include "codecs/transfer/wave_file.h"
 #include "cli/cli_run.h"
 #include "support/printers.h"
@@ -328,7 +329,7 @@ TEST_F(CliTest, UsageAndFileErrorsExitWith2)
          kUsage.arg(QStringLiteral("unexpected argument 'extra' after the verb to help with"))},
         {{QStringLiteral("show")}, verbUsage("show", QStringLiteral("missing FILE.tun"))},
         {{QStringLiteral("show"), melody, QStringLiteral("--bogus")}, verbUsage("show", QStringLiteral("unknown option '--bogus'"))},
-        {{QStringLiteral("convert"), melody}, verbUsage("convert", QStringLiteral("missing OUT.tun|OUT.wav|OUT.mid"))},
+        {{QStringLiteral("convert"), melody}, verbUsage("convert", QStringLiteral("missing OUT.tun|OUT.wav|OUT.mid|OUT.musicxml|OUT.pdf"))},
         {{QStringLiteral("decode"), folder, folder}, verbUsage("decode", QStringLiteral("unexpected argument '%1'").arg(folder))},
         {{QStringLiteral("send"), melody, QStringLiteral("--tone"), QStringLiteral("piano")},
          verbUsage("send", QStringLiteral("unknown option '--tone'"))},
@@ -337,9 +338,9 @@ TEST_F(CliTest, UsageAndFileErrorsExitWith2)
         {{QStringLiteral("send"), melody, QStringLiteral("--source"), QStringLiteral("line-in")},
          verbUsage("send", QStringLiteral("--source and --keep-recording go with --verify"))},
         {{QStringLiteral("convert"), melody, path(QStringLiteral("out.mp3"))},
-         path(QStringLiteral("out.mp3")) + QStringLiteral(": the output must end in .tun (a melody "
-                                                          "file), .wav (the transfer audio) or .mid "
-                                                          "(a MIDI file)\n")},
+         path(QStringLiteral("out.mp3")) + QStringLiteral(": the output must end in .tun (a melody file), .wav "
+                                                          "(the transfer audio), .mid (a MIDI file), .musicxml "
+                                                          "(a score) or .pdf (a printed score)\n")},
         {{QStringLiteral("show"), missing},
          QStringLiteral("cannot read %1: No such file or directory\n").arg(missing)},
         {{QStringLiteral("convert"), missing, path(QStringLiteral("out.tun"))},
@@ -378,8 +379,8 @@ TEST_F(CliTest, HelpListsTheVerbsOnStandardOutput)
     const CliRun run = runCli({QStringLiteral("--help")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, QString());
-    for (const char* verb : {"show FILE.tun", "convert IN.tun OUT.tun|OUT.wav|OUT.mid", "decode IN.wav",
-                             "import IN.mid|IN.txt OUT.tun|- [--track N] [--tune NAME]",
+    for (const char* verb : {"show FILE.tun", "convert IN.tun OUT.tun|OUT.wav|OUT.mid|OUT.musicxml|OUT.pdf",
+                             "decode IN.wav", "import IN OUT.tun|- [--track N] [--tune NAME] [--part N] [--voice V]",
                              "play FILE.tun [--tone NAME]", "send FILE.tun", "help [VERB]", "--help",
                              "--version", "--verbose", "in one language"})
         EXPECT_TRUE(run.out.contains(QLatin1StringView(verb))) << verb;
@@ -404,11 +405,13 @@ TEST_F(CliTest, EachVerbHasItsOwnHelp)
         QStringList mentions;  //!< the usage line first
     } verbs[] = {
         {"show", {QStringLiteral("Usage: tunewright-cli show FILE.tun\n"), QStringLiteral("status 1")}},
-        {"convert", {QStringLiteral("Usage: tunewright-cli convert IN.tun OUT.tun|OUT.wav|OUT.mid\n"),
-                     QStringLiteral("UTF-8"), QStringLiteral("tunewright-cli convert song.tun song.wav")}},
+        {"convert", {QStringLiteral("Usage: tunewright-cli convert IN.tun OUT.tun|OUT.wav|OUT.mid|OUT.musicxml|OUT.pdf\n"),
+                     QStringLiteral("UTF-8"), QStringLiteral("tunewright-cli convert song.tun song.wav"),
+                     QStringLiteral("MusicXML 4.0"), QStringLiteral("tunewright-cli convert song.tun song.pdf")}},
         {"decode", {QStringLiteral("Usage: tunewright-cli decode IN.wav\n"), QStringLiteral("tunewright-cli decode heard.wav")}},
-        {"import", {QStringLiteral("Usage: tunewright-cli import IN.mid|IN.txt OUT.tun|- [--track N] [--tune NAME]\n"),
-                    QStringLiteral("\n  --track N "), QStringLiteral("\n  --tune NAME "), QStringLiteral("--track 2")}},
+        {"import", {QStringLiteral("Usage: tunewright-cli import IN OUT.tun|- [--track N] [--tune NAME] [--part N] [--voice V]\n"),
+                    QStringLiteral("\n  --track N "), QStringLiteral("\n  --tune NAME "), QStringLiteral("--track 2"),
+                    QStringLiteral("\n  --part N "), QStringLiteral("\n  --voice V "), QStringLiteral("--part 1 --voice 1")}},
         {"play", {QStringLiteral("Usage: tunewright-cli play FILE.tun [--tone NAME]\n"), QStringLiteral("\n  --tone NAME "),
                   QStringLiteral("--tone piano")}},
         {"send", {QStringLiteral("Usage: tunewright-cli send FILE.tun [--verify [--source NAME] [--keep-recording OUT.wav]]\n"),
@@ -458,6 +461,51 @@ TEST_F(CliTest, ConvertToMidWritesWhatThePlayerPlays)
     EXPECT_EQ(run.err, QString());
     EXPECT_EQ(contents(path(QStringLiteral("out.mid"))),
               midiFileBytes(QStringLiteral("歓喜の歌"), 150, TonePrograms[0], std::vector<RowCode>{163, 991, 290}));
+}
+
+TEST_F(CliTest, ConvertToMusicXmlWritesTheScoreThatImportReadsBack)
+{
+    const QStringList lines{QStringLiteral("'title=歓喜の歌"), QStringLiteral("'tempo=150"), QStringLiteral("O4E4"),
+                            QStringLiteral("O4F2."), QStringLiteral("R8"), QStringLiteral("O5F16")};
+    const QString in = melodyFile(QStringLiteral("in.tun"), lines);
+    const QString score = path(QStringLiteral("out.musicxml"));
+    const CliRun run = runCli({QStringLiteral("convert"), in, score});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, QString());
+    EXPECT_EQ(contents(score), musicXmlBytes(QStringLiteral("歓喜の歌"), 150, std::vector<RowCode>{163, 176, 991, 290}));
+
+    const QString back = path(QStringLiteral("back.tun"));
+    const CliRun import = runCli({QStringLiteral("import"), score, back, QStringLiteral("--part"), QStringLiteral("1"),
+                                  QStringLiteral("--voice"), QStringLiteral("1")});
+    EXPECT_EQ(import.exitCode, 0) << import.err.toStdString();
+    EXPECT_TRUE(import.err.startsWith(QStringLiteral("source: MusicXML score, 1 part\n"
+                                                     "line: part 1, voice 1, 3 note starts\n")))
+        << import.err.toStdString();
+    EXPECT_EQ(contents(back), contents(in));
+
+    const CliRun noVoice = runCli({QStringLiteral("import"), score, back, QStringLiteral("--voice"), QStringLiteral("2")});
+    EXPECT_EQ(noVoice.exitCode, 1);
+    EXPECT_EQ(noVoice.err, QStringLiteral("cannot import %1: the score holds no notes in voice 2\n").arg(score));
+    const CliRun badPart = runCli({QStringLiteral("import"), score, back, QStringLiteral("--part"), QStringLiteral("x")});
+    EXPECT_EQ(badPart.exitCode, 2);
+    EXPECT_EQ(badPart.err, verbUsage("import", QStringLiteral("--part takes a part number from 1")));
+}
+
+TEST_F(CliTest, ConvertToPdfWritesThePrintedScore)
+{
+    const QString in = melodyFile(QStringLiteral("in.tun"), {QStringLiteral("'title=Ode"), QStringLiteral("O4E4")});
+    const QString out = path(QStringLiteral("out.pdf"));
+    // Without a display and without a runtime folder, as in a script run by cron.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1StringView(name));
+    const CliRun run = runCli({QStringLiteral("convert"), in, out}, environment);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QString());
+    EXPECT_EQ(run.err, QString());
+    const QByteArray pdf = contents(out);
+    EXPECT_TRUE(pdf.startsWith("%PDF-")) << pdf.left(16).toStdString();
+    EXPECT_TRUE(pdf.contains("/Title")) << "the title is the document's";
 }
 
 TEST_F(CliTest, ImportWritesTheFittedMelodyAndTellsHow)

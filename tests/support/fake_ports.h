@@ -11,6 +11,7 @@
 //   RecordingMidi       records short messages; whether open() succeeds is scripted
 //   VirtualClock        moves only when the editor waits; runs scripted events at set times
 //   ScriptedChoices     records every list of choices; answers as scripted, the first row by default
+//   FakeScorePrinter    records every printed score written as a PDF or shown in the preview
 //   FakeDialogs, FakeTransfer, FakeLineRecorder, FakeRouteCheck, FakeHelp, FakeAnimation
 //                       the remaining ports
 
@@ -21,6 +22,7 @@
 #include "support/fake_line_recorder.h"
 #include "support/fake_route_check.h"
 #include "support/fake_score_list.h"
+#include "support/fake_score_printer.h"
 #include "support/fake_transfer.h"
 #include "support/recording_midi.h"
 #include "support/scripted_choices.h"
@@ -36,7 +38,7 @@ struct FakePorts {
     Ports ports() { return ports(help); }
     Ports ports(HelpPort& helpPort)
     {
-        return Ports{list, controls, controls, controls, controls, controls, messages, midi, clock, dialogs, transfer, recorder, route, helpPort, animation, choices};
+        return Ports{list, controls, controls, controls, controls, controls, messages, midi, clock, dialogs, transfer, recorder, route, helpPort, animation, choices, printer};
     }
 
     FakeScoreList list;
@@ -51,6 +53,7 @@ struct FakePorts {
     FakeHelp help;
     FakeAnimation animation;
     ScriptedChoices choices;
+    FakeScorePrinter printer;
 };
 
 } // namespace tw::test

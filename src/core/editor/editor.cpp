@@ -185,6 +185,9 @@ void Editor::imgSave_MouseUp(MouseButton button, int, double x, double y)
 void Editor::mnuSave_Click() { imgSave_MouseUp(MouseButton::Left, 0, 1.0, 1.0); }
 void Editor::mnuImport_Click() { session_.files.importMelody(); }
 void Editor::mnuExportMidi_Click() { session_.files.exportMidi(session_.voice.program()); }
+void Editor::mnuExportMusicXml_Click() { session_.files.exportMusicXml(); }
+void Editor::mnuExportPdf_Click() { session_.files.exportPdf(); }
+void Editor::mnuPrint_Click() { session_.files.print(); }
 
 FileHandover Editor::handover() const
 {

@@ -86,10 +86,13 @@ public:
     //! The File menu's import and MIDI export, which the window adds after Send.
     void mnuImport_Click();
     void mnuExportMidi_Click();
+    void mnuExportMusicXml_Click();
+    void mnuExportPdf_Click();
+    void mnuPrint_Click();
     //! A file handed to the window from outside it (the start argument, a second start, a
     //! drop): opened as Open opens the dialog's answer, or imported as Import does where
-    //! its name says MIDI file or ringtones. Refused, with nothing changed, while the window
-    //! plays or sends, as the Open command is then.
+    //! its name says MIDI file, ringtones or MusicXML. Refused, with nothing changed, while
+    //! the window plays or sends, as the Open command is then.
     FileHandover OpenPath(const QString& path);
     //! What OpenPath would do now: open the file, ask about unsaved rows first, or refuse it.
     FileHandover handover() const;

@@ -10,7 +10,7 @@ Session::Session(const Ports& ports)
       entry(entryState, document, activity, view, commands, {ports.list, ports.entryButtons, ports.messages}),
       edits(document, view, entry, commands, {ports.list, ports.documentControls, ports.messages}),
       files(document, view, entry, edits, commands,
-            {ports.list, ports.documentControls, ports.messages, ports.dialogs, ports.choices}),
+            {ports.list, ports.documentControls, ports.messages, ports.dialogs, ports.choices, ports.printer}),
       player(document, activity, view, edits, voice, commands, toolbar,
              {ports.toolbar, ports.menus, ports.entryButtons, ports.documentControls, ports.messages, ports.clock}),
       sender(document, activity, view, entry, {ports.window, ports.messages, ports.transfer, ports.recorder, ports.route}),

@@ -4,6 +4,7 @@
 
 #include "codecs/files/melody_file.h"
 #include "codecs/midi/midi_file_writer.h"
+#include "codecs/musicxml/musicxml_writer.h"
 #include "codecs/files/read_failure.h"
 #include "codecs/files/save_file.h"
 #include "codecs/files/title.h"
@@ -26,19 +27,23 @@ const QString kMelodyExtension = QStringLiteral(".tun");
 //! The extensions of the files Import reads, in the order its dialog lists them. Any other
 //! file named from outside the window is a melody file to Open, as the open dialog takes
 //! whatever name is typed into it.
-constexpr std::array kImportExtensions{"mid", "midi", "kar", "txt", "rtttl"};
+constexpr std::array kImportExtensions{"mid", "midi", "kar", "txt", "rtttl", "musicxml", "mxl", "xml"};
 
 QString importFilter()
 {
     QStringList patterns;
     for (const char* extension : kImportExtensions)
         patterns << QStringLiteral("*.") + QLatin1String(extension);
-    return QStringLiteral("MIDI, RTTTL (%1)").arg(patterns.join(u' '));
+    return QStringLiteral("MIDI, RTTTL, MusicXML (%1)").arg(patterns.join(u' '));
 }
 
 const QString kImportFilter = importFilter();
 const QString kMidiFilter = QStringLiteral("MIDI (*.mid)");
 const QString kMidiExtension = QStringLiteral(".mid");
+const QString kMusicXmlFilter = QStringLiteral("MusicXML (*.musicxml)");
+const QString kMusicXmlExtension = QStringLiteral(".musicxml");
+const QString kPdfFilter = QStringLiteral("PDF (*.pdf)");
+const QString kPdfExtension = QStringLiteral(".pdf");
 
 //! The whole of a file to import, or why it could not be read. Larger files than any
 //! tune needs are refused before they are read.
@@ -305,6 +310,49 @@ void FileCommands::exportMidi(int program)
     });
     if (!saved)
         ports_.messages.show(msg::writeFailure(saved.error()));
+}
+
+std::optional<ScoreSheet> FileCommands::sheet()
+{
+    // As Save and the MIDI export: a title or a tempo alone is no melody.
+    if (document_.EndRow == 1) {
+        ports_.messages.tell(msg::kNoData, MessageIcon::Error);
+        return std::nullopt;
+    }
+    return ScoreSheet{document_.Title, document_.chosenTempo().bpm, document_.rowCodes()};
+}
+
+void FileCommands::exportMusicXml()
+{
+    const auto melody = sheet();
+    if (!melody)
+        return;
+    const auto path = chooseSavePath(kMusicXmlFilter, kMusicXmlExtension, MakeFileName(melody->title));
+    if (!path)
+        return;
+    const auto saved = saveFile(*path, [&](QIODevice& device) {
+        return writeMusicXml(device, melody->title, melody->tempo, melody->rows);
+    });
+    if (!saved)
+        ports_.messages.show(msg::writeFailure(saved.error()));
+}
+
+void FileCommands::exportPdf()
+{
+    const auto melody = sheet();
+    if (!melody)
+        return;
+    const auto path = chooseSavePath(kPdfFilter, kPdfExtension, MakeFileName(melody->title));
+    if (!path)
+        return;
+    if (const auto written = ports_.printer.writePdf(*path, *melody); !written)
+        ports_.messages.show(msg::writeFailure(written.error()));
+}
+
+void FileCommands::print()
+{
+    if (const auto melody = sheet())
+        ports_.printer.preview(*melody);
 }
 
 } // namespace tw

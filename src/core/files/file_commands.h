@@ -34,6 +34,7 @@ public:
         MessageBoxPort& messages;
         FileDialogPort& dialogs;
         ChoicePort& choices;
+        ScorePrintPort& printer;
     };
     FileCommands(Document& document, ScoreView& view, NoteEntry& entry, ScoreEdits& edits,
                  CommandStates& commands, const Ports& ports);
@@ -46,9 +47,15 @@ public:
     void importMelody();
     //! The melody as a MIDI file that plays as the player plays it, in the tone `program`.
     void exportMidi(int program);
+    //! The melody as a MusicXML score for notation programs.
+    void exportMusicXml();
+    //! The melody's printed score as a PDF file.
+    void exportPdf();
+    //! The melody's printed score in a print preview, to print.
+    void print();
     //! A file named from outside the window, taken in by the steps of the command its name
-    //! asks for: Import for MIDI files and ringtones, Open for everything else. The question
-    //! about unsaved rows comes first, as with the commands themselves.
+    //! asks for: Import for MIDI files, ringtones and MusicXML scores, Open for everything
+    //! else. The question about unsaved rows comes first, as with the commands themselves.
     void openOrImport(const QString& path);
     //! Whether replacing the document asks first: it holds rows not saved.
     bool asksBeforeReplacing() const;
@@ -58,11 +65,15 @@ private:
     bool mayReplaceDocument();
     //! The open command from the dialog's answer on.
     void openFile(const QString& path);
-    //! The import command from the dialog's answer on: a MIDI file or ringtones made into a new
-    //! melody, fitted to the chip, as Open would open a melody file. Where the file holds more
+    //! The import command from the dialog's answer on: a MIDI file, ringtones or a score made
+    //! into a new melody, fitted to the chip, as Open would open a melody file. Where the file holds more
     //! than one line, the user chooses one; a cancel leaves the document as it was. The report
     //! of the fitting comes last.
     void importFile(const QString& path);
+
+    //! The melody as the printed score and the exports show it; nothing, after the message that
+    //! says so, for a score without rows.
+    std::optional<ScoreSheet> sheet();
 
     //! The path the user chose in the save dialog with `extension` added where it is missing,
     //! after the overwrite question; nothing when cancelled.

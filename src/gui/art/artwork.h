@@ -63,7 +63,8 @@ QIcon appIcon();
 //! file is what the desktop installs.
 QString iconSvgPath();
 
-//! The resource path of the drawing named `name` (as "background" or "tools/save").
+//! The resource path of the drawing named `name` (as "background" or "tools/save"); a name that
+//! is a resource path already (beginning with ':') is its own.
 QString drawingPath(const QString& name);
 
 } // namespace tw::art

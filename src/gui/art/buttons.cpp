@@ -111,7 +111,7 @@ QImage toolTile(PictureStore store, bool pressed, const QString& caption, qreal 
 
 QPixmap symbolTile(const char* glyph, bool pressed, qreal ratio)
 {
-    const QString name = QStringLiteral("glyphs/%1").arg(QLatin1String(glyph));
+    const QString name = QStringLiteral(":/engraving/glyphs/%1.svg").arg(QLatin1String(glyph));
     return cached(QStringLiteral("%1/%2").arg(name).arg(pressed), ratio, [&] {
         const QSizeF box = drawingViewBox(name).size() / kGlyphUnitsPerSpace;
         const qreal space = std::min({kLargestStaffSpace, kSymbolBox.width() / box.width(),

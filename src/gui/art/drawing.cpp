@@ -18,6 +18,9 @@ qreal screenRatio()
 
 QString drawingPath(const QString& name)
 {
+    // The note and rest symbols are the printed score's, in its resources under their own path.
+    if (name.startsWith(u':'))
+        return name;
     return QStringLiteral(":/art/pictures/%1.svg").arg(name);
 }
 

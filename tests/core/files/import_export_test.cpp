@@ -1,7 +1,8 @@
-// Import and MIDI export in the window: around the file they behave as Open and Save do; the
-// rows are the import's fitting, and the export plays back as the same rows.
+// Import, the exports and the printed score in the window: around the file they behave as Open
+// and Save do; the rows are the import's fitting, and the exports play back as the same rows.
 
 #include "codecs/midi/midi_file_writer.h"
+#include "codecs/musicxml/musicxml_writer.h"
 #include "core/message_catalogue.h"
 #include "file_fixture.h"
 #include "import/melody_import.h"
@@ -214,6 +215,88 @@ TEST_F(ImportExport, AnEmptyScoreIsNotExportedAndAnOverwriteIsAsked)
     exportAs(path("old.mid"));
     EXPECT_EQ(messages.texts(), QStringList{msg::kOverwriteQuestion});
     EXPECT_EQ(contentOf(path("old.mid")), "old");
+}
+
+TEST_F(ImportExport, AScoreOfSeveralPartsAsksForItsPartAndVoice)
+{
+    // Two parts as the export writes them, the second's notes in voice 2.
+    const QByteArray melody = musicXmlBytes(QStringLiteral("歌"), 150, kMelody);
+    QByteArray bass = musicXmlBytes(QString(), 150, kBass);
+    bass = bass.mid(bass.indexOf("<part id")).replace("P1", "P2").replace("<voice>1<", "<voice>2<");
+    QByteArray score = melody;
+    score.replace("</score-part>", "</score-part><score-part id=\"P2\"><part-name>Bass</part-name></score-part>");
+    score.replace("</score-partwise>", bass.left(bass.indexOf("</score-partwise>")) + "</score-partwise>");
+    writeFile(path("two.musicxml"), score);
+    choices.answers.push_back(1);
+    importPath(path("two.musicxml"));
+
+    ASSERT_EQ(choices.shown.size(), 1u);
+    EXPECT_EQ(choices.shown[0].prompt, QStringLiteral("取り込むパートと声部を選んでください。"));
+    EXPECT_EQ(choices.shown[0].headings, (QStringList{QStringLiteral("パート"), QStringLiteral("名前"), QStringLiteral("声部"),
+                                                      QStringLiteral("音数"), QStringLiteral("音域")}));
+    EXPECT_EQ(choices.shown[0].rows, (std::vector<QStringList>{
+                                         {QStringLiteral("1"), QStringLiteral("Chimebox"), QStringLiteral("1"),
+                                          QStringLiteral("4"), QStringLiteral("ド5～ソ5")},
+                                         {QStringLiteral("2"), QStringLiteral("Bass"), QStringLiteral("2"),
+                                          QStringLiteral("3"), QStringLiteral("ファ4～ソ4")}}));
+    EXPECT_EQ(rows(), kBass);
+    EXPECT_EQ(controls.titleText(), QStringLiteral("歌"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("インポートしました。\r\n\r\n"
+                                                           "MusicXML：パート 2「Bass」、声部 2、3音\r\n"
+                                                           "テンポ：150（元の曲 150 と同じ速さ）\r\n"
+                                                           "行数：3")});
+}
+
+TEST_F(ImportExport, TheMusicXmlExportIsTheScoreOfTheRowsAtTheChosenTempo)
+{
+    editor.mnuExportMusicXml_Click();
+    EXPECT_EQ(messages.shown(), (std::vector<Message>{{msg::kNoData, MessageIcon::Error}}));
+    EXPECT_TRUE(dialogs.saveShown.empty());
+
+    messages.takeShown();
+    enterNote(12, 4);
+    enterRest(2);
+    enterNote(29, 7);
+    chooseTempo(1);
+    typeTitle(QStringLiteral("歌"));
+    dialogs.saveAnswers.push_back(path("song"));
+    editor.mnuExportMusicXml_Click();
+    EXPECT_EQ(dialogs.saveShown.back().filter, QStringLiteral("MusicXML (*.musicxml)"));
+    EXPECT_EQ(dialogs.saveShown.back().initialName, QStringLiteral("歌"));
+    EXPECT_EQ(contentOf(path("song.musicxml")), musicXmlBytes(QStringLiteral("歌"), 90, rows()));
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_FALSE(editor.document().Saved) << "an export is no save of the melody";
+}
+
+TEST_F(ImportExport, ThePrintedScoreIsPreviewedOrWrittenAsAPdf)
+{
+    editor.mnuPrint_Click();
+    editor.mnuExportPdf_Click();
+    EXPECT_EQ(messages.shown(), (std::vector<Message>{{msg::kNoData, MessageIcon::Error}, {msg::kNoData, MessageIcon::Error}}));
+    EXPECT_TRUE(printer.previewed.empty());
+    EXPECT_TRUE(printer.written.empty());
+
+    messages.takeShown();
+    enterNote(12, 4);
+    enterRest(2);
+    chooseTempo(3);
+    typeTitle(QStringLiteral("歌"));
+    const ScoreSheet sheet{QStringLiteral("歌"), 150, rows()};
+    editor.mnuPrint_Click();
+    EXPECT_EQ(printer.previewed, std::vector<ScoreSheet>{sheet});
+
+    dialogs.saveAnswers.push_back(path("song"));
+    editor.mnuExportPdf_Click();
+    EXPECT_EQ(dialogs.saveShown.back().filter, QStringLiteral("PDF (*.pdf)"));
+    ASSERT_EQ(printer.written.size(), 1u);
+    EXPECT_EQ(printer.written[0], std::pair(path("song.pdf"), sheet));
+    EXPECT_TRUE(messages.shown().empty());
+
+    // A write that fails is told as a failed save is.
+    printer.failure = WriteError{WriteErrorKind::DiskFull, 61, ENOSPC};
+    dialogs.saveAnswers.push_back(path("song2"));
+    editor.mnuExportPdf_Click();
+    EXPECT_EQ(messages.shown(), std::vector<Message>{msg::writeFailure(*printer.failure)});
 }
 
 } // namespace

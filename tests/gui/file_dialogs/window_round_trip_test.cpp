@@ -135,5 +135,33 @@ TEST_F(WindowRoundTrip, AMelodyExportedAsMidiAndImportedAgainComesBackAsItWasBut
     EXPECT_FALSE(window.editor().document().Saved);
 }
 
+TEST_F(WindowRoundTrip, AMelodyExportedAsMusicXmlAndImportedAgainComesBackAndItsScorePrintsToAPdf)
+{
+    click(QStringLiteral("imgKey_18"));
+    click(QStringLiteral("imgLen_6"));
+    click(QStringLiteral("imgKey_12"));
+    click(QStringLiteral("imgLen_7"));
+    click(QStringLiteral("imgRest_1"));
+    const Shown entered = shown();
+    ASSERT_EQ(entered.rows.size(), 4);
+
+    trigger(MenuEntry::ExportPdf, folder.filePath("song"));
+    QFile pdf(folder.filePath("song.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+
+    trigger(MenuEntry::ExportMusicXml, QStringLiteral("song"));
+    ASSERT_TRUE(QFile::exists(folder.filePath("song.musicxml")));
+    window.widgets().menuEntry(MenuEntry::New)->trigger();
+    messages->takeShown();
+    trigger(MenuEntry::Import, QStringLiteral("song.musicxml"));
+
+    // The melody ends in a rest, and keeps it.
+    EXPECT_EQ(shown().rows, entered.rows);
+    EXPECT_EQ(shown().tempo, entered.tempo);
+    ASSERT_EQ(messages->shown().size(), 1u);
+    EXPECT_TRUE(messages->shown().front().text.startsWith(QStringLiteral("インポートしました。")));
+}
+
 } // namespace
 } // namespace tw::test

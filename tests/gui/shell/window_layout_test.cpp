@@ -37,10 +37,11 @@ const MenuLayout Menus[]{
       {"mnuSave", u"保存(&S)", "Ctrl+S"}, {"mnuEnd", u"終了(&X)"}, {"mnuNull1", u"-"},
       {"mnuSent", u"送る(&D)"},
       // Added entries: where a send listens to itself, melodies in from other programs and
-      // out as MIDI.
+      // out as MIDI and MusicXML, and the printed score.
       {"mnuListen", u"送信の確認(&V)"},
       {"mnuNull3", u"-"}, {"mnuImport", u"インポート(&I)..."},
-      {"mnuExportMidi", u"MIDIファイルに書き出す(&M)..."}}},
+      {"mnuExportMidi", u"MIDIファイルに書き出す(&M)..."}, {"mnuExportMusicXml", u"MusicXMLに書き出す(&X)..."},
+      {"mnuNull4", u"-"}, {"mnuPrint", u"印刷(&P)...", "Ctrl+P"}, {"mnuExportPdf", u"PDFに書き出す(&D)..."}}},
     {"mnuEdit", u"編集(&E)",
      {{"mnuCopy", u"コピー(&C)", "Ctrl+C"}, {"mnuPaste", u"貼り付け(&P)", "Ctrl+V"},
       {"mnuInsert", u"挿入(&I)", "Ctrl+I"}, {"mnuDel", u"削除(&D)", "Del"}, {"mnuNull2", u"-"},

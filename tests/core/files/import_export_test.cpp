@@ -49,7 +49,7 @@ TEST_F(ImportExport, AnImportedTuneIsANewUnsavedMelodyWithTheFittingReportLast)
     EXPECT_EQ(rows(), expected->fitted.rows);
     EXPECT_EQ(TempoItems[std::size_t(controls.tempoIndex())].bpm, expected->fitted.tempo);
     EXPECT_EQ(controls.titleText(), QStringLiteral("Scale"));
-    EXPECT_EQ(editor.document().FilePath, msg::kUntitled) << "the melody belongs to no file yet";
+    EXPECT_EQ(editor.document().FilePath, QString()) << "the melody belongs to no file yet";
     EXPECT_FALSE(editor.document().Saved);
     EXPECT_EQ(editor.document().CurrentRow, 1);
     EXPECT_EQ(messages.shown(), std::vector<Message>{msg::importReport(*expected)});

@@ -103,7 +103,7 @@ TEST_F(OpenCommand, CancelInTheDialogChangesNothing)
     EXPECT_EQ(dialogs.openShown[0].initialFolder, dialogs.startFolder);
     EXPECT_EQ(messages.shown(), std::vector<Message>{kDiscardQuestion});
     EXPECT_EQ(document(), before);
-    EXPECT_EQ(editor.document().FilePath, msg::kUntitled);
+    EXPECT_EQ(editor.document().FilePath, QString());
 }
 
 TEST_F(OpenCommand, AMissingFileIsReportedAndChangesNothing)
@@ -115,7 +115,7 @@ TEST_F(OpenCommand, AMissingFileIsReportedAndChangesNothing)
 
     EXPECT_EQ(messages.shown(), (std::vector<Message>{kDiscardQuestion, kMissingFile}));
     EXPECT_EQ(document(), before);
-    EXPECT_EQ(editor.document().FilePath, msg::kUntitled);
+    EXPECT_EQ(editor.document().FilePath, QString());
 }
 
 // ---- The question before the document is replaced ---------------------------------

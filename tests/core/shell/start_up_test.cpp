@@ -37,7 +37,7 @@ TEST_F(EditorFixture, StartUpOpensMidiSelectsTheFirstToneAndShowsAnEmptySavedDoc
     EXPECT_TRUE(editor.Idle());
     EXPECT_TRUE(editor.document().Saved);
     EXPECT_EQ(editor.document().Title, msg::kUntitled);
-    EXPECT_EQ(editor.document().FilePath, msg::kUntitled);
+    EXPECT_EQ(editor.document().FilePath, QString());
 }
 
 TEST_F(SilentEditorFixture, StartUpWithoutMidiReportsTheDeviceAndStaysSilent)
@@ -73,7 +73,7 @@ TEST_F(EditorFixture, ResetDocumentEmptiesTheScoreAndLeavesTheEntryStateToItsCal
     EXPECT_EQ(editor.document().ScoreData, (std::array<Row, kScoreSize>{}));
     EXPECT_EQ(list.texts(), kEmptyList);
     EXPECT_EQ(editor.document().Title, msg::kUntitled);
-    EXPECT_EQ(editor.document().FilePath, msg::kUntitled);
+    EXPECT_EQ(editor.document().FilePath, QString());
     EXPECT_EQ(controls.titleText(), msg::kUntitled);
     EXPECT_EQ(controls.tempoIndex(), kDefaultTempoIndex);
     EXPECT_EQ(controls.playStart(), PlayStart::FromTop);

@@ -844,6 +844,68 @@ Check the cable and the volume, then press OK.</translation>
     </message>
 </context>
 <context>
+    <name>StartOptions</name>
+    <message>
+        <source>使い方: tunewright [オプション] [ファイル]
+
+Chimebox のメロディを作成するエディタです。
+
+引数:
+  ファイル      開くメロディファイル（.tun）、またはインポートする
+                MIDI ファイル、RTTTL 着信メロディか MusicXML の楽譜。
+                エディタが既に起動しているときは、そのウィンドウで開きます。
+
+オプション:
+  -h, --help    このヘルプを表示して終了します。
+  --version     バージョンを表示して終了します。
+  --lang 言語   表示の言語を ja（日本語）か en（英語）にします。
+                指定しないときはデスクトップの言語に従います。
+  --verbose     サウンドライブラリ（FluidSynth、ALSA、JACK、RtMidi）の
+                メッセージも標準エラー出力に表示します。
+
+Qt の標準オプション（-platform、-style など）も使えます。</source>
+        <extracomment>The editor&apos;s --help on a terminal: lines of at most 79 columns (a full-width character takes two); the option names and the words ja and en stay as they are.</extracomment>
+        <translation>Usage: tunewright [options] [file]
+
+An editor for the melodies of the Chimebox.
+
+Arguments:
+  file          A melody file (.tun) to open, or a MIDI file, an RTTTL
+                ringtone or a MusicXML score to import. If the editor is
+                already running, its window opens the file.
+
+Options:
+  -h, --help    Show this help and exit.
+  --version     Show the version and exit.
+  --lang LANG   Show the texts in ja (Japanese) or en (English). Without it
+                the editor follows the desktop&apos;s language.
+  --verbose     Also show the messages of the sound libraries (FluidSynth,
+                ALSA, JACK, RtMidi) on standard error.
+
+Qt&apos;s standard options (-platform, -style and others) work too.</translation>
+    </message>
+    <message>
+        <source>不明なオプションです: %1</source>
+        <extracomment>A line on standard error after &quot;tunewright: &quot;.</extracomment>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>開けるファイルは一つだけです: %1</source>
+        <extracomment>A line on standard error after &quot;tunewright: &quot;.</extracomment>
+        <translation>only one file can be opened: %1</translation>
+    </message>
+    <message>
+        <source>不明な言語です: %1（ja または en）</source>
+        <extracomment>A line on standard error after &quot;tunewright: &quot;; ja and en stay as they are.</extracomment>
+        <translation>unknown language: %1 (ja or en)</translation>
+    </message>
+    <message>
+        <source>「tunewright --help」で使い方を表示します。</source>
+        <extracomment>A line on standard error below a problem with the command line.</extracomment>
+        <translation>Run &apos;tunewright --help&apos; to see the options.</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>サウンドデバイスが不正です。

@@ -970,7 +970,7 @@ Install one of these packages:
     <message>
         <source>サウンドデバイスが不正です。</source>
         <extracomment>A message box: the sound output is lost.</extracomment>
-        <translation>The sound device is not working.</translation>
+        <translation>No sound output.</translation>
     </message>
     <message>
         <source>編集中のデータが初期化されます。よろしいですか？</source>

@@ -97,7 +97,7 @@ void FileCommands::save()
     // The dialog offers the file the melody came from or went to, so Enter saves where the
     // user is working; a melody without one is offered its title as a file name. A cancel
     // leaves the file the melody belongs to as it was; a refused overwrite does not.
-    const bool hasFile = document_.FilePath != msg::kUntitled && !document_.FilePath.isEmpty();
+    const bool hasFile = !document_.FilePath.isEmpty();
     const QFileInfo file(document_.FilePath);
     const QString path = chooseSavePath(kMelodyFilter, kMelodyExtension,
                                         hasFile ? file.absolutePath() : ports_.dialogs.currentFolder(),

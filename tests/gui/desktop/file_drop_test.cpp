@@ -64,7 +64,7 @@ TEST_F(FileDrop, OneMelodyFileOpensAndOneMidiOrRingtoneFileIsImported)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messages->shown().empty(); }));
     ASSERT_EQ(messages->shown().size(), 1u);
     EXPECT_TRUE(messages->shown()[0].text.startsWith(QStringLiteral("インポートしました。")));
-    EXPECT_EQ(window.session().document.FilePath, msg::kUntitled);
+    EXPECT_EQ(window.session().document.FilePath, QString());
     EXPECT_NE(rows(), kThreeRows);
 }
 

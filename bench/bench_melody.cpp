@@ -1,7 +1,7 @@
 #include "bench_melody.h"
 
 #include "codecs/files/melody_file.h"
-#include "core/editor/editor.h"
+#include "core/editor/session.h"
 #include "gui/main_window.h"
 #include "statistics.h"
 
@@ -82,8 +82,8 @@ void loadMelody(gui::MainWindow& window, const std::vector<RowCode>& rows)
     const bool written =
         file.open(QIODevice::WriteOnly) && writeMelodyFile(file, QStringLiteral("bench"), tempo, rows).has_value();
     file.close();
-    const Document& document = window.editor().document();
-    if (!written || !taken(window.editor().OpenPath(path))
+    const Document& document = window.session().document;
+    if (!written || !taken(window.session().openPath(path))
         || document.EndRow != int(rows.size()) + 1) {
         std::fprintf(stderr, "the bench melody could not be opened from %s\n", qPrintable(path));
         std::exit(EXIT_FAILURE);
@@ -92,8 +92,7 @@ void loadMelody(gui::MainWindow& window, const std::vector<RowCode>& rows)
 
 void play(gui::MainWindow& window)
 {
-    window.editor().imgPlay_MouseDown(MouseButton::Left, 0, 1.0, 1.0);
-    window.editor().imgPlay_MouseUp(MouseButton::Left, 0, 1.0, 1.0);
+    window.session().run(Command::Play);
 }
 
 void idle(int ms)

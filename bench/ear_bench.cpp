@@ -1,7 +1,7 @@
 #include "ear_bench.h"
 
 #include "bench_melody.h"
-#include "core/editor/editor.h"
+#include "core/editor/session.h"
 #include "gui/main_window.h"
 #include "report.h"
 #include "sound/fluidsynth_midi_out.h"
@@ -194,7 +194,7 @@ void benchEar()
     loadMelody(window, benchMelody());
     // The organ starts and stops cleanly, so the rests between phrases fall
     // silent and every phrase is found on its own.
-    window.editor().mnuTone_Click(kOrgan);
+    window.session().run(kToneCommands[kOrgan]);
     idle(kSettleMs);  // the program changes are taken up and the output runs steadily
     play(window);
     idle(kTailMs);

@@ -2,7 +2,7 @@
 
 #include "bench_melody.h"
 #include "codecs/midi/midi_messages.h"
-#include "core/editor/editor.h"
+#include "core/editor/session.h"
 #include "gui/main_window.h"
 #include "gui/score_list_widget.h"
 #include "report.h"
@@ -77,7 +77,7 @@ EngineRun measure(const std::vector<RowCode>& rows, Playing playing)
 //! selects each row in the list and sounds its key on the window's output.
 void playBusyPolling(gui::MainWindow& window, MidiOutPort& output)
 {
-    const Document& document = window.editor().document();
+    const Document& document = window.session().document;
     QElapsedTimer clock;
     clock.start();
     for (int row = 1; row < document.EndRow; ++row) {

@@ -2,8 +2,8 @@
 
 #include "cli/console.h"
 #include "codecs/transfer/playable_wave.h"
+#include "core/transfer/temp_wave_file.h"
 
-#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QThread>
@@ -36,15 +36,7 @@ milliseconds soundLength(const QString& path)
 
 ConsoleTransfer::ConsoleTransfer(std::unique_ptr<WavePlayerPort> player) : player_(std::move(player)) {}
 
-std::optional<QString> ConsoleTransfer::tempFolder() const
-{
-    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (folder.isEmpty() || QDir::isRelativePath(folder))
-        folder = QDir::tempPath();
-    if (!folder.endsWith(u'/'))
-        folder += u'/';
-    return folder;
-}
+std::optional<QString> ConsoleTransfer::tempFolder() const { return transferFolder(); }
 
 bool ConsoleTransfer::playWave(const QString& path)
 {

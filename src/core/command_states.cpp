@@ -1,61 +1,72 @@
 #include "core/command_states.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace tw {
 namespace {
 
-//! The controls one command drives. Tempo has neither image nor menu entry:
-//! it locks the tempo list.
-struct CommandControls {
-    std::optional<ToolImage> image;
-    std::optional<MenuEntry> menu;
-};
+//! The commands of the settings tables' columns, in their order. Tempo is no command: it locks
+//! the tempo list.
+constexpr std::array<std::optional<Command>, 12> kColumns{
+    Command::Insert, Command::Delete, Command::Copy, Command::Paste, Command::Play, std::nullopt,
+    Command::Send,   Command::Open,   Command::Save, Command::Exit,  Command::New,  Command::Undo};
 
-//! In the order of the columns of the settings tables.
-constexpr std::array<CommandControls, 12> kCommands{{
-    {ToolImage::Insert, MenuEntry::Insert},
-    {ToolImage::Del, MenuEntry::Del},
-    {ToolImage::Copy, MenuEntry::Copy},
-    {ToolImage::Paste, MenuEntry::Paste},
-    {ToolImage::Play, std::nullopt},
-    {std::nullopt, std::nullopt},
-    {ToolImage::Sent, MenuEntry::Sent},
-    {ToolImage::Open, MenuEntry::Open},
-    {ToolImage::Save, MenuEntry::Save},
-    {ToolImage::End, MenuEntry::End},
-    {ToolImage::New, MenuEntry::New},
-    {ToolImage::Undo, MenuEntry::Undo},
-}};
-
-constexpr std::size_t kPlay = 4;
+constexpr std::size_t kPlayColumn = 4;
 
 } // namespace
 
-CommandStates::CommandStates(const Ports& ports, std::function<bool()> playable)
-    : ports_(ports), playable_(std::move(playable))
+CommandStates::CommandStates(DocumentControlsPort& tempo, std::function<bool()> playable)
+    : tempo_(tempo), playable_(std::move(playable))
 {
+    // As the window is laid down, before start-up sets the table's states: nothing to play,
+    // and no row to edit.
+    enabled_.fill(true);
+    for (Command off : {Command::Play, Command::Copy, Command::Paste, Command::Insert, Command::Delete})
+        enabled_[std::size_t(off)] = false;
+    checked_[std::size_t(Command::ToneBeep)] = true;
 }
 
 void CommandStates::set(const CommandSettings& settings)
 {
-    for (std::size_t i = 0; i < kCommands.size(); ++i) {
+    for (std::size_t i = 0; i < kColumns.size(); ++i) {
         Setting setting = settings[i];
-        if (i == kPlay && !playable_())
+        if (i == kPlayColumn && !playable_())
             setting = Off;
         if (setting == Keep)
             continue;
-        const CommandControls& command = kCommands[i];
         const bool enabled = setting != Off;
-        if (!command.image) {
-            ports_.documentControls.setTempoEnabled(enabled);
-            continue;
-        }
-        ports_.toolbar.setToolEnabled(*command.image, enabled);
-        if (command.menu)
-            ports_.menus.setMenuEntryEnabled(*command.menu, enabled);
-        ports_.toolbar.showToolPicture({*command.image}, enabled ? Look::Normal : Look::Disabled);
+        if (const std::optional<Command> command = kColumns[i])
+            enabled_[std::size_t(*command)] = enabled;
+        else
+            tempo_.setTempoEnabled(enabled);
     }
+    notify();
+}
+
+void CommandStates::tickTone(Command tone)
+{
+    for (Command each : kToneCommands)
+        checked_[std::size_t(each)] = each == tone;
+    notify();
+}
+
+void CommandStates::setPlayFace(PlayFace face)
+{
+    playFace_ = face;
+    notify();
+}
+
+void CommandStates::setMenusShown(bool shown)
+{
+    menusShown_ = shown;
+    notify();
+}
+
+void CommandStates::notify() const
+{
+    for (const auto& changed : observers_)
+        changed();
 }
 
 } // namespace tw

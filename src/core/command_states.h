@@ -1,31 +1,51 @@
 #pragma once
-// Sets which commands are available: each command's toolbar image, menu entry
-// and picture together, from one row of the tables in command_settings.h.
+// Which commands are available, which tone is ticked, what the play command does now and
+// whether the menus show, as the commands leave them: each command's availability comes from
+// one row of the tables in command_settings.h. The window observes the states and draws them.
 
+#include "core/command.h"
 #include "core/command_settings.h"
 #include "core/ports.h"
 
+#include <array>
 #include <functional>
+#include <vector>
 
 namespace tw {
 
 class CommandStates {
 public:
-    //! `playable` tells whether there is a MIDI output to play on; without one,
-    //! Play stays disabled whatever a table says.
-    struct Ports {
-        ToolbarPort& toolbar;
-        MenuPort& menus;
-        DocumentControlsPort& documentControls;   //!< the tempo list, which Tempo locks
-    };
-    CommandStates(const Ports& ports, std::function<bool()> playable);
+    //! `playable` tells whether there is a MIDI output to play on; without one, Play stays
+    //! disabled whatever a table says. `tempo` is the tempo list, which the Tempo column locks.
+    CommandStates(DocumentControlsPort& tempo, std::function<bool()> playable);
 
-    //! `SetCommandStates`: every command to On, Off, or left as it is (Keep).
+    //! Every command of the table to On, Off, or left as it is (Keep).
     void set(const CommandSettings& settings);
 
+    bool isEnabled(Command command) const { return enabled_[std::size_t(command)]; }
+    bool isChecked(Command command) const { return checked_[std::size_t(command)]; }
+    PlayFace playFace() const { return playFace_; }
+    //! The four menus show, except while a melody plays.
+    bool menusShown() const { return menusShown_; }
+
+    //! Ticks one tone command and unticks the others.
+    void tickTone(Command tone);
+    void setPlayFace(PlayFace face);
+    void setMenusShown(bool shown);
+
+    //! `changed` runs after every change of a state above.
+    void observe(std::function<void()> changed) { observers_.push_back(std::move(changed)); }
+
 private:
-    Ports ports_;
+    void notify() const;
+
+    DocumentControlsPort& tempo_;
     std::function<bool()> playable_;
+    std::array<bool, kCommandCount> enabled_{};
+    std::array<bool, kCommandCount> checked_{};
+    PlayFace playFace_ = PlayFace::Play;
+    bool menusShown_ = true;
+    std::vector<std::function<void()>> observers_;
 };
 
 } // namespace tw

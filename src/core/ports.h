@@ -14,7 +14,6 @@
 #include "core/play_start.h"
 #include "core/volume_controls.h"
 
-#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -26,9 +25,6 @@
 #include <vector>
 
 namespace tw {
-
-//! The mouse buttons the mouse handlers are told of, by the window's codes for them.
-enum class MouseButton { Left = 1, Right = 2, Middle = 4 };
 
 //! The score list `lstScore`: one item per row plus the blank end line.
 class ScoreListPort {
@@ -49,64 +45,6 @@ public:
     virtual void moveCaretDown() = 0;
     //! The same upwards; at the first item nothing changes.
     virtual void moveCaretUp() = 0;
-};
-
-//! Index of a picture in a store.
-enum class Look { Disabled = 0, Normal = 1, Pressed = 2 };
-
-//! Menu entries that the commands enable, tick or that run commands.
-enum class MenuEntry {
-    New, Open, Save, End, Sent,
-    Copy, Paste, Insert, Del, Undo,
-    ToneBeep, Tone1, Tone2, Tone3, Tone4, Tone5,
-    VolCtrl, Ver,
-    Import, ExportMidi, ExportMusicXml, ExportPdf, Print
-};
-
-//! The four main menus that playback hides.
-enum class Menu { File, Edit, ToneMenu, Help };
-
-//! The smoke pictures beside Open (`imgKemuri1`) and Save (`imgKemuri2`).
-enum class Smoke { Open, Save };
-
-//! Which command imgPlay offers: play, or stop while a melody plays.
-enum class PlayFace { Play, Stop };
-
-//! The eleven toolbar images. The exit image `End` comes last, so it also gives their count.
-enum class ToolImage { New, Open, Save, Sent, Play, Copy, Paste, Insert, Del, Undo, End };
-inline constexpr std::size_t kToolImageCount = std::size_t(ToolImage::End) + 1;
-
-//! The pictures a toolbar image shows, one for each Look. Every image has its own store;
-//! imgPlay has a second one, the stop pictures, which it shows while a melody plays.
-struct PictureStore {
-    ToolImage image;
-    //! `Stop` only in imgPlay's stop pictures.
-    PlayFace face = PlayFace::Play;
-    friend constexpr bool operator==(PictureStore, PictureStore) = default;
-};
-inline constexpr PictureStore kStopPictures{ToolImage::Play, PlayFace::Stop};
-
-//! The toolbar images and the smoke beside two of them.
-class ToolbarPort {
-public:
-    virtual ~ToolbarPort() = default;
-    virtual void setToolEnabled(ToolImage image, bool enabled) = 0;
-    //! Shows a picture from `store` in the store's own image.
-    virtual void showToolPicture(PictureStore store, Look look) = 0;
-    //! Size of a toolbar image in twips (15 twips a pixel), for the release-inside test.
-    virtual QSizeF toolImageSize(ToolImage image) const = 0;
-    //! The window words imgPlay's tooltip after the command it offers.
-    virtual void showPlayFace(PlayFace face) = 0;
-    virtual void setSmokeVisible(Smoke which, bool visible) = 0;
-};
-
-//! The menu bar: its entries' enabled states and ticks, and the menus playback hides.
-class MenuPort {
-public:
-    virtual ~MenuPort() = default;
-    virtual void setMenuEntryEnabled(MenuEntry entry, bool enabled) = 0;
-    virtual void setMenuEntryChecked(MenuEntry entry, bool checked) = 0;
-    virtual void setMenuVisible(Menu menu, bool visible) = 0;
 };
 
 //! The note entry buttons: keys 5 to 29, lengths 0 to 7, rests 0 to 4.
@@ -338,8 +276,6 @@ public:
 //! Every port the editor talks to. All must outlive the editor.
 struct Ports {
     ScoreListPort& list;
-    ToolbarPort& toolbar;
-    MenuPort& menus;
     EntryButtonsPort& entryButtons;
     DocumentControlsPort& documentControls;
     WindowPort& window;

@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QShortcut>
 #include <algorithm>
 #include <array>
 
@@ -136,19 +135,9 @@ QString withKey(const QString& tooltip, QKeyCombination keys)
     return QStringLiteral("%1 (%2)").arg(tooltip, QKeySequence(keys).toString(QKeySequence::NativeText));
 }
 
-void installComputerKeys(const WindowWidgets& widgets, QWidget& window)
+void installComputerKeys(const WindowWidgets& widgets)
 {
     new ListKeys(widgets);
-    // A shortcut has no release: F5 is a whole click. The key works inside the
-    // playback's own event loop too, where it stops after the sounding row.
-    auto* play = new QShortcut(QKeySequence(kPlayKey), &window);
-    play->setContext(Qt::WindowShortcut);
-    play->setAutoRepeat(false);
-    PictureButton* button = widgets.tool(ToolImage::Play);
-    QObject::connect(play, &QShortcut::activated, button, [button] {
-        button->holdDown();
-        button->letGo();
-    });
 }
 
 } // namespace tw::gui

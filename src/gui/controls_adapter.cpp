@@ -4,13 +4,10 @@
 #include "gui/art/layout.h"
 #include "gui/computer_keys.h"
 #include "gui/picture_button.h"
-#include "gui/tool_images.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QRadioButton>
 #include <QToolTip>
 #include <algorithm>
@@ -28,32 +25,6 @@ ControlsAdapter::ControlsAdapter(const WindowWidgets& widgets, std::function<voi
     : w_(widgets), endApplication_(std::move(endApplication))
 {
 }
-
-void ControlsAdapter::setToolEnabled(ToolImage image, bool enabled) { w_.tool(image)->setEnabled(enabled); }
-
-void ControlsAdapter::showToolPicture(PictureStore store, Look look)
-{
-    w_.tool(store.image)->setPixmap(toolPicture(store, look));
-}
-
-QSizeF ControlsAdapter::toolImageSize(ToolImage image) const
-{
-    return QSizeF(w_.tool(image)->size()) * layout::kTwipsPerPixel;
-}
-
-void ControlsAdapter::setMenuEntryEnabled(MenuEntry entry, bool enabled) { w_.menuEntry(entry)->setEnabled(enabled); }
-
-void ControlsAdapter::setMenuEntryChecked(MenuEntry entry, bool checked) { w_.menuEntry(entry)->setChecked(checked); }
-
-void ControlsAdapter::setMenuVisible(Menu menu, bool visible) { w_.menu(menu)->menuAction()->setVisible(visible); }
-
-// The command's words stay at the start; the play key follows them.
-void ControlsAdapter::showPlayFace(PlayFace face)
-{
-    w_.tool(ToolImage::Play)->setToolTip(withKey(texts::playTooltip(face), kPlayKey));
-}
-
-void ControlsAdapter::setSmokeVisible(Smoke which, bool visible) { w_.smoke.at(std::size_t(which))->setVisible(visible); }
 
 void ControlsAdapter::showKeyPicture(int key, bool pressed) { w_.key(key)->setPixmap(art::keyPicture(key, pressed)); }
 

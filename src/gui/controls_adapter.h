@@ -1,6 +1,6 @@
 #pragma once
-// The ports of the main window's controls, over its widgets: the toolbar, the
-// menus, the entry buttons, the document's controls and the window itself.
+// The ports of the main window's controls, over its widgets: the entry buttons,
+// the document's controls and the window itself.
 // Pictures come from the artwork, which serves as every control's picture store.
 
 #include "core/ports.h"
@@ -10,24 +10,12 @@
 
 namespace tw::gui {
 
-class ControlsAdapter final : public ToolbarPort,
-                              public MenuPort,
-                              public EntryButtonsPort,
+class ControlsAdapter final : public EntryButtonsPort,
                               public DocumentControlsPort,
                               public WindowPort {
 public:
     //! `endApplication` closes every window without asking again.
     ControlsAdapter(const WindowWidgets& widgets, std::function<void()> endApplication);
-
-    void setToolEnabled(ToolImage image, bool enabled) override;
-    void showToolPicture(PictureStore store, Look look) override;
-    QSizeF toolImageSize(ToolImage image) const override;
-    void showPlayFace(PlayFace face) override;
-    void setSmokeVisible(Smoke which, bool visible) override;
-
-    void setMenuEntryEnabled(MenuEntry entry, bool enabled) override;
-    void setMenuEntryChecked(MenuEntry entry, bool checked) override;
-    void setMenuVisible(Menu menu, bool visible) override;
 
     void showKeyPicture(int key, bool pressed) override;
     void showLengthPicture(int index, bool pressed) override;

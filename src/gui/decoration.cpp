@@ -1,6 +1,6 @@
 #include "gui/window_controls.h"
 
-#include "core/editor/editor.h"
+#include "core/editor/session.h"
 #include "gui/art/artwork.h"
 #include "gui/art/layout.h"
 #include "gui/picture_button.h"
@@ -33,20 +33,18 @@ void buildDecoration(QWidget& client, WindowWidgets& widgets)
     }
 }
 
-void connectDecoration(const WindowWidgets& widgets, Editor& editor)
+void connectDecoration(const WindowWidgets& widgets, Session& session)
 {
-    QObject::connect(widgets.imgCheese, &PictureButton::pressedAt, widgets.imgCheese,
-                     [&editor](MouseButton button, int shift, double x, double y) {
-                         editor.imgCheese_MouseDown(button, shift, x, y);
-                     });
-    QObject::connect(widgets.imgCheese, &PictureButton::releasedAt, widgets.imgCheese,
-                     [&editor](MouseButton button, int shift, double x, double y) {
-                         editor.imgCheese_MouseUp(button, shift, x, y);
-                     });
+    Animations& animations = session.animations;
+    // Any mouse button drives the hot spots.
+    QObject::connect(widgets.imgCheese, &PictureButton::mousePressed, widgets.imgCheese,
+                     [&animations] { animations.cheesePressed(); });
+    QObject::connect(widgets.imgCheese, &PictureButton::mouseReleased, widgets.imgCheese,
+                     [&animations] { animations.cheeseReleased(); });
     QObject::connect(widgets.imgApple, &PictureButton::clickedOver, widgets.imgApple,
-                     [&editor] { editor.imgApple_Click(); });
+                     [&animations] { animations.appleClicked(); });
     QObject::connect(widgets.imgApple, &PictureButton::doubleClicked, widgets.imgApple,
-                     [&editor] { editor.imgApple_DblClick(); });
+                     [&animations] { animations.appleDoubleClicked(); });
 }
 
 } // namespace tw::gui

@@ -1,7 +1,7 @@
 #include "gui/window_controls.h"
 
 #include "codecs/score/row_text.h"
-#include "core/editor/editor.h"
+#include "core/editor/session.h"
 #include "gui/art/layout.h"
 #include "gui/place.h"
 #include "gui/art/fonts.h"
@@ -103,21 +103,21 @@ void buildDocumentControls(QWidget& client, WindowWidgets& widgets)
     }
 }
 
-void connectDocumentControls(const WindowWidgets& widgets, Editor& editor)
+void connectDocumentControls(const WindowWidgets& widgets, Session& session)
 {
-    QObject::connect(widgets.lstScore, &ScoreListWidget::released, widgets.lstScore,
-                     [&editor](MouseButton button) { editor.lstScore_MouseUp(button); });
-    // Only the user's edits and choices raise the handlers, which hand the document the
-    // new value; the editor runs them itself where a command of its own changes the
-    // title or the tempo.
+    QObject::connect(widgets.lstScore, &ScoreListWidget::clickedRow, widgets.lstScore,
+                     [&session] { session.entry.listClicked(); });
+    // Only the user's edits and choices reach the session, which hands the document the new
+    // value; the session's own commands that change the title or the tempo do that themselves.
     QObject::connect(widgets.txtTitle, &QLineEdit::textEdited, widgets.txtTitle,
-                     [&editor](const QString& text) { editor.txtTitle_Change(text); });
+                     [&session](const QString& text) { session.edits.titleChanged(text); });
     QObject::connect(widgets.cmbTempo, &QComboBox::activated, widgets.cmbTempo,
-                     [&editor](int index) { editor.cmbTempo_Click(index); });
-    // The options are in PlayStart's order.
+                     [&session](int index) { session.edits.tempoChosen(index); });
+    // The options are in PlayStart's order. Where to start playing is no edit of the melody:
+    // Saved and the commands stay.
     for (std::size_t i = 0; i < widgets.optPlayStart.size(); ++i)
         QObject::connect(widgets.optPlayStart[i], &QRadioButton::clicked, widgets.optPlayStart[i],
-                         [&editor, start = PlayStart(i)] { editor.optPlayStart_Click(start); });
+                         [&session, start = PlayStart(i)] { session.document.PlayFrom = start; });
 }
 
 } // namespace tw::gui

@@ -1,6 +1,6 @@
 #include "gui/window_controls.h"
 
-#include "core/editor/editor.h"
+#include "core/editor/session.h"
 #include "gui/art/artwork.h"
 #include "gui/art/layout.h"
 #include "gui/computer_keys.h"
@@ -31,15 +31,12 @@ QRect entryButtonPlace(const QRect& row, int index)
     return {row.topLeft() + QPoint(index * layout::kEntryButtonStep, 0), layout::kEntryButton};
 }
 
-// A button's handlers take its index and the mouse button; the position and
-// the shift state mean nothing to note entry.
-void forward(PictureButton* button, int index, Editor& editor,
-             void (Editor::*press)(int, MouseButton), void (Editor::*release)(int, MouseButton))
+//! The button's press and release, by its index.
+void forward(PictureButton* button, int index, NoteEntry& entry, void (NoteEntry::*press)(int),
+             void (NoteEntry::*release)(int))
 {
-    QObject::connect(button, &PictureButton::pressedAt, button,
-                     [&editor, press, index](MouseButton mouse, int, double, double) { (editor.*press)(index, mouse); });
-    QObject::connect(button, &PictureButton::releasedAt, button,
-                     [&editor, release, index](MouseButton mouse, int, double, double) { (editor.*release)(index, mouse); });
+    QObject::connect(button, &QAbstractButton::pressed, button, [&entry, press, index] { (entry.*press)(index); });
+    QObject::connect(button, &QAbstractButton::released, button, [&entry, release, index] { (entry.*release)(index); });
 }
 
 } // namespace
@@ -81,14 +78,15 @@ void buildEntryButtons(QWidget& client, WindowWidgets& widgets)
     new FocusGroup({widgets.rests.begin(), widgets.rests.end()}, &client);
 }
 
-void connectEntryButtons(const WindowWidgets& widgets, Editor& editor)
+void connectEntryButtons(const WindowWidgets& widgets, Session& session)
 {
+    NoteEntry& entry = session.entry;
     for (int key = kFirstKey; key <= kLastKey; ++key)
-        forward(widgets.key(key), key, editor, &Editor::imgKey_MouseDown, &Editor::imgKey_MouseUp);
+        forward(widgets.key(key), key, entry, &NoteEntry::pressKey, &NoteEntry::releaseKey);
     for (int i = 0; i < kLengthCount; ++i)
-        forward(widgets.lengths[std::size_t(i)], i, editor, &Editor::imgLen_MouseDown, &Editor::imgLen_MouseUp);
+        forward(widgets.lengths[std::size_t(i)], i, entry, &NoteEntry::pressLength, &NoteEntry::releaseLength);
     for (int i = 0; i < kRestCount; ++i)
-        forward(widgets.rests[std::size_t(i)], i, editor, &Editor::imgRest_MouseDown, &Editor::imgRest_MouseUp);
+        forward(widgets.rests[std::size_t(i)], i, entry, &NoteEntry::pressRest, &NoteEntry::releaseRest);
 }
 
 } // namespace tw::gui

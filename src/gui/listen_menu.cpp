@@ -1,6 +1,6 @@
 #include "gui/listen_menu.h"
 
-#include "core/editor/editor.h"
+#include "core/transfer/sender.h"
 #include "gui/texts.h"
 #include "sound/pulse_route_check.h"
 
@@ -13,40 +13,40 @@ namespace {
 // The menu waits for the server no longer than this; without an answer it offers no inputs.
 constexpr std::chrono::milliseconds kListingLimit{500};
 
-void addChoice(QMenu& menu, QActionGroup& group, Editor& editor, const QString& caption, const ListenSource& source)
+void addChoice(QMenu& menu, QActionGroup& group, Sender& sender, const QString& caption, const ListenSource& source)
 {
     QAction* action = menu.addAction(caption);
     action->setCheckable(true);
-    action->setChecked(editor.SendListenSource() == source);
+    action->setChecked(sender.listenSource() == source);
     group.addAction(action);
-    QObject::connect(action, &QAction::triggered, &menu, [&editor, source] { editor.mnuVerify_Click(source); });
+    QObject::connect(action, &QAction::triggered, &menu, [&sender, source] { sender.setListenSource(source); });
 }
 
-void fill(QMenu& menu, Editor& editor)
+void fill(QMenu& menu, Sender& sender)
 {
     menu.clear();
     for (QActionGroup* old : menu.findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly))
         delete old;
     auto* group = new QActionGroup(&menu);
     group->setExclusive(true);
-    addChoice(menu, *group, editor, text(texts::kListenToOutput), {});
+    addChoice(menu, *group, sender, text(texts::kListenToOutput), {});
     const std::vector<ServerInput> inputs = serverInputs(kListingLimit);
     if (!inputs.empty())
         menu.addSeparator();
     for (const ServerInput& input : inputs)
-        addChoice(menu, *group, editor, input.description, {ListenSource::Kind::Input, input.name});
+        addChoice(menu, *group, sender, input.description, {ListenSource::Kind::Input, input.name});
     // A chosen input the server no longer lists stays chosen, and shown, until another is.
-    const ListenSource& chosen = editor.SendListenSource();
+    const ListenSource& chosen = sender.listenSource();
     if (chosen.kind == ListenSource::Kind::Input
         && std::ranges::none_of(inputs, [&](const ServerInput& i) { return i.name == chosen.name; }))
-        addChoice(menu, *group, editor, chosen.name, chosen);
+        addChoice(menu, *group, sender, chosen.name, chosen);
     menu.addSeparator();
-    addChoice(menu, *group, editor, text(texts::kListenOff), {ListenSource::Kind::Off, {}});
+    addChoice(menu, *group, sender, text(texts::kListenOff), {ListenSource::Kind::Off, {}});
 }
 
 } // namespace
 
-void addListenMenu(QMenu& file, Editor& editor)
+void addListenMenu(QMenu& file, Sender& sender)
 {
     auto* menu = new QMenu(text(texts::kListenMenu), &file);
     menu->setObjectName(QStringLiteral("mnuListen"));
@@ -57,7 +57,7 @@ void addListenMenu(QMenu& file, Editor& editor)
         if (actions[i]->objectName() == u"mnuSent")
             after = actions[i + 1];
     file.insertMenu(after, menu);
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, &editor] { fill(*menu, editor); });
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, &sender] { fill(*menu, sender); });
 }
 
 } // namespace tw::gui

@@ -7,12 +7,12 @@
 class QMenu;
 
 namespace tw {
-class Editor;
+class Sender;
 }
 
 namespace tw::gui {
 
-//! Adds the submenu to `file` after the send entry, and lets its entries set the editor's choice.
-void addListenMenu(QMenu& file, Editor& editor);
+//! Adds the submenu to `file` after the send entry, and lets its entries set where sends listen.
+void addListenMenu(QMenu& file, Sender& sender);
 
 } // namespace tw::gui

@@ -1,12 +1,13 @@
 #include "gui/main_window.h"
 
-#include "core/editor/editor.h"
+#include "core/editor/session.h"
 #include "core/score/midi_keyboard.h"
 #include "gui/about_box.h"
 #include "gui/animation_view.h"
 #include "gui/art/artwork.h"
 #include "gui/art/layout.h"
 #include "gui/choice_dialog.h"
+#include "gui/command_actions.h"
 #include "gui/score_printer.h"
 #include "gui/computer_keys.h"
 #include "gui/controls_adapter.h"
@@ -32,6 +33,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QShowEvent>
@@ -127,10 +129,10 @@ MainWindow::MainWindow(Services services) : services_(std::move(services))
 {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(kAppTitle);
+    widgets_.actions = new CommandActions(*this);
     setCentralWidget(buildClient(*this, widgets_));
-    buildMenuBar(*menuBar(), widgets_);
-    showToolKeys(widgets_);
-    installComputerKeys(widgets_, *this);
+    buildMenuBar(*menuBar(), *widgets_.actions, widgets_);
+    installComputerKeys(widgets_);
     // The layout is fixed: the window is exactly the menu bar and the client area, and
     // the desktop offers no maximise button that could do nothing.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -151,44 +153,44 @@ MainWindow::MainWindow(Services services) : services_(std::move(services))
     adapters_ = std::make_unique<Adapters>(widgets_, [this] { endApplication(); });
 
     session_ = std::make_unique<Session>(Ports{
-        adapters_->list, adapters_->controls, adapters_->controls, adapters_->controls, adapters_->controls,
-        adapters_->controls, *services_.messages, *services_.midi, adapters_->clock,
+        adapters_->list, adapters_->controls, adapters_->controls, adapters_->controls, *services_.messages, *services_.midi, adapters_->clock,
         *services_.dialogs, *services_.transfer, *services_.recorder, *services_.route, *services_.help,
         adapters_->animation, *services_.choices, *services_.printer});
-    editor_ = std::make_unique<Editor>(*session_);
 
-    connectDocumentControls(widgets_, *editor_);
-    connectEntryButtons(widgets_, *editor_);
-    connectToolImages(widgets_, *editor_);
-    connectDecoration(widgets_, *editor_);
-    connectMenuBar(widgets_, *editor_);
-    addListenMenu(*widgets_.menus[std::size_t(Menu::File)], *editor_);
+    widgets_.actions->bind(*session_);
+    session_->commands.observe([this] {
+        for (QMenu* menu : widgets_.menus)
+            menu->menuAction()->setVisible(session_->commands.menusShown());
+    });
+    connectDocumentControls(widgets_, *session_);
+    connectEntryButtons(widgets_, *session_);
+    connectToolImages(widgets_, *session_);
+    connectDecoration(widgets_, *session_);
+    addListenMenu(*widgets_.menu(Menu::File), session_->sender);
     midiKeys_ = std::make_unique<MidiKeyButtons>(widgets_);
     midiKeyboard_ = std::make_unique<MidiKeyboard>(
         MidiKeyboard::Ports{*services_.midiIn, *midiKeys_, *services_.messages});
     addMidiInputMenu(*widgets_.menu(Menu::ToneMenu), *midiKeyboard_);
-    connect(&adapters_->animation, &AnimationView::animeTick, this, [this] { editor_->timerAnime_Timer(); });
-    connect(&adapters_->animation, &AnimationView::fallTick, this, [this] { editor_->timerFall_Timer(); });
+    connect(&adapters_->animation, &AnimationView::animeTick, this, [this] { session_->animations.animeTick(); });
+    connect(&adapters_->animation, &AnimationView::fallTick, this, [this] { session_->animations.fallTick(); });
 }
 
-// The MIDI keyboard, the editor and its session go first: they hold references into the adapters and
-// services.
+// The MIDI keyboard and the session go first: they hold references into the adapters and services.
 MainWindow::~MainWindow()
 {
     midiKeyboard_.reset();
-    editor_.reset();
     session_.reset();
 }
 
 void MainWindow::load()
 {
-    editor_->Form_Load();
+    session_->lifecycle.load();
     midiKeyboard_->start();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!ending_ && editor_->Form_Unload() == Closing::Refused) {
+    if (!ending_ && session_->lifecycle.unload() == Closing::Refused) {
         event->ignore();
         return;
     }
@@ -221,17 +223,17 @@ void MainWindow::showEvent(QShowEvent* event)
 void MainWindow::openPendingFile()
 {
     if (const std::optional<QString> file = std::exchange(pendingFile_, std::nullopt))
-        editor_->OpenPath(*file);
+        session_->openPath(*file);
 }
 
 bool MainWindow::waitsForUser() const
 {
-    return editor_->Idle() && QApplication::activeModalWidget() == nullptr;
+    return session_->activity.idle() && QApplication::activeModalWidget() == nullptr;
 }
 
 FileHandover MainWindow::takeFile(const QString& path)
 {
-    const FileHandover handover = editor_->handover();
+    const FileHandover handover = session_->handover();
     if (!taken(handover))
         return handover;
     if (QApplication::activeModalWidget() != nullptr)

@@ -2,9 +2,10 @@
 // The main window `main`. (The window keeps that name as its object name; a
 // C++ class cannot be called main, hence MainWindow.)
 //
-// It lays down the controls, builds the adapters of the editor's ports over
-// them, and forwards every event to the editor's handlers. It decides nothing
-// itself: the document, the commands and their states live in the editor.
+// It lays down the controls, builds the adapters of the session's ports over
+// them, makes the commands' actions and forwards every event to the session's
+// controllers. It decides nothing itself: the document, the commands and their
+// states live in the session.
 
 #include "core/files/file_commands.h"
 #include "core/midi_input.h"
@@ -16,7 +17,6 @@
 #include <optional>
 
 namespace tw {
-class Editor;
 struct Session;
 class MidiKeyboard;
 }
@@ -45,12 +45,12 @@ public:
     explicit MainWindow(Services services = {});
     ~MainWindow() override;
 
-    //! `main` Form_Load: opens the MIDI output and starts an empty document,
+    //! Start-up: opens the MIDI output and starts an empty document,
     //! then listens to the first MIDI keyboard found. The window stays hidden; a
     //! failure to open is reported in a message box.
     void load();
 
-    Editor& editor() { return *editor_; }
+    Session& session() { return *session_; }
     MidiKeyboard& midiKeyboard() { return *midiKeyboard_; }
     const WindowWidgets& widgets() const { return widgets_; }
 
@@ -65,7 +65,7 @@ public:
     FileHandover answerSecondStart(const std::optional<QString>& file);
 
 protected:
-    //! The close control runs the editor's closing procedure, which may refuse.
+    //! The close control runs the closing procedure, which may refuse.
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     //! One file may be dropped on the window while it waits for the user; the cursor
@@ -87,7 +87,6 @@ private:
     Services services_;
     std::unique_ptr<Adapters> adapters_;
     std::unique_ptr<Session> session_;
-    std::unique_ptr<Editor> editor_;
     std::unique_ptr<KeyboardPort> midiKeys_;
     std::unique_ptr<MidiKeyboard> midiKeyboard_;
     bool ending_ = false;

@@ -4,18 +4,12 @@
 
 class QMenuBar;
 
-namespace tw {
-class Editor;
-}
-
 namespace tw::gui {
 
-//! Lays down the menu bar: File, Edit, Tone, Help and the blank, disabled
-//! `mnuDumy`. Every entry's object name is its entry name; separators are
-//! named too. Fills `widgets.menuEntries` and `widgets.menus`.
-void buildMenuBar(QMenuBar& bar, WindowWidgets& widgets);
+class CommandActions;
 
-//! Lets every menu entry run its handler in the editor.
-void connectMenuBar(const WindowWidgets& widgets, Editor& editor);
+//! Lays down the menu bar: File, Edit, Tone, Help and the blank, disabled `mnuDumy`. The
+//! entries are the commands' actions; separators are named too. Fills `widgets.menus`.
+void buildMenuBar(QMenuBar& bar, const CommandActions& actions, WindowWidgets& widgets);
 
 } // namespace tw::gui

@@ -1,41 +1,17 @@
 #include "gui/picture_button.h"
 
-#include "core/ports.h"
-#include "gui/art/layout.h"
+#include "gui/art/tool_drawing.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <optional>
 #include <utility>
 
 namespace tw::gui {
 
-std::optional<MouseButton> editorButton(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton: return MouseButton::Left;
-    case Qt::RightButton: return MouseButton::Right;
-    case Qt::MiddleButton: return MouseButton::Middle;
-    default: return std::nullopt;
-    }
-}
-
-int shiftState(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0)
-         | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0)
-         | (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
-}
-
 namespace {
-
-double twips(qreal pixels) { return pixels * layout::kTwipsPerPixel; }
-
-//! Where a press without a pointer happens: just inside the top-left corner,
-//! the place the menu entries give the toolbar's release handlers.
-constexpr double kInside = 1.0;
-//! Off the image, where a release runs no toolbar command.
-constexpr double kOutside = -1.0;
 
 bool pressesButton(const QKeyEvent& event)
 {
@@ -50,27 +26,60 @@ bool pressesButton(const QKeyEvent& event)
     }
 }
 
+//! The press or release as Qt's button takes it: the middle button acts as the left one, and
+//! the right one is no press of the button.
+std::optional<QMouseEvent> asLeftButton(const QMouseEvent& event)
+{
+    if (event.button() != Qt::LeftButton && event.button() != Qt::MiddleButton)
+        return std::nullopt;
+    const Qt::MouseButtons held = event.type() == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    return std::optional<QMouseEvent>(std::in_place, event.type(), event.position(), event.scenePosition(),
+                                      event.globalPosition(), Qt::LeftButton, held, event.modifiers(),
+                                      event.pointingDevice());
+}
+
 } // namespace
 
 PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent)
 {
     // Reached with Tab and the arrows only; a click leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
-    // A screen reader's press action comes as Qt's own press and click.
-    connect(this, &QAbstractButton::pressed, this, [this] {
-        if (!heldByKey_)
-            emit pressedAt(MouseButton::Left, 0, kInside, kInside);
-    });
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        if (!heldByKey_)
-            emit releasedAt(MouseButton::Left, 0, kInside, kInside);
-    });
 }
 
 void PictureButton::setPixmap(const QPixmap& pixmap)
 {
     pixmap_ = pixmap;
+    byState_ = false;
     update();
+}
+
+void PictureButton::setPictures(const Pictures& pictures)
+{
+    pictures_ = pictures;
+    byState_ = true;
+    update();
+}
+
+QPixmap PictureButton::pixmap() const
+{
+    if (!byState_)
+        return pixmap_;
+    const Look look = !isEnabled() ? Look::Disabled : isDown() ? Look::Pressed : Look::Normal;
+    return pictures_[std::size_t(look)];
+}
+
+void PictureButton::setDefaultAction(QAction* action)
+{
+    action_ = action;
+    connect(this, &QAbstractButton::clicked, action, [action] { action->trigger(); });
+    connect(action, &QAction::changed, this, &PictureButton::showAction);
+    showAction();
+}
+
+void PictureButton::showAction()
+{
+    setEnabled(action_->isEnabled());
+    setToolTip(action_->toolTip());
 }
 
 void PictureButton::holdDown()
@@ -79,7 +88,7 @@ void PictureButton::holdDown()
         return;
     heldByKey_ = true;
     setDown(true);
-    emit pressedAt(MouseButton::Left, 0, kInside, kInside);
+    emit pressed();
 }
 
 void PictureButton::letGo(Where where)
@@ -87,39 +96,49 @@ void PictureButton::letGo(Where where)
     if (!std::exchange(heldByKey_, false))
         return;
     setDown(false);
-    const double at = where == Where::Inside ? kInside : kOutside;
-    emit releasedAt(MouseButton::Left, 0, at, at);
+    emit released();
+    if (where == Where::Inside)
+        emit clicked(isChecked());
+}
+
+bool PictureButton::hitButton(const QPoint& pos) const
+{
+    // The edges belong to the button.
+    return pos.x() >= 0 && pos.y() >= 0 && pos.x() <= width() && pos.y() <= height();
 }
 
 void PictureButton::paintEvent(QPaintEvent*)
 {
-    if (pixmap_.isNull())
+    const QPixmap shown = pixmap();
+    if (shown.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(rect(), pixmap_);
+    painter.drawPixmap(rect(), shown);
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* event)
 {
-    const std::optional<MouseButton> button = editorButton(event->button());
-    if (!button)
-        return;
     releaseEndsDoubleClick_ = false;
-    const QPointF at = event->position();
-    emit pressedAt(*button, shiftState(event->modifiers()), twips(at.x()), twips(at.y()));
+    emit mousePressed();
+    if (std::optional<QMouseEvent> left = asLeftButton(*event))
+        QAbstractButton::mousePressEvent(&*left);
 }
+
+// The pressed picture stays until the release, wherever the pointer goes.
+void PictureButton::mouseMoveEvent(QMouseEvent* event) { event->ignore(); }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    const std::optional<MouseButton> button = editorButton(event->button());
-    if (!button)
-        return;
-    // Qt grabs the mouse on the press, so a release outside the image still
-    // arrives here, with a position outside 0..width, 0..height.
-    const QPointF at = event->position();
-    emit releasedAt(*button, shiftState(event->modifiers()), twips(at.x()), twips(at.y()));
-    // A click is a press and a release over the image, edges included.
-    const bool inside = at.x() >= 0 && at.y() >= 0 && at.x() <= width() && at.y() <= height();
+    emit mouseReleased();
+    const bool inside = hitButton(event->position().toPoint());
+    if (std::optional<QMouseEvent> left = asLeftButton(*event)) {
+        const bool wasDown = isDown();
+        QAbstractButton::mouseReleaseEvent(&*left);
+        // Qt lets go of a button released off it without a word; what its press began ends
+        // there all the same (a key held down sounds until then).
+        if (wasDown && !inside)
+            emit released();
+    }
     if (!std::exchange(releaseEndsDoubleClick_, false) && inside)
         emit clickedOver();
 }
@@ -132,8 +151,6 @@ void PictureButton::mouseDoubleClickEvent(QMouseEvent* event)
     // fallen picture's timer stops at its first tick), and a double click must
     // start it again. Its release raises no further click.
     mousePressEvent(event);
-    if (!editorButton(event->button()))
-        return;
     releaseEndsDoubleClick_ = true;
     emit clickedOver();
     emit doubleClicked();
@@ -163,7 +180,7 @@ void PictureButton::keyReleaseEvent(QKeyEvent* event)
 
 void PictureButton::focusOutEvent(QFocusEvent* event)
 {
-    // The key's release will go to another control: let go now, off the image.
+    // The key's release will go to another control: let go now, off the button.
     letGo(Where::Outside);
     QAbstractButton::focusOutEvent(event);
 }

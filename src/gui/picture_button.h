@@ -1,62 +1,70 @@
 #pragma once
-// An image control that behaves like the editor's picture buttons: it shows a
-// pixmap and reports the mouse to the editor in the editor's own terms.
+// An image control that behaves like the editor's picture buttons.
 //
-// It is a QAbstractButton so that Qt gives it what a button needs beyond the
-// mouse: a place in the Tab order, the pressed state, and the Button role with
-// a press action for screen readers. Qt's own mouse handling is replaced: the
-// editor needs every button, the shift state and the position, where Qt knows
-// only left clicks.
-
-#include "core/ports.h"
+// It is a QAbstractButton, so Qt gives it what a button needs: a place in the Tab order, the
+// pressed state, a click on a release over it, and the Button role with a press action for
+// screen readers. A toolbar button binds to its command's action, as a tool button does.
 
 #include <QAbstractButton>
 #include <QPixmap>
-#include <optional>
+#include <array>
+
+class QAction;
 
 namespace tw::gui {
 
-//! Shows a pixmap and reports press and release with the mouse button, the
-//! shift state (1 Shift, 2 Ctrl, 4 Alt) and the position in twips relative to
-//! the image's top-left corner. A disabled
-//! button receives no mouse events, so it reports nothing.
+//! Shows a pixmap, or one of three pictures by its state. The left and the middle mouse
+//! button press it; the right one does not. A press stays until its release, wherever the
+//! pointer goes meanwhile, and clicks when the release is over the button, edges included.
+//! A disabled button receives no mouse events.
 //!
-//! From the keyboard (Space or Enter while it has the focus, or holdDown and
-//! letGo) and from a screen reader's press action it reports a left press and
-//! release inside the image, as a click does; a press that loses the focus
-//! before its release is let go outside, as a pointer dragged off the image.
-//! A mouse click never takes the focus: the score list keeps it.
+//! From the keyboard (Space or Enter while it has the focus, or holdDown and letGo) and from a
+//! screen reader's press action it is pressed and released as by the mouse; a press that loses
+//! the focus before its release is let go off the button. A mouse click never takes the focus:
+//! the score list keeps it.
 class PictureButton : public QAbstractButton {
     Q_OBJECT
 public:
     explicit PictureButton(QWidget* parent = nullptr);
 
+    //! One picture, whatever the button's state: the entry buttons show the note entry's choice.
     void setPixmap(const QPixmap& pixmap);
-    QPixmap pixmap() const { return pixmap_; }
+    //! The picture shown now.
+    QPixmap pixmap() const;
 
-    //! A left press inside the image, as the keyboard gives it. Nothing while
-    //! the button is disabled or already held.
+    //! A picture for each state, by the artwork's looks: disabled, normal and pressed.
+    using Pictures = std::array<QPixmap, 3>;
+    void setPictures(const Pictures& pictures);
+
+    //! The button runs `action` when clicked and takes its enabled state and tooltip.
+    void setDefaultAction(QAction* action);
+    QAction* defaultAction() const { return action_; }
+
+    //! A press as the keyboard gives it. Nothing while the button is disabled or already held.
     void holdDown();
-    //! Where a keyboard press is let go: inside runs a toolbar command, off
-    //! the image does not, as with the mouse.
+    //! Where a keyboard press is let go: inside clicks, off the button does not, as with the mouse.
     enum class Where { Inside, Outside };
     //! The release of holdDown; nothing when not held.
     void letGo(Where where = Where::Inside);
     bool heldByKey() const { return heldByKey_; }
 
-    QSize sizeHint() const override { return pixmap_.size(); }
+    QSize sizeHint() const override { return pixmap().size(); }
 
 signals:
-    void pressedAt(MouseButton button, int shift, double x, double y);
-    void releasedAt(MouseButton button, int shift, double x, double y);
+    //! A mouse button pressed and released on the button, any button: the scene's hot spots
+    //! answer them all.
+    void mousePressed();
+    void mouseReleased();
     //! A mouse press and release over the image with any button; a double
     //! click raises it once, before doubleClicked.
     void clickedOver();
     void doubleClicked();
 
 protected:
+    bool hitButton(const QPoint& pos) const override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -64,16 +72,16 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void showAction();
+
     QPixmap pixmap_;
+    Pictures pictures_;
+    bool byState_ = false;
+    QAction* action_ = nullptr;
     //! The release that ends a double click is not another click.
     bool releaseEndsDoubleClick_ = false;
-    //! A press from the keyboard or a screen reader waits for its release.
+    //! A press from the keyboard waits for its release.
     bool heldByKey_ = false;
 };
-
-//! The editor's mouse button; nothing for buttons the editor does not know.
-std::optional<MouseButton> editorButton(Qt::MouseButton button);
-//! The editor's shift state: 1 Shift, 2 Ctrl, 4 Alt.
-int shiftState(Qt::KeyboardModifiers modifiers);
 
 } // namespace tw::gui

@@ -1,7 +1,6 @@
 #include "gui/score_list_widget.h"
 
 #include "core/ports.h"
-#include "gui/picture_button.h"
 #include "gui/art/fonts.h"
 
 #include <QKeyEvent>
@@ -57,10 +56,12 @@ void ScoreListWidget::mousePressEvent(QMouseEvent* event)
 
 void ScoreListWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::RightButton)
-        QListWidget::mouseReleaseEvent(event);
-    if (const std::optional<MouseButton> button = editorButton(event->button()))
-        emit released(*button);
+    // The right button is no click on a row: note entry ignores it.
+    if (event->button() == Qt::RightButton)
+        return;
+    QListWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton || event->button() == Qt::MiddleButton)
+        emit clickedRow();
 }
 
 void ScoreListWidget::keyPressEvent(QKeyEvent* event)
@@ -72,7 +73,7 @@ void ScoreListWidget::keyPressEvent(QKeyEvent* event)
     // The arrow keys move the selection but not the row the next entry goes
     // to; Enter chooses it as a click would, without moving the selection.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
-        emit released(MouseButton::Left);
+        emit clickedRow();
         return;
     }
     QListWidget::keyPressEvent(event);

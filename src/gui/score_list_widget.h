@@ -1,8 +1,6 @@
 #pragma once
 // The score list `lstScore` as a widget.
 
-#include "core/ports.h"
-
 #include <QListWidget>
 
 namespace tw::gui {
@@ -25,10 +23,10 @@ public:
     int columnX(int column) const;
 
 signals:
-    //! After the list has processed a mouse release, so its caret and
-    //! selection already show the click; or Enter, the left button released
-    //! on the caret row that the keys have selected.
-    void released(MouseButton button);
+    //! After the list has processed a mouse release of any button but the right one, so its
+    //! caret and selection already show the click; or Enter, a click on the caret row that the
+    //! keys have selected.
+    void clickedRow();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

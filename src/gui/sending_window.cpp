@@ -1,13 +1,14 @@
 #include "gui/sending_window.h"
 
+#include "core/transfer/temp_wave_file.h"
 #include "gui/texts.h"
 #include "sound/pulse_wave_player.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QEventLoop>
 #include <QLabel>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -32,23 +33,15 @@ SendingWindow::SendingWindow(QWidget* owner, std::function<bool()> play)
     layout->setContentsMargins(32, 24, 32, 24);
     layout->addWidget(lblSend);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    Timer1.setObjectName(QStringLiteral("Timer1"));
-    Timer1.setSingleShot(true);
-    Timer1.setInterval(1);
-    Timer2.setObjectName(QStringLiteral("Timer2"));
-    Timer2.setSingleShot(true);
-    Timer2.setInterval(1);
-    connect(&Timer1, &QTimer::timeout, this, &SendingWindow::Timer1_Timer);
-    connect(&Timer2, &QTimer::timeout, this, &SendingWindow::Timer2_Timer);
 }
 
 void SendingWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // Only the first showing plays: a window restored from the task bar shows again.
+    // Only the first showing plays: a window restored from the task bar shows again. The
+    // play waits for the event loop, so the window is up first.
     if (!std::exchange(loaded_, true))
-        Timer1.start();
+        QMetaObject::invokeMethod(this, &SendingWindow::play, Qt::QueuedConnection);
 }
 
 void SendingWindow::paintEvent(QPaintEvent* event)
@@ -74,18 +67,13 @@ void SendingWindow::reject()
         QDialog::reject();
 }
 
-void SendingWindow::Timer1_Timer()
+void SendingWindow::play()
 {
-    Timer1.stop();
     waitUntilPainted();
     played_ = play_();
     soundEnded_ = true;
-    Timer2.start();
-}
-
-void SendingWindow::Timer2_Timer()
-{
-    accept();
+    // Closed from the event loop, as a close control would close it.
+    QMetaObject::invokeMethod(this, &QDialog::accept, Qt::QueuedConnection);
 }
 
 void SendingWindow::waitUntilPainted()
@@ -111,15 +99,7 @@ TransferServices::TransferServices(QWidget* window, std::unique_ptr<WavePlayerPo
 
 TransferServices::~TransferServices() = default;
 
-std::optional<QString> TransferServices::tempFolder() const
-{
-    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (folder.isEmpty() || QDir::isRelativePath(folder))
-        folder = QDir::tempPath();
-    if (!folder.endsWith(u'/'))
-        folder += u'/';
-    return QDir::toNativeSeparators(folder);
-}
+std::optional<QString> TransferServices::tempFolder() const { return transferFolder(); }
 
 bool TransferServices::showSendingWindowWhile(const std::function<bool()>& play)
 {

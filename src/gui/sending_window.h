@@ -7,7 +7,6 @@
 #include "sound/wave_player.h"
 
 #include <QDialog>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -17,7 +16,7 @@ class QLabel;
 namespace tw::gui {
 
 //! `frmSending`: its caption and label tell the user that the chip is being
-//! sent to. `Timer1` fires once the window is up and plays; `Timer2` closes it.
+//! sent to. It plays once it is up, and closes when the sound has ended.
 //! Until the sound has ended the window takes no close, neither from its close
 //! control nor from Escape: the transfer cannot be cut short halfway.
 class SendingWindow final : public QDialog {
@@ -35,14 +34,11 @@ protected:
     void reject() override;
 
 private:
-    void Timer1_Timer();
-    void Timer2_Timer();
+    void play();
     //! Lets the window be drawn before the sound starts, waiting a bounded time.
     void waitUntilPainted();
 
     QLabel* lblSend;
-    QTimer Timer1;
-    QTimer Timer2;
     std::function<bool()> play_;
     bool loaded_ = false;
     bool painted_ = false;
@@ -58,8 +54,7 @@ public:
     TransferServices(QWidget* window, std::unique_ptr<WavePlayerPort> player);
     ~TransferServices() override;
 
-    //! `XDG_RUNTIME_DIR`, the session's folder of this user alone, where it is
-    //! set; otherwise the system's temporary folder. Ends in a separator.
+    //! The transfer audio's folder (transferFolder()).
     std::optional<QString> tempFolder() const override;
     //! Shows `frmSending` modally over the window and runs `play` in it.
     bool showSendingWindowWhile(const std::function<bool()>& play) override;

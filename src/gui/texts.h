@@ -5,7 +5,7 @@
 // its menu entry's text without the access key. The message boxes' texts are the core's.
 
 #include "codecs/score/tables.h"
-#include "core/ports.h"
+#include "gui/art/tool_drawing.h"
 
 #include <QString>
 

@@ -1,13 +1,14 @@
 #include "gui/window_controls.h"
 
+#include "core/editor/session.h"
 #include "gui/art/artwork.h"
-#include "gui/computer_keys.h"
+#include "gui/command_actions.h"
+#include "gui/command_registry.h"
 #include "gui/focus_group.h"
 #include "gui/picture_button.h"
 #include "gui/place.h"
 #include "gui/tool_images.h"
 
-#include <QAction>
 #include <QLabel>
 
 namespace tw::gui {
@@ -17,63 +18,49 @@ namespace {
 struct SmokePlace {
     const char* name;
     QRect place;
+    ToolImage beside;
 };
 
 constexpr SmokePlace Smokes[]{
-    {"imgKemuri1", layout::kSmoke1},
-    {"imgKemuri2", layout::kSmoke2},
+    {"imgKemuri1", layout::kSmoke1, ToolImage::Open},
+    {"imgKemuri2", layout::kSmoke2, ToolImage::Save},
 };
 
 } // namespace
 
 void buildToolImages(QWidget& client, WindowWidgets& widgets)
 {
-    for (const ToolImageInfo& info : ToolImages) {
-        auto* image = place<PictureButton>(client, QLatin1String(info.name), info.place);
-        const PictureStore ownPictures{info.image};
-        image->setAccessibleName(texts::toolCaption(ownPictures));
-        image->setToolTip(text(info.tooltip));
-        image->setPixmap(toolPicture(ownPictures, Look::Normal));
-        widgets.tools[std::size_t(info.image)] = image;
+    for (std::size_t i = 0; i < kToolImageCount; ++i) {
+        const ToolImage drawing = ToolImage(i);
+        const CommandInfo& info = commandInfo(toolCommand(drawing));
+        auto* button = place<PictureButton>(client, QLatin1String(info.tool->name), info.tool->place);
+        button->setAccessibleName(texts::toolCaption({drawing}));
+        button->setPictures(toolPictures({drawing}));
+        button->setDefaultAction(widgets.action(info.command));
+        widgets.tools[i] = button;
     }
-    // The play button stays off until the editor knows there is a MIDI output.
-    widgets.tool(ToolImage::Play)->setEnabled(false);
-    widgets.tool(ToolImage::Play)->setPixmap(toolPicture({ToolImage::Play}, Look::Disabled));
-    widgets.tool(ToolImage::Play)->setToolTip(withKey(text(ToolImages[std::size_t(ToolImage::Play)].tooltip), kPlayKey));
     new FocusGroup({widgets.tools.begin(), widgets.tools.end()}, &client);
 
+    // The smoke rises while Open or Save is held down.
     for (std::size_t i = 0; i < widgets.smoke.size(); ++i) {
         auto* smoke = place<QLabel>(client, QLatin1String(Smokes[i].name), Smokes[i].place);
         smoke->setPixmap(art::smoke());
         smoke->hide();
         widgets.smoke[i] = smoke;
+        PictureButton* button = widgets.tool(Smokes[i].beside);
+        QObject::connect(button, &QAbstractButton::pressed, smoke, &QWidget::show);
+        QObject::connect(button, &QAbstractButton::released, smoke, &QWidget::hide);
     }
 }
 
-void showToolKeys(const WindowWidgets& widgets)
+void connectToolImages(const WindowWidgets& widgets, Session& session)
 {
-    for (const ToolImageInfo& info : ToolImages) {
-        if (!info.menuEntry)
-            continue;
-        const QKeySequence shortcut = widgets.menuEntry(*info.menuEntry)->shortcut();
-        if (!shortcut.isEmpty())
-            widgets.tool(info.image)->setToolTip(withKey(text(info.tooltip), shortcut[0]));
-    }
-}
-
-void connectToolImages(const WindowWidgets& widgets, Editor& editor)
-{
-    for (const ToolImageInfo& info : ToolImages) {
-        PictureButton* image = widgets.tool(info.image);
-        QObject::connect(image, &PictureButton::pressedAt, image,
-                         [&editor, press = info.press](MouseButton button, int shift, double x, double y) {
-                             (editor.*press)(button, shift, x, y);
-                         });
-        QObject::connect(image, &PictureButton::releasedAt, image,
-                         [&editor, release = info.release](MouseButton button, int shift, double x, double y) {
-                             (editor.*release)(button, shift, x, y);
-                         });
-    }
+    // While a melody plays the play button shows the stop drawing, pressed and all.
+    PictureButton* play = widgets.tool(ToolImage::Play);
+    session.commands.observe([play, &states = session.commands, face = PlayFace::Play]() mutable {
+        if (std::exchange(face, states.playFace()) != states.playFace())
+            play->setPictures(toolPictures({ToolImage::Play, states.playFace()}));
+    });
 }
 
 } // namespace tw::gui

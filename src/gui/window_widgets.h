@@ -3,7 +3,8 @@
 // own indices. The widgets belong to the window; these are plain pointers.
 
 #include "codecs/score/tables.h"
-#include "core/ports.h"
+#include "core/command.h"
+#include "gui/art/tool_drawing.h"
 
 #include <array>
 
@@ -17,11 +18,14 @@ class QWidget;
 
 namespace tw::gui {
 
+class CommandActions;
 class PictureButton;
 class ScoreListWidget;
 
+//! The four main menus, which playback hides.
+enum class Menu { File, Edit, ToneMenu, Help };
+
 inline constexpr int kKeyCount = kLastKey - kFirstKey + 1;
-inline constexpr int kMenuEntryCount = int(MenuEntry::Print) + 1;
 inline constexpr int kMenuCount = int(Menu::Help) + 1;
 
 struct WindowWidgets {
@@ -31,7 +35,7 @@ struct WindowWidgets {
     QComboBox* cmbTempo = nullptr;
     std::array<QRadioButton*, 2> optPlayStart{};
 
-    std::array<PictureButton*, kToolImageCount> tools{};   //!< by ToolImage
+    std::array<PictureButton*, kToolImageCount> tools{};   //!< by their drawing
     std::array<PictureButton*, kKeyCount> keys{};          //!< key 5 at index 0
     std::array<PictureButton*, kLengthCount> lengths{};
     std::array<PictureButton*, kRestCount> rests{};
@@ -42,12 +46,13 @@ struct WindowWidgets {
     QLabel* imgAnime = nullptr;
     QLabel* imgFall = nullptr;
 
-    std::array<QAction*, kMenuEntryCount> menuEntries{};   //!< by MenuEntry
+    //! The commands' actions, which the menus and the toolbar share.
+    CommandActions* actions = nullptr;
     std::array<QMenu*, kMenuCount> menus{};                //!< by Menu
 
     PictureButton* tool(ToolImage image) const { return tools[std::size_t(image)]; }
     PictureButton* key(int key) const { return keys[std::size_t(key - kFirstKey)]; }
-    QAction* menuEntry(MenuEntry entry) const { return menuEntries[std::size_t(entry)]; }
+    QAction* action(Command command) const;
     QMenu* menu(Menu which) const { return menus[std::size_t(which)]; }
 };
 

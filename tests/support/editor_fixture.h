@@ -1,18 +1,17 @@
 #pragma once
-// A GoogleTest fixture owning every fake and an editor wired to them.
+// A GoogleTest fixture owning every fake and a session wired to them.
 //
-// SetUp starts the editor as the application does (Form_Load), with the MIDI
-// output opening; SilentEditorFixture starts it with an output that fails to
-// open. What start-up showed and sent is kept in `startUpMessages` and
-// `startUpMidi`, and then cleared from the fakes (together with the picture
-// log), so each test sees only what its own steps do. The fakes themselves
-// are described in support/fake_ports.h.
+// SetUp starts the session as the application does, with the MIDI output
+// opening; SilentEditorFixture starts it with an output that fails to open.
+// What start-up showed and sent is kept in `startUpMessages` and
+// `startUpMidi`, and then cleared from the fakes, so each test sees only what
+// its own steps do. The fakes themselves are described in support/fake_ports.h.
 
 #include "support/fake_ports.h"
 #include "support/printers.h"
 #include "support/session_probe.h"
 
-#include "core/editor/editor.h"
+#include "core/editor/session.h"
 
 #include <gtest/gtest.h>
 
@@ -30,22 +29,21 @@ protected:
     void SetUp() override
     {
         midi.opens = midiOpens();
-        editor.Form_Load();
+        session.lifecycle.load();
         startUpMessages = messages.takeShown();
         startUpMidi = midi.takeMessages();
-        controls.clearPictureLog();
     }
 
-    // ---- Note entry, as the mouse does it (left button down, then up) ----
+    // ---- Note entry, as the mouse does it (button down, then up) ----
     void clickKey(int key)
     {
-        editor.imgKey_MouseDown(key, MouseButton::Left);
-        editor.imgKey_MouseUp(key, MouseButton::Left);
+        session.entry.pressKey(key);
+        session.entry.releaseKey(key);
     }
     void clickLength(int index)
     {
-        editor.imgLen_MouseDown(index, MouseButton::Left);
-        editor.imgLen_MouseUp(index, MouseButton::Left);
+        session.entry.pressLength(index);
+        session.entry.releaseLength(index);
     }
     void enterNote(int key, int length)
     {
@@ -54,42 +52,42 @@ protected:
     }
     void enterRest(int index)
     {
-        editor.imgRest_MouseDown(index, MouseButton::Left);
-        editor.imgRest_MouseUp(index, MouseButton::Left);
+        session.entry.pressRest(index);
+        session.entry.releaseRest(index);
     }
 
     // ---- Clicks on the score list (rows numbered from 1) ----
     void clickRow(int row)
     {
         list.click(row - 1);
-        editor.lstScore_MouseUp(MouseButton::Left);
+        session.entry.listClicked();
     }
     void shiftClickRow(int row)
     {
         list.shiftClickTo(row - 1);
-        editor.lstScore_MouseUp(MouseButton::Left);
+        session.entry.listClicked();
     }
     void ctrlClickRow(int row)
     {
         list.ctrlClick(row - 1);
-        editor.lstScore_MouseUp(MouseButton::Left);
+        session.entry.listClicked();
     }
 
     // ---- Title, tempo and start option, as the user changes them ----
     void typeTitle(const QString& text)
     {
         controls.setTitleText(text);
-        editor.txtTitle_Change(text);
+        session.edits.titleChanged(text);
     }
     void chooseTempo(int index)
     {
         controls.setTempoIndex(index);
-        editor.cmbTempo_Click(index);
+        session.edits.tempoChosen(index);
     }
     void chooseStart(PlayStart start)
     {
         controls.setPlayStart(start);
-        editor.optPlayStart_Click(start);
+        session.document.PlayFrom = start;
     }
 
     //! The state the editor works on, for steps that set it up directly.
@@ -109,68 +107,44 @@ protected:
         for (std::size_t i = 0; i < codes.size(); ++i)
             document().ScoreData[i + 1] = Row{codes[i]};
         document().EndRow = int(codes.size()) + 1;
-        document().CurrentRow = editor.document().EndRow;
+        document().CurrentRow = session.document.EndRow;
         list.clear();
         probe.RebuildScoreList();
-        probe.SelectRow(editor.document().EndRow);
+        probe.SelectRow(session.document.EndRow);
         list.moveCaretDown();
     }
 
     //! The codes of the rows 1 to EndRow - 1.
     std::vector<RowCode> rows() const
     {
-        return codesOf(std::span(editor.document().ScoreData).subspan(1, std::size_t(editor.document().EndRow - 1)));
+        return codesOf(std::span(session.document.ScoreData).subspan(1, std::size_t(session.document.EndRow - 1)));
     }
 
-    //! The twelve commands that are enabled, in their fixed order, e.g.
-    //! "Insert Tempo Open Exit New". A command whose controls disagree is
-    //! listed with what disagrees: "Copy!menu" when the menu entry's enabled
-    //! state differs from the image's, "Copy!picture" when the image does not
-    //! show its normal (enabled) or disabled look.
+    //! The twelve commands of the availability table that are enabled, in its order, e.g.
+    //! "Insert Tempo Open Exit New".
     std::string commandStates() const
     {
-        struct Command {
+        struct Column {
             const char* name;
-            std::optional<ToolImage> image;
-            std::optional<MenuEntry> menu;
+            std::optional<Command> command;  //!< none for Tempo, which locks the tempo list
         };
-        static const Command commands[] = {
-            {"Insert", ToolImage::Insert, MenuEntry::Insert},
-            {"Delete", ToolImage::Del, MenuEntry::Del},
-            {"Copy", ToolImage::Copy, MenuEntry::Copy},
-            {"Paste", ToolImage::Paste, MenuEntry::Paste},
-            {"Play", ToolImage::Play, std::nullopt},
-            {"Tempo", std::nullopt, std::nullopt},
-            {"Send", ToolImage::Sent, MenuEntry::Sent},
-            {"Open", ToolImage::Open, MenuEntry::Open},
-            {"Save", ToolImage::Save, MenuEntry::Save},
-            {"Exit", ToolImage::End, MenuEntry::End},
-            {"New", ToolImage::New, MenuEntry::New},
-            {"Undo", ToolImage::Undo, MenuEntry::Undo},
+        static const Column columns[] = {
+            {"Insert", Command::Insert}, {"Delete", Command::Delete}, {"Copy", Command::Copy},
+            {"Paste", Command::Paste},   {"Play", Command::Play},     {"Tempo", std::nullopt},
+            {"Send", Command::Send},     {"Open", Command::Open},     {"Save", Command::Save},
+            {"Exit", Command::Exit},     {"New", Command::New},       {"Undo", Command::Undo},
         };
         std::string out;
-        for (const auto& command : commands) {
-            const bool enabled = command.image ? controls.isToolEnabled(*command.image)
-                                               : controls.isTempoEnabled();
-            std::string word = command.name;
-            if (command.menu && controls.isMenuEntryEnabled(*command.menu) != enabled)
-                word += "!menu";
-            if (command.image) {
-                const auto shown = controls.toolPicture(*command.image);
-                const Look look = enabled ? Look::Normal : Look::Disabled;
-                // The image's own pictures, or, while a melody plays, imgPlay's stop pictures.
-                const bool rightStore = shown && shown->store.image == *command.image;
-                if (!rightStore || shown->look != look)
-                    word += "!picture";
-            }
-            if (enabled || word != command.name)
-                out += (out.empty() ? "" : " ") + word;
+        for (const Column& column : columns) {
+            const bool enabled = column.command ? session.commands.isEnabled(*column.command)
+                                                : controls.isTempoEnabled();
+            if (enabled)
+                out += (out.empty() ? "" : " ") + std::string(column.name);
         }
         return out;
     }
 
     Session session{ports()};
-    Editor editor{session};
     SessionProbe probe{session};
 
     std::vector<Message> startUpMessages;

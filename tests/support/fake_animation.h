@@ -1,6 +1,6 @@
 #pragma once
 // The decorative animations' timers and pictures as a record. Timers never
-// fire by themselves: a test calls the editor's timer handler as often as the
+// fire by themselves: a test calls the animations' tick as often as the
 // interval says it would have fired.
 
 #include "core/ports.h"

@@ -1,12 +1,12 @@
 #pragma once
-// One fake for every port of the editor, for a fixture to derive from and wire
-// its session and Editor to: `Session session{ports()}; Editor editor{session};` as its last members. A fixture that
+// One fake for every port of the session, for a fixture to derive from and wire
+// its session to: `Session session{ports()};` as its last member. A fixture that
 // drives the transfer for real names its own port as `Transfer`; one that
 // drives the help for real passes it to ports(HelpPort&).
 //
 // The fakes, one header each in this folder:
 //   FakeScoreList       lstScore: a list with extended selection, plus clicks and arrow keys
-//   FakeControls        pictures, enabled states, menus, title, tempo and start option
+//   FakeControls        entry buttons, title, tempo and start option, the window
 //   ScriptedMessageBox  records every box; answers as scripted, OK by default
 //   RecordingMidi       records short messages; whether open() succeeds is scripted
 //   VirtualClock        moves only when the editor waits; runs scripted events at set times
@@ -38,7 +38,7 @@ struct FakePorts {
     Ports ports() { return ports(help); }
     Ports ports(HelpPort& helpPort)
     {
-        return Ports{list, controls, controls, controls, controls, controls, messages, midi, clock, dialogs, transfer, recorder, route, helpPort, animation, choices, printer};
+        return Ports{list, controls, controls, controls, messages, midi, clock, dialogs, transfer, recorder, route, helpPort, animation, choices, printer};
     }
 
     FakeScoreList list;

@@ -1,7 +1,7 @@
 #pragma once
 // GoogleTest printers, so a failed comparison shows texts as texts.
 
-#include "core/editor/editor.h"
+#include "core/editor/session.h"
 #include "core/message.h"
 
 #include <QString>
@@ -34,27 +34,6 @@ inline void PrintTo(const Message& message, std::ostream* os)
     ::PrintTo(message.text, os);
     *os << " icon " << kIcons[int(message.icon)]
         << (message.buttons == MessageButtons::Ok ? " OK" : " OK/Cancel");
-}
-
-inline void PrintTo(ToolImage image, std::ostream* os)
-{
-    static constexpr const char* kNames[] = {"New", "Open", "Save", "Sent", "Play", "Copy",
-                                             "Paste", "Insert", "Del", "Undo", "End"};
-    *os << kNames[int(image)];
-}
-
-inline void PrintTo(PictureStore store, std::ostream* os)
-{
-    if (store == kStopPictures)
-        *os << "Stop";
-    else
-        PrintTo(store.image, os);
-}
-
-inline void PrintTo(Look look, std::ostream* os)
-{
-    static constexpr const char* kNames[] = {"Disabled", "Normal", "Pressed"};
-    *os << kNames[int(look)];
 }
 
 inline void PrintTo(const SelectedRange& range, std::ostream* os)

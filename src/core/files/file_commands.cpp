@@ -96,20 +96,16 @@ void FileCommands::save()
     const QString& title = document_.Title;
     // The dialog offers the file the melody came from or went to, so Enter saves where the
     // user is working; a melody without one is offered its title as a file name. A cancel
-    // leaves the file the melody belongs to as it was.
-    QString& path = document_.FilePath;
-    const bool hasFile = !path.isEmpty();
-    const QFileInfo file(path);
-    const QString chosen = ports_.dialogs.showSaveDialog(
-        kMelodyFilter, hasFile ? file.absolutePath() : ports_.dialogs.currentFolder(),
-        hasFile ? file.fileName() : MakeFileName(title));
-    if (chosen.isEmpty())
+    // leaves the file the melody belongs to as it was; a refused overwrite does not.
+    const bool hasFile = !document_.FilePath.isEmpty();
+    const QFileInfo file(document_.FilePath);
+    const QString path = chooseSavePath(kMelodyFilter, kMelodyExtension,
+                                        hasFile ? file.absolutePath() : ports_.dialogs.currentFolder(),
+                                        hasFile ? file.fileName() : MakeFileName(title));
+    if (path.isEmpty())
         return;
-    path = chosen;
-    // Case-sensitive on purpose: song.TUN is saved as song.TUN.tun.
-    if (!path.endsWith(kMelodyExtension))
-        path += kMelodyExtension;
-    if (QFileInfo::exists(path) && ports_.messages.ask(msg::kOverwriteQuestion) == MessageAnswer::Cancel)
+    document_.FilePath = path;
+    if (!mayOverwrite(path))
         return;
 
     // The file is replaced only once the new content is complete: a failure at any point
@@ -165,22 +161,32 @@ void FileCommands::openFile(const QString& path)
     edits_.resetDocument();
     document_.FilePath = path;
     melody->putRows(document_);
-    if (melody->tempo) {
-        const int tempo = tempoIndexOf(*melody->tempo);
-        ports_.documentControls.setTempoIndex(tempo);
-        edits_.tempoChosen(tempo);
+    // Already cut to the limit: the reader has told the title box's message. What reading
+    // met is told once the rows are in the list: the title limit, then the row limit.
+    showMelody(melody->tempo ? std::optional(tempoIndexOf(*melody->tempo)) : std::nullopt, melody->title,
+               melody->whileReading);
+    // The title and tempo handlers marked the document modified; it is the file's melody.
+    document_.Saved = true;
+    if (const auto& closing = melody->invalidLines ? melody->invalidLines : melody->opened)
+        ports_.messages.show(*closing);
+}
+
+void FileCommands::showMelody(std::optional<int> tempo, const std::optional<QString>& title,
+                              std::span<const Message> whileReading)
+{
+    if (tempo) {
+        ports_.documentControls.setTempoIndex(*tempo);
+        edits_.tempoChosen(*tempo);
     }
-    if (melody->title) {
-        // Already cut to the limit: the reader has told the title box's message.
-        ports_.documentControls.setTitleText(*melody->title);
-        edits_.titleChanged(*melody->title);
+    if (title) {
+        ports_.documentControls.setTitleText(*title);
+        edits_.titleChanged(*title);
     }
     ports_.list.clear();
     view_.rebuild();
-    // What reading met is told once the rows are in the list, before the choice, selection
-    // and command states are settled: the title limit, then the row limit. The closing
-    // message comes at the very end.
-    for (const Message& message : melody->whileReading)
+    // Told before the choice, selection and command states are settled; the command's
+    // closing message comes at the very end.
+    for (const Message& message : whileReading)
         ports_.messages.show(message);
 
     document_.CurrentRow = 1;
@@ -188,10 +194,6 @@ void FileCommands::openFile(const QString& path)
     entry_.clearLengthSelection();
     view_.selectRow(document_.CurrentRow);
     commands_.set(after::Open);
-    // The title and tempo handlers marked the document modified; it is the file's melody.
-    document_.Saved = true;
-    if (const auto& closing = melody->invalidLines ? melody->invalidLines : melody->opened)
-        ports_.messages.show(*closing);
 }
 
 // ---- Import and export ---------------------------------------------------------------
@@ -243,27 +245,16 @@ void FileCommands::importFile(const QString& path)
     const std::vector<RowCode>& rows = imported->fitted.rows;
     std::ranges::transform(rows, document_.ScoreData.begin() + 1, [](RowCode code) { return Row{code}; });
     document_.EndRow = int(rows.size()) + 1;
-    const int tempo = tempoIndexOf(imported->fitted.tempo);
-    ports_.documentControls.setTempoIndex(tempo);
-    edits_.tempoChosen(tempo);
-    if (!imported->title.isEmpty()) {
-        // A name from another program may be longer than a title can be, or hold characters
-        // a melody file cannot: it is made a title at once, rather than told character by
-        // character as typing is.
-        const QString title = cutTitleToLimit(titleAsStored(imported->title));
-        ports_.documentControls.setTitleText(title);
-        edits_.titleChanged(title);
-    }
-    ports_.list.clear();
-    view_.rebuild();
+    // A name from another program may be longer than a title can be, or hold characters a
+    // melody file cannot: it is made a title at once, rather than told character by
+    // character as typing is.
+    std::optional<QString> title;
+    if (!imported->title.isEmpty())
+        title = cutTitleToLimit(titleAsStored(imported->title));
+    std::vector<Message> whileReading;
     if (imported->fitted.report.rowsCut)
-        ports_.messages.tell(msg::kReadRowLimit, MessageIcon::Error);
-
-    document_.CurrentRow = 1;
-    entry_.clearKeySelection();
-    entry_.clearLengthSelection();
-    view_.selectRow(document_.CurrentRow);
-    commands_.set(after::Open);
+        whileReading.push_back({msg::kReadRowLimit, MessageIcon::Error, MessageButtons::Ok});
+    showMelody(tempoIndexOf(imported->fitted.tempo), title, whileReading);
     document_.Saved = false;
     commands_.set(after::TitleOrTempo);
     ports_.messages.show(msg::importReport(*imported));
@@ -279,15 +270,26 @@ void FileCommands::openOrImport(const QString& path)
         openFile(path);
 }
 
-std::optional<QString> FileCommands::chooseSavePath(const QString& filter, const QString& extension,
-                                                    const QString& offeredName)
+QString FileCommands::chooseSavePath(const QString& filter, const QString& extension, const QString& folder,
+                                     const QString& offeredName)
 {
-    QString path = ports_.dialogs.showSaveDialog(filter, ports_.dialogs.currentFolder(), offeredName);
-    if (path.isEmpty())
-        return std::nullopt;
-    if (!path.endsWith(extension))
+    QString path = ports_.dialogs.showSaveDialog(filter, folder, offeredName);
+    // Case-sensitive on purpose: song.TUN is saved as song.TUN.tun.
+    if (!path.isEmpty() && !path.endsWith(extension))
         path += extension;
-    if (QFileInfo::exists(path) && ports_.messages.ask(msg::kOverwriteQuestion) == MessageAnswer::Cancel)
+    return path;
+}
+
+bool FileCommands::mayOverwrite(const QString& path)
+{
+    return !QFileInfo::exists(path) || ports_.messages.ask(msg::kOverwriteQuestion) == MessageAnswer::Ok;
+}
+
+std::optional<QString> FileCommands::chooseExportPath(const QString& filter, const QString& extension,
+                                                      const QString& title)
+{
+    const QString path = chooseSavePath(filter, extension, ports_.dialogs.currentFolder(), MakeFileName(title));
+    if (path.isEmpty() || !mayOverwrite(path))
         return std::nullopt;
     return path;
 }
@@ -299,7 +301,7 @@ void FileCommands::exportMidi(int program)
         return;
     }
     const QString& title = document_.Title;
-    const auto path = chooseSavePath(kMidiFilter, kMidiExtension, MakeFileName(title));
+    const auto path = chooseExportPath(kMidiFilter, kMidiExtension, title);
     if (!path)
         return;
     // The tempo the player would play at now.
@@ -327,7 +329,7 @@ void FileCommands::exportMusicXml()
     const auto melody = sheet();
     if (!melody)
         return;
-    const auto path = chooseSavePath(kMusicXmlFilter, kMusicXmlExtension, MakeFileName(melody->title));
+    const auto path = chooseExportPath(kMusicXmlFilter, kMusicXmlExtension, melody->title);
     if (!path)
         return;
     const auto saved = saveFile(*path, [&](QIODevice& device) {
@@ -342,7 +344,7 @@ void FileCommands::exportPdf()
     const auto melody = sheet();
     if (!melody)
         return;
-    const auto path = chooseSavePath(kPdfFilter, kPdfExtension, MakeFileName(melody->title));
+    const auto path = chooseExportPath(kPdfFilter, kPdfExtension, melody->title);
     if (!path)
         return;
     if (const auto written = ports_.printer.writePdf(*path, *melody); !written)

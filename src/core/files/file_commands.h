@@ -9,6 +9,7 @@
 #include "core/score/score_view.h"
 
 #include <optional>
+#include <span>
 
 namespace tw {
 
@@ -71,14 +72,24 @@ private:
     //! of the fitting comes last.
     void importFile(const QString& path);
 
+    //! The tail Open and Import share once the rows are in the document: the melody's tempo and
+    //! title where it has them, taken as the user's; the list rebuilt; `whileReading` told;
+    //! then row 1 current with nothing half-entered.
+    void showMelody(std::optional<int> tempo, const std::optional<QString>& title,
+                    std::span<const Message> whileReading);
     //! The melody as the printed score and the exports show it; nothing, after the message that
     //! says so, for a score without rows.
     std::optional<ScoreSheet> sheet();
 
-    //! The path the user chose in the save dialog with `extension` added where it is missing,
-    //! after the overwrite question; nothing when cancelled.
-    std::optional<QString> chooseSavePath(const QString& filter, const QString& extension,
-                                          const QString& offeredName);
+    //! The path the user chose in the save dialog, opened in `folder` and offering `offeredName`,
+    //! with `extension` added where it is missing; the empty text for a cancel.
+    QString chooseSavePath(const QString& filter, const QString& extension, const QString& folder,
+                           const QString& offeredName);
+    //! True where nothing is at `path` or the user agrees to replace it.
+    bool mayOverwrite(const QString& path);
+    //! An export's path: offered the melody's title in the current folder, after the overwrite
+    //! question; nothing when cancelled.
+    std::optional<QString> chooseExportPath(const QString& filter, const QString& extension, const QString& title);
 
     Document& document_;
     ScoreView& view_;

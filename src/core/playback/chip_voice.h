@@ -5,13 +5,14 @@
 
 #include "codecs/score/tables.h"
 #include "core/ports.h"
+#include "core/score/key_sound.h"
 
 #include <array>
 #include <cstdint>
 
 namespace tw {
 
-class ChipVoice {
+class ChipVoice : public KeySound {
 public:
     explicit ChipVoice(MidiOutPort& midi) : midi_(midi) {}
 
@@ -26,9 +27,9 @@ public:
     void close();
 
     //! `NoteOn`: sounds a key of the keyboard (5 to 29); silent while MidiReady is false.
-    void noteOn(int key);
+    void noteOn(int key) override;
     //! `NoteOff`: ends a key's sound; silent while MidiReady is false and for the rest key 99.
-    void noteOff(int key);
+    void noteOff(int key) override;
     //! `SendProgramChange`: selects a program on channel 1. Sent even while MidiReady is
     //! false: a closed output drops it.
     void sendProgramChange(int program);

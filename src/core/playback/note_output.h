@@ -3,6 +3,7 @@
 // its program.
 
 #include "codecs/score/tables.h"
+#include "core/command_states.h"
 #include "core/playback/chip_voice.h"
 #include "core/ports.h"
 
@@ -10,17 +11,17 @@ namespace tw {
 
 class NoteOutput : public ChipVoice {
 public:
-    //! `menus` shows the tone ticked.
-    NoteOutput(MidiOutPort& midi, MenuPort& menus) : ChipVoice(midi), menus_(menus) {}
+    //! `commands` keeps the tone ticked.
+    NoteOutput(MidiOutPort& midi, CommandStates& commands) : ChipVoice(midi), commands_(commands) {}
 
     //! The program of the tone ticked in the menu, also while the output is closed.
     int program() const { return TonePrograms[std::size_t(tone_)]; }
 
-    //! `mnuTone_Click` (entries 1 to 5) and `mnuToneBeep_Click` (entry 0).
+    //! The tone of the tone menu's entry `index`: 0 the beep, 1 to 5 the instruments.
     void chooseTone(int index);
 
 private:
-    MenuPort& menus_;
+    CommandStates& commands_;
     int tone_ = 0;   //!< the ticked entry of the tone menu, the start-up tone first
 };
 

@@ -5,30 +5,14 @@
 namespace tw {
 
 Player::Player(Document& document, Activity& activity, ScoreView& view, ScoreEdits& edits,
-               NoteOutput& voice, CommandStates& commands, Toolbar& toolbar, const Ports& ports)
+               NoteOutput& voice, CommandStates& commands, const Ports& ports)
     : document_(document), activity_(activity), view_(view), edits_(edits),
-      commands_(commands), toolbar_(toolbar), ports_(ports), loop_(voice, ports.clock)
+      commands_(commands), ports_(ports), loop_(voice, ports.clock)
 {
 }
 
-PictureStore Player::playPictures() const
+void Player::toggle()
 {
-    return activity_.idle() ? PictureStore{ToolImage::Play} : kStopPictures;
-}
-
-void Player::press(MouseButton button)
-{
-    toolbar_.press(playPictures(), button);
-}
-
-void Player::release(MouseButton button, double x, double y)
-{
-    if (button == MouseButton::Right)
-        return;
-    if (!toolbar_.releasedInside(ToolImage::Play, x, y)) {
-        ports_.toolbar.showToolPicture(playPictures(), Look::Normal);
-        return;
-    }
     // Nested in the running playback: the loop stops after the row that sounds now.
     if (!activity_.idle()) {
         loop_.requestStop();
@@ -43,8 +27,7 @@ void Player::release(MouseButton button, double x, double y)
 
 void Player::play()
 {
-    ports_.toolbar.showToolPicture(kStopPictures, Look::Normal);
-    ports_.toolbar.showPlayFace(PlayFace::Stop);
+    commands_.setPlayFace(PlayFace::Stop);
     commands_.set(after::PlayStart);
     enableEditing(0);
     {
@@ -65,7 +48,7 @@ void Player::play()
     ports_.documentControls.setPlayStart(document_.PlayFrom);
     edits_.dropUndo();
     enableEditing(1);
-    ports_.toolbar.showPlayFace(PlayFace::Play);
+    commands_.setPlayFace(PlayFace::Play);
 }
 
 void Player::enableEditing(int flag)
@@ -73,8 +56,7 @@ void Player::enableEditing(int flag)
     if (flag != 0 && flag != 1)
         return;
     const bool enabled = flag != 0;
-    for (Menu menu : {Menu::File, Menu::Edit, Menu::ToneMenu, Menu::Help})
-        ports_.menus.setMenuVisible(menu, enabled);
+    commands_.setMenusShown(enabled);
     ports_.documentControls.setTitleEnabled(enabled);
     for (int key = kFirstKey; key <= kLastKey; ++key)
         ports_.entryButtons.setKeyEnabled(key, enabled);

@@ -11,36 +11,29 @@
 #include "core/score/document.h"
 #include "core/score/score_edits.h"
 #include "core/score/score_view.h"
-#include "core/toolbar.h"
 
 namespace tw {
 
 class Player {
 public:
     struct Ports {
-        ToolbarPort& toolbar;
-        MenuPort& menus;
         EntryButtonsPort& entryButtons;
         DocumentControlsPort& documentControls;
         MessageBoxPort& messages;
         ClockPort& clock;
     };
     Player(Document& document, Activity& activity, ScoreView& view, ScoreEdits& edits, NoteOutput& voice,
-           CommandStates& commands, Toolbar& toolbar, const Ports& ports);
+           CommandStates& commands, const Ports& ports);
 
     //! A stop was asked for and the row playing has not ended yet.
     bool StopRequest() const { return loop_.stopRequested(); }
 
-    //! `imgPlay_MouseDown`: the pressed look of play, or of stop while playing.
-    void press(MouseButton button);
-    //! `imgPlay_MouseUp`: plays, or asks the running playback to stop.
-    void release(MouseButton button, double x, double y);
+    //! The play command: plays, or asks the running playback to stop.
+    void toggle();
     //! `EnableEditing`: 0 hides the menus and disables the title and the entry buttons, 1 undoes it.
     void enableEditing(int flag);
 
 private:
-    //! imgPlay's own pictures, or the stop pictures while a melody plays.
-    PictureStore playPictures() const;
     void play();
 
     Document& document_;
@@ -48,7 +41,6 @@ private:
     ScoreView& view_;
     ScoreEdits& edits_;
     CommandStates& commands_;
-    Toolbar& toolbar_;
     Ports ports_;
     PlayingLoop loop_;
 };

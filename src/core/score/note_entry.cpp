@@ -5,38 +5,58 @@
 namespace tw {
 
 NoteEntry::NoteEntry(EntryState& state, Document& document, const Activity& activity, ScoreView& view,
-                     CommandStates& commands, const Ports& ports)
-    : document_(document), activity_(activity), view_(view), commands_(commands), ports_(ports), state_(state)
+                     KeySound& voice, CommandStates& commands, const Ports& ports)
+    : document_(document), activity_(activity), view_(view), voice_(voice), commands_(commands), ports_(ports),
+      state_(state)
 {
 }
-
-bool NoteEntry::answers(MouseButton button) const { return activity_.idle() && button != MouseButton::Right; }
 
 // ---- Keys, lengths, rests ----------------------------------------------------------------
 
-int NoteEntry::pressKey(int key)
+void NoteEntry::pressKey(int key)
 {
+    if (!activity_.idle())
+        return;
     for (int other = kFirstKey; other <= kLastKey; ++other)
         ports_.entryButtons.showKeyPicture(other, false);
     ports_.entryButtons.showKeyPicture(key, true);
-    return state_.CurKey;
+    voice_.noteOff(state_.CurKey);
+    voice_.noteOn(key);
 }
 
-void NoteEntry::releaseKey(int key) { enterNoteHalf(NoteHalf::Key, key); }
+void NoteEntry::releaseKey(int key)
+{
+    if (!activity_.idle())
+        return;
+    voice_.noteOff(key);
+    enterNoteHalf(NoteHalf::Key, key);
+}
 
 void NoteEntry::pressLength(int index)
 {
+    if (!activity_.idle())
+        return;
     for (int length = 0; length < kLengthCount; ++length)
         ports_.entryButtons.showLengthPicture(length, false);
     ports_.entryButtons.showLengthPicture(index, true);
 }
 
-void NoteEntry::releaseLength(int index) { enterNoteHalf(NoteHalf::Length, index); }
+void NoteEntry::releaseLength(int index)
+{
+    if (activity_.idle())
+        enterNoteHalf(NoteHalf::Length, index);
+}
 
-void NoteEntry::pressRest(int index) { ports_.entryButtons.showRestPicture(index, true); }
+void NoteEntry::pressRest(int index)
+{
+    if (activity_.idle())
+        ports_.entryButtons.showRestPicture(index, true);
+}
 
 void NoteEntry::releaseRest(int index)
 {
+    if (!activity_.idle())
+        return;
     ports_.entryButtons.showRestPicture(index, false);
     // Unlike a key or a length, a refused rest keeps the key and length chosen.
     if (refusedBeyondLastRow())
@@ -151,6 +171,8 @@ void NoteEntry::clearLengthSelection()
 
 void NoteEntry::listClicked()
 {
+    if (!activity_.idle())
+        return;
     const int caret = ports_.list.caretIndex();
     if (state_.EntryOpen && caret + 1 != document_.CurrentRow) {
         returnToPendingRow(caret);

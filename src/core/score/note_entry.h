@@ -8,6 +8,7 @@
 #include "core/command_states.h"
 #include "core/ports.h"
 #include "core/score/document.h"
+#include "core/score/key_sound.h"
 #include "core/score/score_view.h"
 
 #include <optional>
@@ -29,25 +30,24 @@ public:
         EntryButtonsPort& entryButtons;
         MessageBoxPort& messages;
     };
+    //! The keys sound on `voice` while they are held.
     NoteEntry(EntryState& state, Document& document, const Activity& activity, ScoreView& view,
-              CommandStates& commands, const Ports& ports);
+              KeySound& voice, CommandStates& commands, const Ports& ports);
 
     const EntryState& state() const { return state_; }
 
-    //! Whether the entry buttons and the list answer this button now: not while
-    //! playing or sending, and never to the right button.
-    bool answers(MouseButton button) const;
+    // The entry buttons and the list answer only while the window neither plays nor sends.
 
-    //! A key pressed: only that key looks pressed. The caller sounds the key and
-    //! ends the sound of the key chosen before, which this returns.
-    int pressKey(int key);
-    //! A key released, after its sound has ended.
+    //! A key pressed: only that key looks pressed, and it sounds instead of the key chosen
+    //! before, whatever its release then does.
+    void pressKey(int key);
+    //! A key released: its sound ends, and it gives the note its pitch.
     void releaseKey(int key);
     void pressLength(int index);
     void releaseLength(int index);
     void pressRest(int index);
     void releaseRest(int index);
-    //! `lstScore_MouseUp` with a button that answers.
+    //! A click in the score list, once the list has moved its caret and selection.
     void listClicked();
 
     //! `ClearKeySelection` and `ClearLengthSelection`: no key (length) chosen or drawn pressed.
@@ -72,6 +72,7 @@ private:
     Document& document_;
     const Activity& activity_;
     ScoreView& view_;
+    KeySound& voice_;
     CommandStates& commands_;
     Ports ports_;
     EntryState& state_;

@@ -2,6 +2,7 @@
 
 #include "codecs/transfer/wave_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <cerrno>
 #include <fcntl.h>
@@ -45,6 +46,16 @@ std::unexpected<WriteError> failure(int err)
 }
 
 } // namespace
+
+QString transferFolder()
+{
+    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (folder.isEmpty() || QDir::isRelativePath(folder))
+        folder = QDir::tempPath();
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder;
+}
 
 QString CutAtNul(const QString& text)
 {

@@ -15,6 +15,11 @@ namespace tw {
 //! The name of the transfer audio file in the temporary folder.
 inline const QString kTempWaveName = QStringLiteral("temp.wav");
 
+//! Where the transfer audio is written, ending in a separator: `XDG_RUNTIME_DIR`, the
+//! session's folder of this user alone, where it is set to an absolute path; otherwise the
+//! system's temporary folder.
+QString transferFolder();
+
 //! The text up to, not including, its first NUL character; the whole text when it has none.
 QString CutAtNul(const QString& text);
 

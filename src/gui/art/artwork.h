@@ -8,7 +8,7 @@
 // every button shares. Each picture is rendered once per pixel ratio and then served from the
 // pixmap cache.
 
-#include "core/ports.h"
+#include "gui/art/tool_drawing.h"
 
 #include <QIcon>
 #include <QPixmap>

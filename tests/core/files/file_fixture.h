@@ -53,14 +53,14 @@ protected:
     void saveAs(const QString& answer)
     {
         dialogs.saveAnswers.push_back(answer);
-        editor.mnuSave_Click();
+        session.run(Command::Save);
     }
 
     //! The open command from the menu, the dialog answering `answer` ("" cancels).
     void openPath(const QString& answer)
     {
         dialogs.openAnswers.push_back(answer);
-        editor.mnuOpen_Click();
+        session.run(Command::Open);
     }
 
     //! A melody of three rows as the user makes it: a dotted quarter C of octave 4 and a
@@ -70,7 +70,7 @@ protected:
         enterNote(12, 4);
         enterRest(2);
         clickRow(2);
-        editor.mnuInsert_Click();
+        session.run(Command::Insert);
     }
 
     //! Everything of the document a failed or refused command must leave alone.
@@ -91,7 +91,7 @@ protected:
     };
     Document document() const
     {
-        return {rows(), controls.titleText(), controls.tempoIndex(), editor.document().Saved,
+        return {rows(), controls.titleText(), controls.tempoIndex(), session.document.Saved,
                 commandStates(), list.texts()};
     }
 

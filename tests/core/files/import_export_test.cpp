@@ -30,12 +30,12 @@ protected:
     void importPath(const QString& answer)
     {
         dialogs.openAnswers.push_back(answer);
-        editor.mnuImport_Click();
+        session.run(Command::Import);
     }
     void exportAs(const QString& answer)
     {
         dialogs.saveAnswers.push_back(answer);
-        editor.mnuExportMidi_Click();
+        session.run(Command::ExportMidi);
     }
 };
 
@@ -49,9 +49,9 @@ TEST_F(ImportExport, AnImportedTuneIsANewUnsavedMelodyWithTheFittingReportLast)
     EXPECT_EQ(rows(), expected->fitted.rows);
     EXPECT_EQ(TempoItems[std::size_t(controls.tempoIndex())].bpm, expected->fitted.tempo);
     EXPECT_EQ(controls.titleText(), QStringLiteral("Scale"));
-    EXPECT_EQ(editor.document().FilePath, QString()) << "the melody belongs to no file yet";
-    EXPECT_FALSE(editor.document().Saved);
-    EXPECT_EQ(editor.document().CurrentRow, 1);
+    EXPECT_EQ(session.document.FilePath, QString()) << "the melody belongs to no file yet";
+    EXPECT_FALSE(session.document.Saved);
+    EXPECT_EQ(session.document.CurrentRow, 1);
     EXPECT_EQ(messages.shown(), std::vector<Message>{msg::importReport(*expected)});
     EXPECT_EQ(commandStates(), "Insert Delete Copy Play Tempo Send Open Save Exit New");
     EXPECT_EQ(dialogs.openShown.back().caption, QStringLiteral("インポート"));
@@ -187,14 +187,14 @@ TEST_F(ImportExport, TheExportPlaysBackAsTheSameRowsAtTheSameTempoInTheChosenTon
     enterNote(5, 0);
     chooseTempo(4);
     typeTitle(QStringLiteral("歌"));
-    editor.mnuTone_Click(2);
+    session.voice.chooseTone(2);
 
     exportAs(path("song"));
     EXPECT_EQ(dialogs.saveShown.back().filter, QStringLiteral("MIDI (*.mid)"));
     EXPECT_EQ(dialogs.saveShown.back().initialName, QStringLiteral("歌"));
     const QByteArray written = contentOf(path("song.mid"));
     EXPECT_EQ(written, midiFileBytes(QStringLiteral("歌"), 180, TonePrograms[2], rows()));
-    EXPECT_FALSE(editor.document().Saved) << "an export is no save of the melody";
+    EXPECT_FALSE(session.document.Saved) << "an export is no save of the melody";
 
     const auto back = importMelody(written);
     ASSERT_TRUE(back.has_value()) << back.error().detail.toStdString();
@@ -204,7 +204,7 @@ TEST_F(ImportExport, TheExportPlaysBackAsTheSameRowsAtTheSameTempoInTheChosenTon
 
 TEST_F(ImportExport, AnEmptyScoreIsNotExportedAndAnOverwriteIsAsked)
 {
-    editor.mnuExportMidi_Click();
+    session.run(Command::ExportMidi);
     EXPECT_EQ(messages.shown(), (std::vector<Message>{{msg::kNoData, MessageIcon::Error}}));
     EXPECT_TRUE(dialogs.saveShown.empty());
 
@@ -249,7 +249,7 @@ TEST_F(ImportExport, AScoreOfSeveralPartsAsksForItsPartAndVoice)
 
 TEST_F(ImportExport, TheMusicXmlExportIsTheScoreOfTheRowsAtTheChosenTempo)
 {
-    editor.mnuExportMusicXml_Click();
+    session.run(Command::ExportMusicXml);
     EXPECT_EQ(messages.shown(), (std::vector<Message>{{msg::kNoData, MessageIcon::Error}}));
     EXPECT_TRUE(dialogs.saveShown.empty());
 
@@ -260,18 +260,18 @@ TEST_F(ImportExport, TheMusicXmlExportIsTheScoreOfTheRowsAtTheChosenTempo)
     chooseTempo(1);
     typeTitle(QStringLiteral("歌"));
     dialogs.saveAnswers.push_back(path("song"));
-    editor.mnuExportMusicXml_Click();
+    session.run(Command::ExportMusicXml);
     EXPECT_EQ(dialogs.saveShown.back().filter, QStringLiteral("MusicXML (*.musicxml)"));
     EXPECT_EQ(dialogs.saveShown.back().initialName, QStringLiteral("歌"));
     EXPECT_EQ(contentOf(path("song.musicxml")), musicXmlBytes(QStringLiteral("歌"), 90, rows()));
     EXPECT_TRUE(messages.shown().empty());
-    EXPECT_FALSE(editor.document().Saved) << "an export is no save of the melody";
+    EXPECT_FALSE(session.document.Saved) << "an export is no save of the melody";
 }
 
 TEST_F(ImportExport, ThePrintedScoreIsPreviewedOrWrittenAsAPdf)
 {
-    editor.mnuPrint_Click();
-    editor.mnuExportPdf_Click();
+    session.run(Command::Print);
+    session.run(Command::ExportPdf);
     EXPECT_EQ(messages.shown(), (std::vector<Message>{{msg::kNoData, MessageIcon::Error}, {msg::kNoData, MessageIcon::Error}}));
     EXPECT_TRUE(printer.previewed.empty());
     EXPECT_TRUE(printer.written.empty());
@@ -282,11 +282,11 @@ TEST_F(ImportExport, ThePrintedScoreIsPreviewedOrWrittenAsAPdf)
     chooseTempo(3);
     typeTitle(QStringLiteral("歌"));
     const ScoreSheet sheet{QStringLiteral("歌"), 150, rows()};
-    editor.mnuPrint_Click();
+    session.run(Command::Print);
     EXPECT_EQ(printer.previewed, std::vector<ScoreSheet>{sheet});
 
     dialogs.saveAnswers.push_back(path("song"));
-    editor.mnuExportPdf_Click();
+    session.run(Command::ExportPdf);
     EXPECT_EQ(dialogs.saveShown.back().filter, QStringLiteral("PDF (*.pdf)"));
     ASSERT_EQ(printer.written.size(), 1u);
     EXPECT_EQ(printer.written[0], std::pair(path("song.pdf"), sheet));
@@ -295,7 +295,7 @@ TEST_F(ImportExport, ThePrintedScoreIsPreviewedOrWrittenAsAPdf)
     // A write that fails is told as a failed save is.
     printer.failure = WriteError{WriteErrorKind::DiskFull, 61, ENOSPC};
     dialogs.saveAnswers.push_back(path("song2"));
-    editor.mnuExportPdf_Click();
+    session.run(Command::ExportPdf);
     EXPECT_EQ(messages.shown(), std::vector<Message>{msg::writeFailure(*printer.failure)});
 }
 

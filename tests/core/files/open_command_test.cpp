@@ -39,19 +39,19 @@ TEST_F(OpenCommand, EndsWithRowOneSelectedTheEntryClearedAndTheDocumentSaved)
 
     EXPECT_EQ(messages.shown(), (std::vector<Message>{kDiscardQuestion, kOpened}));
     EXPECT_EQ(rows(), kThreeRows);
-    EXPECT_EQ(editor.document().EndRow, 4);
-    EXPECT_EQ(editor.document().CurrentRow, 1);
+    EXPECT_EQ(session.document.EndRow, 4);
+    EXPECT_EQ(session.document.CurrentRow, 1);
     EXPECT_EQ(list.count(), 4);
     EXPECT_EQ(list.itemText(3), "");
     EXPECT_EQ(list.selectedIndexes(), std::vector<int>{0});
     EXPECT_EQ(controls.titleText(), "三行");
     EXPECT_EQ(controls.tempoIndex(), 3);
-    EXPECT_EQ(editor.document().Title, "三行");
+    EXPECT_EQ(session.document.Title, "三行");
     EXPECT_EQ(EditorFixture::document().chosenTempo().bpm, 150);
     EXPECT_EQ(controls.pressedKeys(), std::vector<int>{});
     EXPECT_FALSE(probe.EntryOpen());
-    EXPECT_TRUE(editor.document().Saved);
-    EXPECT_EQ(editor.document().FilePath, path("three.tun"));
+    EXPECT_TRUE(session.document.Saved);
+    EXPECT_EQ(session.document.FilePath, path("three.tun"));
     EXPECT_EQ(commandStates(), kOpenedStates);
 }
 
@@ -61,7 +61,7 @@ TEST_F(OpenCommand, AMelodySavedByTheEditorLoadsBackTheSame)
     typeTitle(QStringLiteral("  往復 "));
     chooseTempo(4);
     saveAs(path("round.tun"));
-    editor.mnuNew_Click();
+    session.run(Command::New);
     messages.takeShown();
 
     openPath(path("round.tun"));
@@ -85,7 +85,7 @@ TEST_F(OpenCommand, AFileFromALinuxTextEditorOpensAndIsSavedAsTheEditorSavesEver
     EXPECT_EQ(controls.titleText(), QStringLiteral("上?下"));
     EXPECT_EQ(controls.titleNotes, std::vector<QString>{msg::kTitleCharacters});
     EXPECT_EQ(messages.shown(), std::vector<Message>{Message{msg::kReadAsUtf8}});
-    EXPECT_TRUE(editor.document().Saved);
+    EXPECT_TRUE(session.document.Saved);
 
     saveAs(path("saved.tun"));
     EXPECT_EQ(contentOf(path("saved.tun")), sjis(QStringLiteral("'title=上?下\r\n'tempo=60\r\nO4C8\r\n\r\nR4\r\n")));
@@ -103,7 +103,7 @@ TEST_F(OpenCommand, CancelInTheDialogChangesNothing)
     EXPECT_EQ(dialogs.openShown[0].initialFolder, dialogs.startFolder);
     EXPECT_EQ(messages.shown(), std::vector<Message>{kDiscardQuestion});
     EXPECT_EQ(document(), before);
-    EXPECT_EQ(editor.document().FilePath, QString());
+    EXPECT_EQ(session.document.FilePath, QString());
 }
 
 TEST_F(OpenCommand, AMissingFileIsReportedAndChangesNothing)
@@ -115,7 +115,7 @@ TEST_F(OpenCommand, AMissingFileIsReportedAndChangesNothing)
 
     EXPECT_EQ(messages.shown(), (std::vector<Message>{kDiscardQuestion, kMissingFile}));
     EXPECT_EQ(document(), before);
-    EXPECT_EQ(editor.document().FilePath, QString());
+    EXPECT_EQ(session.document.FilePath, QString());
 }
 
 // ---- The question before the document is replaced ---------------------------------
@@ -220,12 +220,12 @@ TEST_P(OpenLoading, MakesTheRowsTitleAndTempoAndTellsWhatItFound)
     openPath(path("melody.tun"));
 
     EXPECT_EQ(rows(), GetParam().rows);
-    EXPECT_EQ(list.count(), editor.document().EndRow);
-    EXPECT_EQ(list.itemText(editor.document().EndRow - 1), "");
+    EXPECT_EQ(list.count(), session.document.EndRow);
+    EXPECT_EQ(list.itemText(session.document.EndRow - 1), "");
     EXPECT_EQ(controls.titleText(), GetParam().title);
     EXPECT_EQ(controls.tempoIndex(), GetParam().tempoIndex);
     EXPECT_EQ(messages.shown(), GetParam().messages);
-    EXPECT_TRUE(editor.document().Saved);
+    EXPECT_TRUE(session.document.Saved);
     EXPECT_EQ(commandStates(), kOpenedStates);
 }
 
@@ -241,7 +241,7 @@ TEST_F(OpenCommand, TellsWhatReadingMetBeforeTheDocumentIsSettledAndTheClosingMe
     };
     std::vector<Seen> seen;
     messages.whileShown([&](const Message& message) {
-        seen.push_back({message.text, list.count(), editor.document().Saved});
+        seen.push_back({message.text, list.count(), session.document.Saved});
     });
 
     openPath(path("long.tun"));

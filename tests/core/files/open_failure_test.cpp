@@ -104,7 +104,7 @@ TEST_P(OpenFailure, NamesTheFileAndTheReasonAndKeepsTheDocument)
     EXPECT_EQ(messages.shown(),
               (std::vector<Message>{kDiscardQuestion, msg::readFailure(file, GetParam().failure)}));
     EXPECT_EQ(document(), before);
-    EXPECT_EQ(editor.document().FilePath, QString());
+    EXPECT_EQ(session.document.FilePath, QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(, OpenFailure, ::testing::ValuesIn(kUnreadables), caseName);

@@ -21,17 +21,17 @@ TEST_F(OpenPath, AMelodyFileOpensAsTheOpenCommandOpensItWithoutADialog)
     writeFile(path("three.tun"), kThreeRowsFile);
     openPath(path("three.tun"));
     const auto byOpen = document();
-    const QString filePath = editor.document().FilePath;
+    const QString filePath = session.document.FilePath;
     const auto told = messages.takeShown();
-    editor.mnuNew_Click();
+    session.run(Command::New);
     dialogs.openShown.clear();
 
-    EXPECT_EQ(editor.OpenPath(path("three.tun")), FileHandover::Opens);
+    EXPECT_EQ(session.openPath(path("three.tun")), FileHandover::Opens);
 
     EXPECT_TRUE(dialogs.openShown.empty());
     EXPECT_EQ(document(), byOpen);
     EXPECT_EQ(rows(), kThreeRows);
-    EXPECT_EQ(editor.document().FilePath, filePath);
+    EXPECT_EQ(session.document.FilePath, filePath);
     EXPECT_EQ(messages.shown(), told);
     EXPECT_EQ(messages.texts(), QStringList{msg::kFileOpened});
 }
@@ -48,18 +48,18 @@ TEST_F(OpenPath, MidiFilesAndRingtonesAreImportedByTheirNames)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        editor.mnuNew_Click();
+        session.run(Command::New);
         messages.takeShown();
         writeFile(path(c.name), c.bytes);
 
-        EXPECT_EQ(editor.OpenPath(path(c.name)), FileHandover::Opens);
+        EXPECT_EQ(session.openPath(path(c.name)), FileHandover::Opens);
 
         const auto expected = importMelody(c.bytes);
         ASSERT_TRUE(expected.has_value());
         EXPECT_EQ(rows(), expected->fitted.rows);
         EXPECT_EQ(messages.shown(), std::vector<Message>{msg::importReport(*expected)});
-        EXPECT_EQ(editor.document().FilePath, QString()) << "an imported melody belongs to no file yet";
-        EXPECT_FALSE(editor.document().Saved);
+        EXPECT_EQ(session.document.FilePath, QString()) << "an imported melody belongs to no file yet";
+        EXPECT_FALSE(session.document.Saved);
     }
     EXPECT_TRUE(dialogs.openShown.empty());
 }
@@ -74,12 +74,12 @@ TEST_F(OpenPath, UnsavedRowsAreAskedAboutAndCancelKeepsThem)
     for (const char* name : {"three.tun", "scale.txt"}) {
         SCOPED_TRACE(name);
         messages.answerNext(MessageAnswer::Cancel);
-        EXPECT_EQ(editor.OpenPath(path(name)), FileHandover::AsksFirst);
+        EXPECT_EQ(session.openPath(path(name)), FileHandover::AsksFirst);
         EXPECT_EQ(messages.takeShown(), std::vector<Message>{kDiscardQuestion});
         EXPECT_EQ(document(), before);
     }
 
-    EXPECT_EQ(editor.OpenPath(path("three.tun")), FileHandover::AsksFirst);
+    EXPECT_EQ(session.openPath(path("three.tun")), FileHandover::AsksFirst);
     EXPECT_EQ(messages.texts(), (QStringList{msg::kDiscardQuestion, msg::kFileOpened}));
     EXPECT_EQ(rows(), kThreeRows);
 }
@@ -91,7 +91,7 @@ TEST_F(OpenPath, WhilePlayingOrSendingNothingIsAskedOrChanged)
     const auto before = document();
     const Activity::Busy busy(activity());
 
-    EXPECT_EQ(editor.OpenPath(path("three.tun")), FileHandover::Busy);
+    EXPECT_EQ(session.openPath(path("three.tun")), FileHandover::Busy);
 
     EXPECT_EQ(messages.shown(), std::vector<Message>{});
     EXPECT_EQ(document(), before);
@@ -101,9 +101,9 @@ TEST_F(OpenPath, AFileThatIsNotThereOrIsAFolderGetsTheOpenCommandsMessage)
 {
     const auto before = document();
 
-    editor.OpenPath(path("gone.tun"));
+    session.openPath(path("gone.tun"));
     EXPECT_EQ(messages.takeShown(), std::vector<Message>{{msg::kMissingFile}});
-    editor.OpenPath(folder());
+    session.openPath(folder());
     EXPECT_EQ(messages.takeShown(),
               std::vector<Message>{msg::readFailure(folder(), ReadFailure{ReadFailure::Kind::Folder})});
     EXPECT_EQ(document(), before);

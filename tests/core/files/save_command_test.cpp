@@ -34,8 +34,8 @@ TEST_F(SaveCommand, WritesTheTitleTheTempoAndOneLinePerRowAndMarksTheDocumentSav
     EXPECT_EQ(contentOf(path("song.tun")), kThreeRowsFile);
     EXPECT_EQ(entriesOf(folder()), QStringList{"song.tun"});
     EXPECT_EQ(messages.texts(), QStringList{});
-    EXPECT_TRUE(editor.document().Saved);
-    EXPECT_EQ(editor.document().FilePath, path("song.tun"));
+    EXPECT_TRUE(session.document.Saved);
+    EXPECT_EQ(session.document.FilePath, path("song.tun"));
     EXPECT_EQ(commandStates(), "Insert Delete Copy Play Tempo Send Open Exit New");
     EXPECT_EQ(list.selectedIndexes(), std::vector<int>{1});  // the current row, the empty one
 }
@@ -43,7 +43,7 @@ TEST_F(SaveCommand, WritesTheTitleTheTempoAndOneLinePerRowAndMarksTheDocumentSav
 TEST_F(SaveCommand, SelectsTheCurrentRowAgainAlsoWhenItIsTheEndLine)
 {
     clickRow(4);
-    ASSERT_EQ(editor.document().CurrentRow, editor.document().EndRow);
+    ASSERT_EQ(session.document.CurrentRow, session.document.EndRow);
 
     saveAs(path("song.tun"));
 
@@ -52,7 +52,7 @@ TEST_F(SaveCommand, SelectsTheCurrentRowAgainAlsoWhenItIsTheEndLine)
 
 TEST_F(SaveCommand, AnEmptyScoreIsNotSavedAndNoDialogIsShown)
 {
-    editor.mnuNew_Click();
+    session.run(Command::New);
     messages.takeShown();
     typeTitle(QStringLiteral("題"));
     chooseTempo(0);
@@ -73,7 +73,7 @@ TEST_F(SaveCommand, CancelInTheDialogWritesNothingAndChangesNothing)
     ASSERT_EQ(dialogs.saveShown.size(), 1u);
     EXPECT_EQ(dialogs.saveShown[0].filter, "(*.tun)");
     EXPECT_EQ(dialogs.saveShown[0].initialFolder, dialogs.startFolder);
-    EXPECT_EQ(editor.document().FilePath, QString());
+    EXPECT_EQ(session.document.FilePath, QString());
     EXPECT_EQ(document(), before);
     EXPECT_EQ(entriesOf(folder()), QStringList{});
 }
@@ -85,7 +85,7 @@ TEST_F(SaveCommand, TheDialogOffersTheMelodysOwnFileElseItsTitle)
     typeTitle(QStringLiteral("Other"));
     saveAs(QString());
     saveAs(QString());
-    editor.mnuNew_Click();
+    session.run(Command::New);
     enterNote(12, 4);
     typeTitle(QStringLiteral("New one"));
     saveAs(QString());
@@ -118,7 +118,7 @@ TEST_F(SaveCommand, AnOpenedMelodyIsOfferedTheFileItCameFrom)
     EXPECT_EQ(dialogs.saveShown[0].initialName, "ode.tun");
     EXPECT_EQ(dialogs.saveShown[0].initialFolder, path(QStringLiteral("songs")));
     EXPECT_EQ(entriesOf(path(QStringLiteral("songs"))), QStringList{"ode.tun"});
-    EXPECT_TRUE(editor.document().Saved);
+    EXPECT_TRUE(session.document.Saved);
 }
 
 TEST_F(SaveCommand, WritesTheTitleAsTypedAndWhatCodePage932LacksAsAQuestionMark)
@@ -129,7 +129,7 @@ TEST_F(SaveCommand, WritesTheTitleAsTypedAndWhatCodePage932LacksAsAQuestionMark)
 
     EXPECT_TRUE(contentOf(path("song.tun")).startsWith(sjis(QStringLiteral("'title=  曲? \r\n"))))
         << contentOf(path("song.tun")).toStdString();
-    EXPECT_TRUE(editor.document().Saved);
+    EXPECT_TRUE(session.document.Saved);
 }
 
 struct NameCase {
@@ -143,7 +143,7 @@ TEST_P(FileNameEnding, OnlyAnExactLowerCaseExtensionIsKept)
 {
     saveAs(path(GetParam().typed));
 
-    EXPECT_EQ(editor.document().FilePath, path(GetParam().saved));
+    EXPECT_EQ(session.document.FilePath, path(GetParam().saved));
     EXPECT_EQ(entriesOf(folder()), QStringList{GetParam().saved});
 }
 
@@ -171,8 +171,8 @@ TEST_P(Overwrite, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
     EXPECT_EQ(messages.shown(), std::vector<Message>{kOverwrite});
     EXPECT_EQ(contentOf(path("song.tun")), GetParam().replaced ? kThreeRowsFile : "old melody\r\n");
     EXPECT_EQ(entriesOf(folder()), QStringList{"song.tun"});
-    EXPECT_EQ(editor.document().FilePath, path("song.tun"));
-    EXPECT_EQ(editor.document().Saved, GetParam().replaced);
+    EXPECT_EQ(session.document.FilePath, path("song.tun"));
+    EXPECT_EQ(session.document.Saved, GetParam().replaced);
     if (!GetParam().replaced)
         EXPECT_EQ(commandStates(), statesBefore);
 }

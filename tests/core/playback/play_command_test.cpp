@@ -43,12 +43,8 @@ protected:
         probe.SetCommandStates(Keep, Keep, Keep, Keep, On, Keep, Keep, Keep, Keep, Keep, Keep, Keep);
     }
 
-    //! A left click on the play button (the stop button while playing).
-    void clickPlay()
-    {
-        editor.imgPlay_MouseDown(MouseButton::Left, 0, 1.0, 1.0);
-        editor.imgPlay_MouseUp(MouseButton::Left, 0, 1.0, 1.0);
-    }
+    //! The play command (stop while playing).
+    void clickPlay() { session.run(Command::Play); }
 
     //! The first selected row, 0 when none.
     int selectedRow() const
@@ -96,7 +92,7 @@ TEST_P(TempoTest, NotesSoundForTheirLengthRestsWaitAndEmptyRowsPassAtOnce)
     EXPECT_EQ(clock.nowMs(), 26 * u + 5);
     // One sleep per timed row: the wait wakes when the row can end, it does not poll.
     EXPECT_EQ(clock.waits(), 5);
-    EXPECT_EQ(editor.document().Tempo, GetParam().tempo);
+    EXPECT_EQ(session.document.Tempo, GetParam().tempo);
 }
 
 INSTANTIATE_TEST_SUITE_P(, TempoTest, ::testing::ValuesIn(kTempos),
@@ -115,7 +111,7 @@ TEST_F(PlaybackTest, StopDuringRow5EndsAfterThatRowAndTheNextPlayResumesThere)
     const std::vector<Sent> played = takeSent();
     ASSERT_EQ(played.size(), 10u);
     EXPECT_EQ(played.back(), (Sent{630, noteOff(79), 5}));  // its full length, then stop
-    EXPECT_EQ(editor.document().CurrentRow, 5);
+    EXPECT_EQ(session.document.CurrentRow, 5);
     EXPECT_EQ(controls.playStart(), PlayStart::FromRow);
     EXPECT_EQ(selectedRow(), 5);
     EXPECT_EQ(commandStates(), "Insert Delete Copy Play Tempo Send Open Exit New");
@@ -134,14 +130,14 @@ TEST_F(PlaybackTest, AStopDuringARestIsHonouredWhenTheRestIsOver)
     clickPlay();
     EXPECT_EQ(sent, std::vector<Sent>{});
     EXPECT_EQ(clock.nowMs(), 501);
-    EXPECT_EQ(editor.document().CurrentRow, 1);
+    EXPECT_EQ(session.document.CurrentRow, 1);
 }
 
 TEST_F(PlaybackTest, PlayingToTheEndStartsOverNextTimeWhateverRowIsSelected)
 {
     loadMelody({120, 140, 160});
     clickPlay();
-    EXPECT_EQ(editor.document().CurrentRow, editor.document().EndRow);
+    EXPECT_EQ(session.document.CurrentRow, session.document.EndRow);
     EXPECT_EQ(controls.playStart(), PlayStart::FromTop);
     EXPECT_EQ(commandStates(), "Insert Play Tempo Send Open Exit New");
 
@@ -159,9 +155,9 @@ TEST_F(PlaybackTest, FromTheSelectedRowWithTheEndLineSelectedEndsAtOnce)
     clickPlay();
     EXPECT_EQ(sent, std::vector<Sent>{});
     EXPECT_EQ(clock.nowMs(), 0);
-    EXPECT_EQ(editor.document().CurrentRow, editor.document().EndRow);
+    EXPECT_EQ(session.document.CurrentRow, session.document.EndRow);
     EXPECT_EQ(controls.playStart(), PlayStart::FromTop);
-    EXPECT_TRUE(editor.Idle());
+    EXPECT_TRUE(session.activity.idle());
 }
 
 TEST_F(PlaybackTest, FromTheSelectedRowStartsAtTheClickedRow)
@@ -179,7 +175,7 @@ TEST_F(PlaybackTest, APendingRowSoundsNothingAndTakesNoTime)
     loadMelody({0, 140});
     clickRow(1);
     clickKey(9);  // row 1 now waits for its length
-    ASSERT_EQ(editor.document().ScoreData[1].code, kPendingRow);
+    ASSERT_EQ(session.document.ScoreData[1].code, kPendingRow);
     takeSent();
     clickPlay();
     EXPECT_EQ(sent, (std::vector<Sent>{{0, noteOn(74), 2}, {126, noteOff(74), 2}}));
@@ -201,25 +197,23 @@ TEST_P(AfterPlayingTest, UndoIsGoneAndPasteIsDisabled)
 {
     loadMelody({120, 140});
     clickRow(1);
-    editor.mnuCopy_Click();
-    editor.mnuInsert_Click();
-    ASSERT_TRUE(controls.isToolEnabled(ToolImage::Undo));
-    ASSERT_TRUE(controls.isToolEnabled(ToolImage::Paste));
+    session.run(Command::Copy);
+    session.run(Command::Insert);
+    ASSERT_TRUE(session.commands.isEnabled(Command::Undo));
+    ASSERT_TRUE(session.commands.isEnabled(Command::Paste));
     const std::vector<RowCode> rowsBefore = rows();
     if (GetParam().stopAt >= 0)
         clock.at(GetParam().stopAt, [this] { clickPlay(); });
 
     clickPlay();
 
-    EXPECT_FALSE(controls.isToolEnabled(ToolImage::Undo));
-    EXPECT_FALSE(controls.isMenuEntryEnabled(MenuEntry::Undo));
-    EXPECT_FALSE(controls.isToolEnabled(ToolImage::Paste));
-    EXPECT_FALSE(controls.isMenuEntryEnabled(MenuEntry::Paste));
+    EXPECT_FALSE(session.commands.isEnabled(Command::Undo));
+    EXPECT_FALSE(session.commands.isEnabled(Command::Paste));
     EXPECT_EQ(probe.UndoData(), std::nullopt);
-    editor.mnuUndo_Click();
+    session.run(Command::Undo);
     EXPECT_EQ(rows(), rowsBefore);
     // The insert is not saved yet, so Save stays available.
-    EXPECT_TRUE(controls.isToolEnabled(ToolImage::Save));
+    EXPECT_TRUE(session.commands.isEnabled(Command::Save));
 }
 
 TEST_P(AfterPlayingTest, EditingIsUnlockedAgain)
@@ -229,16 +223,14 @@ TEST_P(AfterPlayingTest, EditingIsUnlockedAgain)
         clock.at(GetParam().stopAt, [this] { clickPlay(); });
     clickPlay();
 
-    EXPECT_TRUE(editor.Idle());
-    for (Menu menu : {Menu::File, Menu::Edit, Menu::ToneMenu, Menu::Help})
-        EXPECT_TRUE(controls.isMenuVisible(menu));
+    EXPECT_TRUE(session.activity.idle());
+    EXPECT_TRUE(session.commands.menusShown());
     EXPECT_TRUE(controls.isKeyEnabled(kFirstKey));
     EXPECT_TRUE(controls.isKeyEnabled(kLastKey));
     EXPECT_TRUE(controls.isTitleEnabled());
-    EXPECT_EQ(controls.playFace(), PlayFace::Play);
-    EXPECT_EQ(controls.toolPicture(ToolImage::Play), (ShownPicture{{ToolImage::Play}, Look::Normal}));
+    EXPECT_EQ(session.commands.playFace(), PlayFace::Play);
     // Saved before playing, so Save stays off.
-    EXPECT_FALSE(controls.isToolEnabled(ToolImage::Save));
+    EXPECT_FALSE(session.commands.isEnabled(Command::Save));
 }
 
 INSTANTIATE_TEST_SUITE_P(, AfterPlayingTest, ::testing::ValuesIn(kEnds), caseName);
@@ -251,12 +243,10 @@ TEST_F(PlaybackTest, WhilePlayingEditingIsLockedAndOnlyStopIsOffered)
     bool looked = false;
     clock.at(100, [&] {
         looked = true;
-        EXPECT_FALSE(editor.Idle());
+        EXPECT_FALSE(session.activity.idle());
         EXPECT_EQ(commandStates(), "Play");
-        EXPECT_EQ(controls.toolPicture(ToolImage::Play), (ShownPicture{kStopPictures, Look::Normal}));
-        EXPECT_EQ(controls.playFace(), PlayFace::Stop);
-        for (Menu menu : {Menu::File, Menu::Edit, Menu::ToneMenu, Menu::Help})
-            EXPECT_FALSE(controls.isMenuVisible(menu));
+        EXPECT_EQ(session.commands.playFace(), PlayFace::Stop);
+        EXPECT_FALSE(session.commands.menusShown());
         EXPECT_FALSE(controls.isTitleEnabled());
         for (int key = kFirstKey; key <= kLastKey; ++key)
             EXPECT_FALSE(controls.isKeyEnabled(key)) << "key " << key;
@@ -277,7 +267,7 @@ TEST_F(PlaybackTest, ListClicksEntriesAndClosingAreRefusedWhilePlaying)
         clickRow(2);
         enterNote(20, 3);
         enterRest(2);
-        closing = editor.Form_Unload();
+        closing = session.lifecycle.unload();
     });
 
     clickPlay();
@@ -293,71 +283,24 @@ TEST_F(PlaybackTest, ListClicksEntriesAndClosingAreRefusedWhilePlaying)
     EXPECT_EQ(messages.shown(), std::vector<Message>{});
 }
 
-TEST_F(PlaybackTest, TheStopButtonShowsItsOwnPictures)
-{
-    loadMelody({120});
-    std::vector<std::optional<ShownPicture>> seen;
-    clock.at(10, [&] {
-        editor.imgPlay_MouseDown(MouseButton::Left, 0, 1.0, 1.0);
-        seen.push_back(controls.toolPicture(ToolImage::Play));
-        editor.imgPlay_MouseUp(MouseButton::Left, 0, -1.0, 1.0);  // released beside it: no stop
-        seen.push_back(controls.toolPicture(ToolImage::Play));
-    });
-    clickPlay();
-    EXPECT_EQ(seen, (std::vector<std::optional<ShownPicture>>{ShownPicture{kStopPictures, Look::Pressed},
-                                                              ShownPicture{kStopPictures, Look::Normal}}));
-    EXPECT_EQ(clock.nowMs(), 126);  // the melody played on to its end
-}
-
-// ---- Clicks that do not play ------------------------------------------------------
-
-struct ClickCase {
-    const char* name;
-    MouseButton button;
-    double x;
-    std::optional<ShownPicture> picture;  //!< imgPlay's picture after the click
-    friend void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
-};
-
-const ClickCase kNoPlayClicks[] = {
-    {"RightButton", MouseButton::Right, 1.0, ShownPicture{{ToolImage::Play}, Look::Normal}},
-    {"ReleasedOutside", MouseButton::Left, 800.0, ShownPicture{{ToolImage::Play}, Look::Normal}},
-};
-
-class NoPlayTest : public PlaybackTest, public ::testing::WithParamInterface<ClickCase> {};
-
-TEST_P(NoPlayTest, NothingPlays)
-{
-    loadMelody({120});
-    controls.clearPictureLog();
-    editor.imgPlay_MouseDown(GetParam().button, 0, 1.0, 1.0);
-    editor.imgPlay_MouseUp(GetParam().button, 0, GetParam().x, 1.0);
-    EXPECT_EQ(sent, std::vector<Sent>{});
-    EXPECT_EQ(controls.toolPicture(ToolImage::Play), GetParam().picture);
-    EXPECT_EQ(controls.playFace(), std::nullopt);
-    EXPECT_TRUE(editor.Idle());
-}
-
-INSTANTIATE_TEST_SUITE_P(, NoPlayTest, ::testing::ValuesIn(kNoPlayClicks), caseName);
-
 TEST_F(PlaybackTest, AnEmptyScoreIsReportedAndNotPlayed)
 {
-    editor.imgPlay_MouseUp(MouseButton::Left, 0, 1.0, 1.0);
+    clickPlay();
     const Message noData{QStringLiteral("データがありません"), MessageIcon::Critical};
     EXPECT_EQ(messages.shown(), std::vector<Message>{noData});
-    EXPECT_TRUE(editor.Idle());
+    EXPECT_TRUE(session.activity.idle());
     EXPECT_EQ(commandStates(), kStartUpStates);
-    EXPECT_EQ(controls.playFace(), std::nullopt);
+    EXPECT_EQ(session.commands.playFace(), PlayFace::Play);
 }
 
 TEST_F(PlaybackTest, EnableEditingActsOnlyOn0And1)
 {
     probe.EnableEditing(0);
     probe.EnableEditing(2);
-    EXPECT_FALSE(controls.isMenuVisible(Menu::Help));
+    EXPECT_FALSE(session.commands.menusShown());
     EXPECT_FALSE(controls.isRestEnabled(4));
     probe.EnableEditing(1);
-    EXPECT_TRUE(controls.isMenuVisible(Menu::Help));
+    EXPECT_TRUE(session.commands.menusShown());
     EXPECT_TRUE(controls.isRestEnabled(4));
 }
 

@@ -11,29 +11,26 @@ namespace {
 constexpr std::uint32_t programChange(int program) { return 0xC0u | std::uint32_t(program) << 8; }
 
 struct ToneEntry {
-    MenuEntry entry;
+    Command entry;
     const char* name;
 };
 
-const ToneEntry kToneEntries[] = {{MenuEntry::ToneBeep, "Beep"}, {MenuEntry::Tone1, "MusicBox"},
-                                  {MenuEntry::Tone2, "Piano"},   {MenuEntry::Tone3, "Guitar"},
-                                  {MenuEntry::Tone4, "Trumpet"}, {MenuEntry::Tone5, "Organ"}};
+const ToneEntry kToneEntries[] = {{Command::ToneBeep, "Beep"}, {Command::Tone1, "MusicBox"},
+                                  {Command::Tone2, "Piano"},   {Command::Tone3, "Guitar"},
+                                  {Command::Tone4, "Trumpet"}, {Command::Tone5, "Organ"}};
 
 //! The names of the ticked entries of the tone menu, beep first.
-std::vector<std::string> ticked(const FakeControls& controls)
+std::vector<std::string> ticked(const CommandStates& commands)
 {
     std::vector<std::string> out;
     for (const ToneEntry& tone : kToneEntries)
-        if (controls.isMenuEntryChecked(tone.entry))
+        if (commands.isChecked(tone.entry))
             out.push_back(tone.name);
     return out;
 }
 
 //! A choice in the menu: 0 is "ビープ", 1 to 5 the entries below the separator.
-void choose(Editor& editor, int entry)
-{
-    entry == 0 ? editor.mnuToneBeep_Click() : editor.mnuTone_Click(entry);
-}
+void choose(Session& session, int entry) { session.run(kToneEntries[entry].entry); }
 
 struct ToneCase {
     const char* name;
@@ -57,9 +54,9 @@ class ToneMenuTest : public EditorFixture, public ::testing::WithParamInterface<
 TEST_P(ToneMenuTest, SendsTheProgramAndTicksOnlyTheChosenEntry)
 {
     for (int choice : GetParam().choices)
-        choose(editor, choice);
+        choose(session, choice);
     EXPECT_EQ(midi.messages, GetParam().sent);
-    EXPECT_EQ(ticked(controls), std::vector<std::string>{GetParam().tickedEntry});
+    EXPECT_EQ(ticked(session.commands), std::vector<std::string>{GetParam().tickedEntry});
 }
 
 INSTANTIATE_TEST_SUITE_P(, ToneMenuTest, ::testing::ValuesIn(kToneCases), caseName);
@@ -67,9 +64,9 @@ INSTANTIATE_TEST_SUITE_P(, ToneMenuTest, ::testing::ValuesIn(kToneCases), caseNa
 // Without an output the tone table stays empty, and the change is still handed on.
 TEST_F(SilentEditorFixture, WithoutMidiTheTickStillMoves)
 {
-    editor.mnuTone_Click(5);
+    session.voice.chooseTone(5);
     EXPECT_EQ(midi.messages, std::vector<std::uint32_t>{programChange(0)});
-    EXPECT_EQ(ticked(controls), std::vector<std::string>{"Organ"});
+    EXPECT_EQ(ticked(session.commands), std::vector<std::string>{"Organ"});
 }
 
 } // namespace

@@ -80,7 +80,7 @@ TEST_F(EditTest, AfterNewPasteIsOffWithTheBufferKeptAndANewCopyPastes)
     select(2, 4);
     run(Edit::Copy);
 
-    editor.mnuNew_Click();
+    session.run(Command::New);
 
     EXPECT_EQ(commandStates(), kStartUpStates);
     ASSERT_EQ(probe.CopyBuffer().size(), 3u);

@@ -5,30 +5,10 @@
 namespace tw::test {
 namespace {
 
-struct EditImage {
-    ToolImage image;
-    void (Editor::*press)(MouseButton, int, double, double);
-    void (Editor::*release)(MouseButton, int, double, double);
-    void (Editor::*menu)();
-};
-
-EditImage imageOf(Edit edit)
+constexpr Command commandOf(Edit edit)
 {
-    switch (edit) {
-    case Edit::Insert:
-        return {ToolImage::Insert, &Editor::imgInsert_MouseDown, &Editor::imgInsert_MouseUp,
-                &Editor::mnuInsert_Click};
-    case Edit::Delete:
-        return {ToolImage::Del, &Editor::imgDel_MouseDown, &Editor::imgDel_MouseUp, &Editor::mnuDel_Click};
-    case Edit::Copy:
-        return {ToolImage::Copy, &Editor::imgCopy_MouseDown, &Editor::imgCopy_MouseUp, &Editor::mnuCopy_Click};
-    case Edit::Paste:
-        return {ToolImage::Paste, &Editor::imgPaste_MouseDown, &Editor::imgPaste_MouseUp,
-                &Editor::mnuPaste_Click};
-    case Edit::Undo:
-        return {ToolImage::Undo, &Editor::imgUndo_MouseDown, &Editor::imgUndo_MouseUp, &Editor::mnuUndo_Click};
-    }
-    return {};
+    constexpr Command kCommands[] = {Command::Insert, Command::Delete, Command::Copy, Command::Paste, Command::Undo};
+    return kCommands[int(edit)];
 }
 
 template <typename T>
@@ -102,39 +82,26 @@ std::vector<RowCode> operator+(std::vector<RowCode> a, const std::vector<RowCode
 
 void EditTest::run(Edit edit)
 {
-    // A disabled image gets no mouse events: a case must only do what a user can.
-    if (!controls.isToolEnabled(imageOf(edit).image))
-        ADD_FAILURE() << "the image of edit " << int(edit) << " is disabled";
-    press(edit, MouseButton::Left, 300, 200);
-    release(edit, MouseButton::Left, 300, 200);
+    // A disabled command cannot be chosen: a case must only do what a user can.
+    if (!session.commands.isEnabled(commandOf(edit)))
+        ADD_FAILURE() << "edit " << int(edit) << " is disabled";
+    session.run(commandOf(edit));
 }
-
-void EditTest::press(Edit edit, MouseButton button, double x, double y)
-{
-    (editor.*imageOf(edit).press)(button, 0, x, y);
-}
-
-void EditTest::release(Edit edit, MouseButton button, double x, double y)
-{
-    (editor.*imageOf(edit).release)(button, 0, x, y);
-}
-
-void EditTest::chooseMenuEntry(Edit edit) { (editor.*imageOf(edit).menu)(); }
 
 EditState EditTest::state() const
 {
     EditState state;
     state.rows = rows();
-    state.endRow = editor.document().EndRow;
-    for (int i = editor.document().EndRow; i < kScoreSize; ++i)
-        if (editor.document().ScoreData[std::size_t(i)].code != kEmptyRow)
+    state.endRow = session.document.EndRow;
+    for (int i = session.document.EndRow; i < kScoreSize; ++i)
+        if (session.document.ScoreData[std::size_t(i)].code != kEmptyRow)
             state.codesPastEnd.push_back(i);
-    state.currentRow = editor.document().CurrentRow;
+    state.currentRow = session.document.CurrentRow;
     state.texts = list.texts();
     for (const int index : list.selectedIndexes())
         state.selectedRows.push_back(index + 1);
     state.entryOpen = probe.EntryOpen();
-    state.saved = editor.document().Saved;
+    state.saved = session.document.Saved;
     state.commands = commandStates();
     state.messages = messages.shown();
     return state;

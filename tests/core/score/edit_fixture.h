@@ -46,12 +46,8 @@ std::vector<RowCode> operator+(std::vector<RowCode> a, const std::vector<RowCode
 
 class EditTest : public EditorFixture {
 public:
-    //! A press and a release of the left button in the middle of the command's image.
+    //! The edit's command, which must be available.
     void run(Edit edit);
-    //! The image's press and release handlers, x and y in twips within the 600 x 450 image.
-    void press(Edit edit, MouseButton button, double x, double y);
-    void release(Edit edit, MouseButton button, double x, double y);
-    void chooseMenuEntry(Edit edit);
     void click(int row) { clickRow(row); }
     //! A click on `first`, then a shift-click on `last`.
     void select(int first, int last)
@@ -64,13 +60,6 @@ public:
     void arrowUp() { list.arrowUp(); }
 
     EditState state() const;
-
-protected:
-    void SetUp() override
-    {
-        EditorFixture::SetUp();
-        controls.setToolImageSize({600, 450});
-    }
 };
 
 //! One case of a table: rows loaded, steps taken, the state expected afterwards.

@@ -127,7 +127,7 @@ TEST_F(EditorFixture, AKeyAndALengthInEitherOrderWriteOneNoteAndMoveToTheEndLine
 {
     for (const bool keyFirst : {true, false}) {
         SCOPED_TRACE(keyFirst ? "key first" : "length first");
-        editor.mnuNew_Click();
+        session.run(Command::New);
         if (keyFirst) {
             clickKey(12);
             clickLength(3);
@@ -138,15 +138,15 @@ TEST_F(EditorFixture, AKeyAndALengthInEitherOrderWriteOneNoteAndMoveToTheEndLine
 
         EXPECT_EQ(rows(), std::vector<RowCode>{123});
         EXPECT_EQ(list.texts(), (QStringList{QStringLiteral(" 001  　 ド　　     4分音符\r\n"), QString()}));
-        EXPECT_EQ(editor.document().CurrentRow, 2);
-        EXPECT_EQ(editor.document().EndRow, 2);
+        EXPECT_EQ(session.document.CurrentRow, 2);
+        EXPECT_EQ(session.document.EndRow, 2);
         EXPECT_EQ(list.selectedIndexes(), std::vector<int>{1});
         EXPECT_EQ(controls.pressedKeys(), std::vector<int>{});
         EXPECT_EQ(controls.pressedLengths(), std::vector<int>{});
         EXPECT_EQ(probe.CurKey(), kNoKey);
         EXPECT_EQ(probe.CurLength(), kNoLength);
         EXPECT_FALSE(probe.EntryOpen());
-        EXPECT_FALSE(editor.document().Saved);
+        EXPECT_FALSE(session.document.Saved);
     }
 }
 
@@ -154,7 +154,7 @@ TEST_F(EditorFixture, APendingRowShowsWhatIsKnownAndKeepsItsButtonPressed)
 {
     loadRows({123});
     clickKey(17);
-    EXPECT_EQ(editor.document().ScoreData[2].code, kPendingRow);
+    EXPECT_EQ(session.document.ScoreData[2].code, kPendingRow);
     EXPECT_EQ(list.texts().at(1), composeRowText(2, {QStringLiteral("　"), QStringLiteral("ファ　"), {}}));
     EXPECT_EQ(list.count(), 2);
     EXPECT_EQ(list.selectedIndexes(), std::vector<int>{1});
@@ -167,7 +167,7 @@ TEST_F(EditorFixture, APendingRowShowsWhatIsKnownAndKeepsItsButtonPressed)
     EXPECT_EQ(controls.pressedKeys(), std::vector<int>{24});
     EXPECT_EQ(probe.CurKey(), 24);
 
-    editor.mnuNew_Click();
+    session.run(Command::New);
     clickLength(6);
     EXPECT_EQ(list.texts(), QStringList{composeRowText(1, {{}, {}, QStringLiteral("付点2分音符")})});
     EXPECT_EQ(controls.pressedLengths(), std::vector<int>{6});
@@ -184,7 +184,7 @@ TEST_F(EditorFixture, AKeyOrALengthAloneChangesANoteInPlace)
     EXPECT_EQ(rows(), (std::vector<RowCode>{177, 994}));
 
     EXPECT_EQ(list.texts().at(0), rowText(1, 177));
-    EXPECT_EQ(editor.document().CurrentRow, 1);
+    EXPECT_EQ(session.document.CurrentRow, 1);
     EXPECT_EQ(list.selectedIndexes(), std::vector<int>{0});
     EXPECT_EQ(controls.pressedKeys(), std::vector<int>{});
     EXPECT_EQ(controls.pressedLengths(), std::vector<int>{});
@@ -199,9 +199,9 @@ TEST_F(EditorFixture, ARestEndsAPendingRowAndDropsItsKeyOrLength)
         clickRow(2);
         key ? clickKey(12) : clickLength(5);
 
-        editor.imgRest_MouseDown(2, MouseButton::Left);
+        session.entry.pressRest(2);
         EXPECT_EQ(controls.pressedRests(), std::vector<int>{2});
-        editor.imgRest_MouseUp(2, MouseButton::Left);
+        session.entry.releaseRest(2);
 
         EXPECT_EQ(rows(), (std::vector<RowCode>{123, 992}));
         EXPECT_EQ(list.texts().at(1), rowText(2, 992));
@@ -211,7 +211,7 @@ TEST_F(EditorFixture, ARestEndsAPendingRowAndDropsItsKeyOrLength)
         EXPECT_EQ(probe.CurKey(), kNoKey);
         EXPECT_EQ(probe.CurLength(), kNoLength);
         EXPECT_FALSE(probe.EntryOpen());
-        EXPECT_EQ(editor.document().CurrentRow, 3);
+        EXPECT_EQ(session.document.CurrentRow, 3);
         EXPECT_EQ(list.selectedIndexes(), std::vector<int>{2});
     }
 }
@@ -253,10 +253,10 @@ TEST_F(FullScoreTest, EveryEntryBeyondRow500IsRefused)
 
         EXPECT_EQ(messages.takeShown(), refusal);
         EXPECT_EQ(list.texts(), listBefore);
-        EXPECT_EQ(editor.document().ScoreData[501].code, 0);
-        EXPECT_EQ(editor.document().EndRow, 501);
-        EXPECT_EQ(editor.document().CurrentRow, 501);
-        EXPECT_TRUE(editor.document().Saved);
+        EXPECT_EQ(session.document.ScoreData[501].code, 0);
+        EXPECT_EQ(session.document.EndRow, 501);
+        EXPECT_EQ(session.document.CurrentRow, 501);
+        EXPECT_TRUE(session.document.Saved);
         EXPECT_EQ(probe.CurKey(), entry.choiceKept ? 20 : kNoKey);
         EXPECT_EQ(controls.pressedKeys(), entry.choiceKept ? std::vector<int>{20} : std::vector<int>{});
     }
@@ -269,11 +269,11 @@ TEST_F(FullScoreTest, Row500CanStillBeOverwritten)
     enterRest(4);
 
     EXPECT_TRUE(messages.shown().empty());
-    EXPECT_EQ(editor.document().ScoreData[499].code, 123);
-    EXPECT_EQ(editor.document().ScoreData[500].code, 994);
+    EXPECT_EQ(session.document.ScoreData[499].code, 123);
+    EXPECT_EQ(session.document.ScoreData[500].code, 994);
     EXPECT_EQ(list.texts().at(499), rowText(500, 994));
-    EXPECT_EQ(editor.document().CurrentRow, 501);
-    EXPECT_EQ(editor.document().EndRow, 501);
+    EXPECT_EQ(session.document.CurrentRow, 501);
+    EXPECT_EQ(session.document.EndRow, 501);
     EXPECT_EQ(list.count(), 501);
 }
 
@@ -302,24 +302,24 @@ TEST_P(GuardTest, AClickAwayFromAPendingRowBringsTheSelectionBack)
     loadRows({123, 994, 0});
     clickRow(c.pendingRow);
     c.keyGiven ? clickKey(12) : clickLength(3);
-    const auto before = editor.document().ScoreData;
+    const auto before = session.document.ScoreData;
     const QStringList listBefore = list.texts();
-    controls.clearPictureLog();
+    const std::string statesBefore = commandStates();
 
     clickRow(c.clickedRow);
 
     EXPECT_EQ(messages.shown(), std::vector<Message>{{c.message}});
     EXPECT_EQ(list.selectedIndexes(), std::vector<int>{c.pendingRow - 1});
     EXPECT_EQ(list.caretIndex(), c.pendingRow - 1);
-    EXPECT_EQ(editor.document().CurrentRow, c.pendingRow);
+    EXPECT_EQ(session.document.CurrentRow, c.pendingRow);
     EXPECT_TRUE(probe.EntryOpen());
-    EXPECT_EQ(editor.document().ScoreData, before);
+    EXPECT_EQ(session.document.ScoreData, before);
     EXPECT_EQ(list.texts(), listBefore);
-    EXPECT_TRUE(controls.pictureLog().empty());
+    EXPECT_EQ(commandStates(), statesBefore);
 
     // The pending row then still takes the missing half.
     c.keyGiven ? clickLength(3) : clickKey(12);
-    EXPECT_EQ(editor.document().ScoreData[std::size_t(c.pendingRow)].code, 123);
+    EXPECT_EQ(session.document.ScoreData[std::size_t(c.pendingRow)].code, 123);
 }
 
 INSTANTIATE_TEST_SUITE_P(, GuardTest, ::testing::ValuesIn(kGuardCases), caseName);
@@ -329,7 +329,7 @@ TEST_F(EditorFixture, ABlockSelectionEntersAtItsFirstRow)
     loadRows({123, 994, 50, 70});
     clickRow(4);
     shiftClickRow(2);
-    EXPECT_EQ(editor.document().CurrentRow, 2);
+    EXPECT_EQ(session.document.CurrentRow, 2);
 
     enterRest(0);
     EXPECT_EQ(rows(), (std::vector<RowCode>{123, 990, 50, 70}));
@@ -343,7 +343,7 @@ TEST_F(EditorFixture, AClickThatLeavesNothingSelectedKeepsTheEntryRow)
     ctrlClickRow(2);   // and a control-click takes that selection away
     ASSERT_EQ(list.selectedIndexes(), std::vector<int>{});
 
-    EXPECT_EQ(editor.document().CurrentRow, 1);
+    EXPECT_EQ(session.document.CurrentRow, 1);
     enterRest(3);
     EXPECT_EQ(rows(), (std::vector<RowCode>{993, 994, 50}));
 }
@@ -374,37 +374,37 @@ TEST_F(EditorFixture, RowsLeftPendingEachKeepTheirOwnChoice)
     clickRow(2);
     clickKey(5);
     list.arrowDown();
-    editor.mnuDel_Click();  // the selected row 3 goes; the entry on row 2 ends, its code stays
+    session.run(Command::Delete);  // the selected row 3 goes; the entry on row 2 ends, its code stays
     clickRow(3);
     clickLength(0);
     list.arrowDown();
-    editor.mnuDel_Click();
+    session.run(Command::Delete);
 
     ASSERT_EQ(rows(), (std::vector<RowCode>{994, kPendingRow, kPendingRow}));
     EXPECT_EQ(list.itemText(1), composeRowText(2, {text(OctaveMarks[0]), lookup(PitchNames, 5), {}}));
     EXPECT_EQ(list.itemText(2), composeRowText(3, {{}, {}, lookup(NoteLengthNames, 0)}));
 }
 
-// ---- Sound, the right button and busy times ---------------------------------------
+// ---- Sound and busy times ------------------------------------------------------
 
 std::uint32_t noteOn(int note) { return 0x7F0090u | std::uint32_t(note) << 8; }
 std::uint32_t noteOff(int note) { return 0x80u | std::uint32_t(note) << 8; }
 
 TEST_F(EditorFixture, AKeySoundsWhileItIsHeldWhateverItsReleaseDoes)
 {
-    editor.imgKey_MouseDown(12, MouseButton::Left);
+    session.entry.pressKey(12);
     EXPECT_EQ(midi.takeMessages(), std::vector<std::uint32_t>{noteOn(72)});
-    editor.imgKey_MouseUp(12, MouseButton::Left);
+    session.entry.releaseKey(12);
     EXPECT_EQ(midi.takeMessages(), std::vector<std::uint32_t>{noteOff(72)});
 
     // With key 12 pending, the next press first ends the pending key's note.
-    editor.imgKey_MouseDown(29, MouseButton::Left);
+    session.entry.pressKey(29);
     EXPECT_EQ(midi.takeMessages(), (std::vector<std::uint32_t>{noteOff(72), noteOn(89)}));
     EXPECT_EQ(controls.pressedKeys(), std::vector<int>{29});
 
     // A refused entry still ends the note.
     document().CurrentRow = 501;
-    editor.imgKey_MouseUp(29, MouseButton::Left);
+    session.entry.releaseKey(29);
     EXPECT_EQ(midi.takeMessages(), std::vector<std::uint32_t>{noteOff(89)});
 }
 
@@ -415,34 +415,37 @@ TEST_F(SilentEditorFixture, KeysAreSilentWithoutMidi)
     EXPECT_EQ(rows(), std::vector<RowCode>{123});
 }
 
-TEST_F(EditorFixture, TheRightButtonAndEveryEntryWhileBusyAreIgnored)
+TEST_F(EditorFixture, EveryEntryWhileBusyIsIgnored)
 {
-    loadRows({123, 994});
-    const auto entries = [&](MouseButton button) {
-        editor.imgKey_MouseDown(12, button);
-        editor.imgKey_MouseUp(12, button);
-        editor.imgLen_MouseDown(3, button);
-        editor.imgLen_MouseUp(3, button);
-        editor.imgRest_MouseDown(1, button);
-        editor.imgRest_MouseUp(1, button);
+    const auto entries = [&] {
+        session.entry.pressKey(12);
+        session.entry.releaseKey(12);
+        session.entry.pressLength(3);
+        session.entry.releaseLength(3);
+        session.entry.pressRest(1);
+        session.entry.releaseRest(1);
         list.click(0);
-        editor.lstScore_MouseUp(button);
+        session.entry.listClicked();
     };
-    for (const bool busy : {false, true}) {
-        SCOPED_TRACE(busy ? "busy, left button" : "right button");
-        std::optional<Activity::Busy> playing;
-        if (busy)
-            playing.emplace(activity());
-        entries(busy ? MouseButton::Left : MouseButton::Right);
+    // The same steps enter a note and a rest while the window waits.
+    loadRows({123, 994});
+    entries();
+    ASSERT_EQ(rows(), (std::vector<RowCode>{123, 994, 123, 991}));
+    midi.takeMessages();
 
-        EXPECT_EQ(rows(), (std::vector<RowCode>{123, 994}));
-        EXPECT_EQ(editor.document().CurrentRow, 3);
-        EXPECT_EQ(controls.pressedKeys(), std::vector<int>{});
-        EXPECT_EQ(controls.pressedLengths(), std::vector<int>{});
-        EXPECT_EQ(controls.pressedRests(), std::vector<int>{});
-        EXPECT_EQ(midi.messages, std::vector<std::uint32_t>{});
-        EXPECT_EQ(commandStates(), kStartUpStates);
+    loadRows({123, 994});
+    probe.SetCommandStates(after::Reset);
+    {
+        const Activity::Busy playing(activity());
+        entries();
     }
+    EXPECT_EQ(rows(), (std::vector<RowCode>{123, 994}));
+    EXPECT_EQ(session.document.CurrentRow, 3);
+    EXPECT_EQ(controls.pressedKeys(), std::vector<int>{});
+    EXPECT_EQ(controls.pressedLengths(), std::vector<int>{});
+    EXPECT_EQ(controls.pressedRests(), std::vector<int>{});
+    EXPECT_EQ(midi.messages, std::vector<std::uint32_t>{});
+    EXPECT_EQ(commandStates(), kStartUpStates);
 }
 
 } // namespace

@@ -35,10 +35,10 @@ TEST_P(TitleTest, TheTitleIsCutToWidth64OneMessagePerRemovedCharacter)
     typeTitle(GetParam().typed);
 
     EXPECT_EQ(controls.titleText(), GetParam().kept);
-    EXPECT_EQ(editor.document().Title, GetParam().kept);
+    EXPECT_EQ(session.document.Title, GetParam().kept);
     EXPECT_EQ(messages.shown(), std::vector<Message>(std::size_t(GetParam().messages), Message{kTitleMessage}));
     EXPECT_EQ(commandStates(), "Insert Tempo Open Save Exit New");
-    EXPECT_FALSE(editor.document().Saved);
+    EXPECT_FALSE(session.document.Saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(, TitleTest, ::testing::ValuesIn(kTitleCases), caseName);
@@ -73,7 +73,7 @@ TEST_P(StoredTitleTest, ACharacterTheFileCannotHoldBecomesAQuestionMarkAtOnce)
     EXPECT_EQ(controls.titleText(), GetParam().kept);
     EXPECT_EQ(controls.titleNotes, GetParam().noted ? std::vector<QString>{kCharactersMessage} : std::vector<QString>{});
     EXPECT_EQ(messages.texts(), QStringList(GetParam().messages.begin(), GetParam().messages.end()));
-    EXPECT_FALSE(editor.document().Saved);
+    EXPECT_FALSE(session.document.Saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(, StoredTitleTest, ::testing::ValuesIn(kStoredCases), caseName);
@@ -84,10 +84,10 @@ TEST_F(EditorFixture, ChoosingATempoIsAnEditEvenOfAnEmptyScore)
 
     EXPECT_EQ(controls.tempoIndex(), 0);
     EXPECT_EQ(commandStates(), "Insert Tempo Open Save Exit New");
-    EXPECT_FALSE(editor.document().Saved);
+    EXPECT_FALSE(session.document.Saved);
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(document().chosenTempo().bpm, 60);
-    EXPECT_EQ(editor.document().Tempo, 120);  // taken from the list when playing starts
+    EXPECT_EQ(session.document.Tempo, 120);  // taken from the list when playing starts
 }
 
 } // namespace

@@ -55,7 +55,7 @@ TEST_F(EditTest, ASecondUndoIsImpossible)
 
     // Even reached some other way, it finds nothing to take back. (The release
     // handler still shows the normal picture, which a disabled image never gets.)
-    editor.mnuUndo_Click();
+    session.run(Command::Undo);
     EditState afterSecondUndo = state();
     afterSecondUndo.commands = afterUndo.commands;
     EXPECT_EQ(afterSecondUndo, afterUndo);
@@ -72,7 +72,7 @@ TEST_F(EditTest, UndoKeepsATitleChangedAfterTheEdit)
 
     EXPECT_EQ(rows(), kSixRows);
     EXPECT_EQ(controls.titleText(), QStringLiteral("春の歌"));
-    EXPECT_FALSE(editor.document().Saved);
+    EXPECT_FALSE(session.document.Saved);
 }
 
 TEST_F(EditTest, UndoLeavesTheCopyBufferAndTheTempo)
@@ -117,7 +117,7 @@ TEST_F(EditTest, TheSnapshotKeepsTheRowsTheirCountAndTheRowToReturnTo)
     EXPECT_EQ(probe.UndoData()->endRow, 7);
     EXPECT_EQ(probe.UndoData()->rows[3].code, C);
     EXPECT_EQ(probe.UndoData()->row, 3);
-    EXPECT_EQ(editor.document().ScoreData[0].code, kEmptyRow) << "entry 0 is no row and holds nothing";
+    EXPECT_EQ(session.document.ScoreData[0].code, kEmptyRow) << "entry 0 is no row and holds nothing";
 }
 
 } // namespace

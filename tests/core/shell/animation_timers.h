@@ -6,7 +6,7 @@
 
 #include "support/fake_animation.h"
 
-#include "core/editor/editor.h"
+#include "core/editor/session.h"
 
 #include <array>
 
@@ -14,7 +14,7 @@ namespace tw::test {
 
 class AnimationTimers {
 public:
-    AnimationTimers(Editor& editor, FakeAnimation& animation) : editor_(editor), animation_(animation) {}
+    AnimationTimers(Animations& animations, FakeAnimation& animation) : animations_(animations), animation_(animation) {}
 
     void advance(int ms)
     {
@@ -24,7 +24,7 @@ public:
             for (auto& timer : timers_) {
                 const int interval = animation_.interval(timer.id);
                 if (interval > 0 && (now_ - timer.startedAt) % interval == 0) {
-                    (editor_.*timer.handler)();
+                    (animations_.*timer.tick)();
                     noteRestarts();
                 }
             }
@@ -34,7 +34,7 @@ public:
 private:
     struct Timer {
         AnimationTimer id;
-        void (Editor::*handler)();
+        void (Animations::*tick)();
         int settingsSeen = 0;
         int startedAt = 0;
     };
@@ -52,10 +52,10 @@ private:
         }
     }
 
-    Editor& editor_;
+    Animations& animations_;
     FakeAnimation& animation_;
-    std::array<Timer, 2> timers_{Timer{AnimationTimer::Anime, &Editor::timerAnime_Timer},
-                                 Timer{AnimationTimer::Fall, &Editor::timerFall_Timer}};
+    std::array<Timer, 2> timers_{Timer{AnimationTimer::Anime, &Animations::animeTick},
+                                 Timer{AnimationTimer::Fall, &Animations::fallTick}};
     int now_ = 0;
 };
 

@@ -11,31 +11,31 @@ namespace {
 
 class AnimationTest : public EditorFixture {
 protected:
-    void holdCheese(int ms, MouseButton button = MouseButton::Left)
+    void holdCheese(int ms)
     {
-        editor.imgCheese_MouseDown(button, 0, 100, 100);
+        session.animations.cheesePressed();
         timers.advance(ms);
-        editor.imgCheese_MouseUp(button, 0, 100, 100);
+        session.animations.cheeseReleased();
     }
     //! A single click, or the click and double click a double click raises.
-    void clickApple() { editor.imgApple_Click(); }
+    void clickApple() { session.animations.appleClicked(); }
     void doubleClickApple()
     {
-        editor.imgApple_Click();
-        editor.imgApple_DblClick();
+        session.animations.appleClicked();
+        session.animations.appleDoubleClicked();
     }
     std::vector<int> takeFrames() { return std::exchange(animation.framesShown, {}); }
 
-    AnimationTimers timers{editor, animation};
+    AnimationTimers timers{session.animations, animation};
 };
 
 TEST_F(AnimationTest, HoldingTheHotSpotSwingsThePictureAndReleaseRestsIt)
 {
-    editor.imgCheese_MouseDown(MouseButton::Left, 0, 100, 100);
+    session.animations.cheesePressed();
     timers.advance(1000);
     EXPECT_EQ(takeFrames(), (std::vector<int>{1, 2, 1, 0, 1}));
 
-    editor.imgCheese_MouseUp(MouseButton::Left, 0, 100, 100);
+    session.animations.cheeseReleased();
     EXPECT_EQ(takeFrames(), std::vector<int>{0});
     EXPECT_EQ(animation.interval(AnimationTimer::Anime), 0);
     EXPECT_EQ(probe.AnimeTag(), 1);  // the counter is not reset
@@ -51,14 +51,6 @@ TEST_F(AnimationTest, TheNextHoldCarriesOnWhereTheLastStopped)
     holdCheese(600);
     EXPECT_EQ(takeFrames(), (std::vector<int>{2, 1, 0, 0}));
     EXPECT_EQ(probe.AnimeTag(), 0);
-}
-
-TEST_F(AnimationTest, AnyMouseButtonDrivesTheHotSpot)
-{
-    for (const MouseButton button : {MouseButton::Right, MouseButton::Middle}) {
-        holdCheese(400, button);
-        EXPECT_EQ(takeFrames().size(), 3u) << "two frames and the rest frame, button " << int(button);
-    }
 }
 
 TEST_F(AnimationTest, AShortPressShowsOnlyTheRestFrame)

@@ -22,11 +22,11 @@ using HelpMenuTest = EditorFixture;
 
 TEST_F(HelpMenuTest, TheVersionEntryShowsTheAboutBoxEachTimeAndChangesNothing)
 {
-    editor.mnuVer_Click();
-    editor.mnuVer_Click();
+    session.run(Command::About);
+    session.run(Command::About);
     EXPECT_EQ(help.aboutShows, 2);
     EXPECT_EQ(messages.shown(), std::vector<Message>{});
-    EXPECT_TRUE(editor.document().Saved);
+    EXPECT_TRUE(session.document.Saved);
 }
 
 struct VolumeCase {
@@ -84,10 +84,10 @@ TEST_P(VolumeControlTest, StartsTheFirstMixerThatStartsOrSaysItCannot)
 {
     help.existing = GetParam().existing;
     help.refusing = GetParam().refusing;
-    editor.mnuVolCtrl_Click();
+    session.run(Command::VolumeControl);
     EXPECT_EQ(help.started, GetParam().started);
     EXPECT_EQ(messages.shown(), GetParam().told);
-    EXPECT_TRUE(editor.document().Saved);
+    EXPECT_TRUE(session.document.Saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Mixers, VolumeControlTest, ::testing::ValuesIn(kVolumeCases), caseName);
@@ -96,7 +96,7 @@ TEST_F(HelpMenuTest, ASystemWithoutAKnownVolumeControlSaysItCannotStartOne)
 {
     help.volumePrograms = {};
     help.existing = kEveryMixer;
-    editor.mnuVolCtrl_Click();
+    session.run(Command::VolumeControl);
     EXPECT_EQ(help.started, std::vector<FakeHelp::Started>{});
     EXPECT_EQ(messages.shown(), std::vector{kCannotStart});
 }

@@ -28,16 +28,16 @@ TEST_F(EditorFixture, StartUpOpensMidiSelectsTheFirstToneAndShowsAnEmptySavedDoc
     EXPECT_EQ(controls.titleText(), msg::kUntitled);
     EXPECT_EQ(controls.tempoIndex(), kDefaultTempoIndex);
     EXPECT_EQ(controls.playStart(), PlayStart::FromTop);
-    EXPECT_EQ(editor.document().CurrentRow, 1);
-    EXPECT_EQ(editor.document().EndRow, 1);
+    EXPECT_EQ(session.document.CurrentRow, 1);
+    EXPECT_EQ(session.document.EndRow, 1);
     EXPECT_EQ(probe.CurKey(), kNoKey);
     EXPECT_EQ(probe.CurLength(), kNoLength);
-    EXPECT_EQ(editor.document().Tempo, 120);
+    EXPECT_EQ(session.document.Tempo, 120);
     EXPECT_FALSE(probe.EntryOpen());
-    EXPECT_TRUE(editor.Idle());
-    EXPECT_TRUE(editor.document().Saved);
-    EXPECT_EQ(editor.document().Title, msg::kUntitled);
-    EXPECT_EQ(editor.document().FilePath, QString());
+    EXPECT_TRUE(session.activity.idle());
+    EXPECT_TRUE(session.document.Saved);
+    EXPECT_EQ(session.document.Title, msg::kUntitled);
+    EXPECT_EQ(session.document.FilePath, QString());
 }
 
 TEST_F(SilentEditorFixture, StartUpWithoutMidiReportsTheDeviceAndStaysSilent)
@@ -50,7 +50,7 @@ TEST_F(SilentEditorFixture, StartUpWithoutMidiReportsTheDeviceAndStaysSilent)
     EXPECT_EQ(commandStates(), kStartUpStates);
     EXPECT_EQ(list.texts(), kEmptyList);
 
-    EXPECT_EQ(editor.Form_Unload(), Closing::Proceed);
+    EXPECT_EQ(session.lifecycle.unload(), Closing::Proceed);
     EXPECT_EQ(midi.closeCalls, 0);
 }
 
@@ -70,18 +70,18 @@ TEST_F(EditorFixture, ResetDocumentEmptiesTheScoreAndLeavesTheEntryStateToItsCal
 
     probe.ResetDocument();
 
-    EXPECT_EQ(editor.document().ScoreData, (std::array<Row, kScoreSize>{}));
+    EXPECT_EQ(session.document.ScoreData, (std::array<Row, kScoreSize>{}));
     EXPECT_EQ(list.texts(), kEmptyList);
-    EXPECT_EQ(editor.document().Title, msg::kUntitled);
-    EXPECT_EQ(editor.document().FilePath, QString());
+    EXPECT_EQ(session.document.Title, msg::kUntitled);
+    EXPECT_EQ(session.document.FilePath, QString());
     EXPECT_EQ(controls.titleText(), msg::kUntitled);
     EXPECT_EQ(controls.tempoIndex(), kDefaultTempoIndex);
     EXPECT_EQ(controls.playStart(), PlayStart::FromTop);
-    EXPECT_TRUE(editor.document().Saved);
+    EXPECT_TRUE(session.document.Saved);
     EXPECT_EQ(commandStates(), kStartUpStates);
     // Left for the caller.
-    EXPECT_EQ(editor.document().EndRow, 4);
-    EXPECT_EQ(editor.document().CurrentRow, 4);
+    EXPECT_EQ(session.document.EndRow, 4);
+    EXPECT_EQ(session.document.CurrentRow, 4);
     EXPECT_EQ(probe.CurKey(), 12);
     EXPECT_EQ(probe.CurLength(), 3);
     EXPECT_TRUE(probe.EntryOpen());
@@ -126,27 +126,27 @@ TEST_P(QuestionTest, NewClearsTheDocumentUnlessCancelled)
     entryState().CurKey = 12;
     entryState().EntryOpen = true;
     controls.showKeyPicture(12, true);
-    const auto before = editor.document().ScoreData;
+    const auto before = session.document.ScoreData;
 
-    editor.mnuNew_Click();
+    session.run(Command::New);
 
     EXPECT_EQ(messages.shown(), expectedQuestion(kNewQuestion));
     if (GetParam().proceeds) {
-        EXPECT_EQ(editor.document().ScoreData, (std::array<Row, kScoreSize>{}));
+        EXPECT_EQ(session.document.ScoreData, (std::array<Row, kScoreSize>{}));
         EXPECT_EQ(list.texts(), kEmptyList);
-        EXPECT_EQ(editor.document().CurrentRow, 1);
-        EXPECT_EQ(editor.document().EndRow, 1);
+        EXPECT_EQ(session.document.CurrentRow, 1);
+        EXPECT_EQ(session.document.EndRow, 1);
         EXPECT_EQ(probe.CurKey(), kNoKey);
         EXPECT_FALSE(probe.EntryOpen());
         EXPECT_EQ(controls.pressedKeys(), std::vector<int>{});
-        EXPECT_TRUE(editor.document().Saved);
+        EXPECT_TRUE(session.document.Saved);
         EXPECT_EQ(commandStates(), kStartUpStates);
     } else {
-        EXPECT_EQ(editor.document().ScoreData, before);
+        EXPECT_EQ(session.document.ScoreData, before);
         EXPECT_EQ(list.count(), int(GetParam().rows.size()) + 1);
         EXPECT_EQ(probe.CurKey(), 12);
         EXPECT_TRUE(probe.EntryOpen());
-        EXPECT_FALSE(editor.document().Saved);
+        EXPECT_FALSE(session.document.Saved);
     }
 }
 
@@ -154,7 +154,7 @@ TEST_P(QuestionTest, ClosingEndsTheApplicationUnlessCancelled)
 {
     prepare();
 
-    const Closing result = editor.Form_Unload();
+    const Closing result = session.lifecycle.unload();
 
     EXPECT_EQ(messages.shown(), expectedQuestion(kExitQuestion));
     EXPECT_EQ(result, GetParam().proceeds ? Closing::Proceed : Closing::Refused);
@@ -170,8 +170,8 @@ TEST_F(EditorFixture, ClosingWhilePlayingOrSendingIsRefusedSilently)
     document().Saved = false;
     const Activity::Busy playing(activity());
 
-    EXPECT_EQ(editor.Form_Unload(), Closing::Refused);
-    editor.mnuEnd_Click();
+    EXPECT_EQ(session.lifecycle.unload(), Closing::Refused);
+    session.run(Command::Exit);
 
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(controls.endApplicationCount(), 0);

@@ -52,13 +52,13 @@ TEST_P(SendOutcome, ShowsItsMessagesAndRunsTheClosingStepsWhereTheSendGotFarEnou
     GetParam().arrange(transfer, messages);
     const int repaints = controls.repaintCount();
 
-    editor.mnuSent_Click();
+    session.run(Command::Send);
 
     EXPECT_EQ(messages.shown(), GetParam().messages);
     EXPECT_EQ(QFileInfo::exists(folder + "temp.wav"), GetParam().fileWritten);
     EXPECT_EQ(transfer.sendingWindowShows, GetParam().windowShows);
     EXPECT_EQ(transfer.played.size(), std::size_t(GetParam().windowShows));
-    EXPECT_TRUE(editor.Idle());
+    EXPECT_TRUE(session.activity.idle());
     if (GetParam().closingSteps) {
         EXPECT_TRUE(closingStepsRan(repaints));
     } else {
@@ -73,7 +73,7 @@ TEST_F(SendFixture, AnEmptyScoreIsNotSent)
 {
     const int repaints = controls.repaintCount();
 
-    editor.mnuSent_Click();
+    session.run(Command::Send);
 
     EXPECT_EQ(messages.shown(), std::vector<Message>{kNoData});
     EXPECT_FALSE(waveWritten());
@@ -103,7 +103,7 @@ TEST_P(InvalidRows, AreToldAndNothingIsWrittenButTheSendClosesAsUsual)
     disturbRowAndChoice(1);
     const int repaints = controls.repaintCount();
 
-    editor.mnuSent_Click();
+    session.run(Command::Send);
 
     EXPECT_EQ(messages.shown(), std::vector<Message>{kInvalidData});
     EXPECT_FALSE(waveWritten());
@@ -162,7 +162,7 @@ TEST_P(SentFile, CarriesTheRowFramesAndTheTempoTheChipShouldGet)
     chooseTempo(GetParam().tempoIndex);
     messages.takeShown();
 
-    editor.mnuSent_Click();
+    session.run(Command::Send);
 
     EXPECT_EQ(messages.shown(), GetParam().messages);
     EXPECT_EQ(probe.WavePath(), wavePath());
@@ -183,7 +183,7 @@ TEST_F(SendFixture, OkPlaysTheWholeWrittenFileWhileTheWindowIsShownAndTheEditorI
     bool idleWhilePlaying = true;
     std::expected<DecodedTransfer, std::string> heard = std::unexpected("nothing played");
     transfer.whilePlaying = [&](const QString& path) {
-        idleWhilePlaying = editor.Idle();
+        idleWhilePlaying = session.activity.idle();
         heard = decodeFile(path);
     };
 
@@ -195,7 +195,7 @@ TEST_F(SendFixture, OkPlaysTheWholeWrittenFileWhileTheWindowIsShownAndTheEditorI
     EXPECT_FALSE(idleWhilePlaying);
     ASSERT_TRUE(heard.has_value()) << heard.error();
     EXPECT_EQ(heard->rows, (std::vector<RowCode>{53, 991}));
-    EXPECT_TRUE(editor.Idle());
+    EXPECT_TRUE(session.activity.idle());
     EXPECT_FALSE(transfer.windowOpen);
 }
 
@@ -208,79 +208,15 @@ TEST_F(SendFixture, APlaybackFailureIsToldOnceTheWindowHasClosed)
     messages.whileShown([&](const Message& message) {
         if (message == kSoundDevice) {
             windowOpenAtMessage = transfer.windowOpen;
-            idleAtMessage = editor.Idle();
+            idleAtMessage = session.activity.idle();
         }
     });
 
-    editor.mnuSent_Click();
+    session.run(Command::Send);
 
     EXPECT_EQ(messages.shown(), (std::vector<Message>{kConfirm, kSoundDevice}));
     EXPECT_FALSE(windowOpenAtMessage);
     EXPECT_TRUE(idleAtMessage);
-}
-
-// ---- The button and the menu entry ------------------------------------------------------
-
-struct Release {
-    const char* name;
-    MouseButton button;
-    double x;
-    double y;
-    bool sends;
-    friend void PrintTo(const Release& c, std::ostream* os) { *os << c.name; }
-};
-
-// The fake's images are 720 x 720 twips; their edges count as inside.
-const Release kReleases[] = {
-    {"TopLeftCorner", MouseButton::Left, 0, 0, true},
-    {"BottomRightCorner", MouseButton::Left, 720, 720, true},
-    {"MiddleButton", MouseButton::Middle, 360, 360, true},
-    {"LeftOfTheButton", MouseButton::Left, -0.5, 360, false},
-    {"AboveTheButton", MouseButton::Left, 360, -1, false},
-    {"RightOfTheButton", MouseButton::Left, 720.5, 360, false},
-    {"BelowTheButton", MouseButton::Left, 360, 721, false},
-};
-
-class SendRelease : public SendFixture, public ::testing::WithParamInterface<Release> {};
-
-TEST_P(SendRelease, RestoresTheNormalPictureAndSendsOnlyOverTheButton)
-{
-    loadRows(kThreeRows);
-
-    editor.imgSent_MouseDown(GetParam().button, 0, 360, 360);
-    editor.imgSent_MouseUp(GetParam().button, 0, GetParam().x, GetParam().y);
-
-    using Shown = std::pair<ToolImage, ShownPicture>;
-    EXPECT_EQ(controls.pictureLog(), (std::vector<Shown>{{ToolImage::Sent, {{ToolImage::Sent}, Look::Pressed}},
-                                                         {ToolImage::Sent, {{ToolImage::Sent}, Look::Normal}}}));
-    EXPECT_EQ(transfer.sendingWindowShows, GetParam().sends ? 1 : 0);
-    EXPECT_EQ(messages.shown().size(), GetParam().sends ? 1u : 0u);
-    EXPECT_EQ(waveWritten(), GetParam().sends);
-}
-
-INSTANTIATE_TEST_SUITE_P(, SendRelease, ::testing::ValuesIn(kReleases), caseName);
-
-TEST_F(SendFixture, TheRightButtonNeitherPressesNorSends)
-{
-    loadRows(kThreeRows);
-
-    editor.imgSent_MouseDown(MouseButton::Right, 0, 1, 1);
-    editor.imgSent_MouseUp(MouseButton::Right, 0, 1, 1);
-
-    EXPECT_TRUE(controls.pictureLog().empty());
-    EXPECT_TRUE(messages.shown().empty());
-    EXPECT_FALSE(waveWritten());
-}
-
-TEST_F(SendFixture, TheMenuEntrySendsWithoutEverShowingThePressedPicture)
-{
-    loadRows(kThreeRows);
-
-    editor.mnuSent_Click();
-
-    using Shown = std::pair<ToolImage, ShownPicture>;
-    EXPECT_EQ(controls.pictureLog(), (std::vector<Shown>{{ToolImage::Sent, {{ToolImage::Sent}, Look::Normal}}}));
-    EXPECT_EQ(transfer.sendingWindowShows, 1);
 }
 
 // ---- The temporary folder's text --------------------------------------------------------
@@ -300,7 +236,7 @@ TEST_F(SendFixture, AFolderTextWithANulIsCutThere)
     const QString folder = *transfer.folder;
     transfer.folder = folder + QChar(u'\0') + QStringLiteral("junk/");
 
-    editor.mnuSent_Click();
+    session.run(Command::Send);
 
     EXPECT_EQ(probe.WavePath(), folder + "temp.wav");
     EXPECT_TRUE(decodeFile(folder + "temp.wav").has_value());

@@ -163,12 +163,12 @@ TEST_P(SendFailure, TellsTheKindAndStopsBeforeTheConfirmation)
         GTEST_SKIP() << skip.toStdString();
     transfer.folder = stage_.folder + "/";
 
-    editor.mnuSent_Click();
+    session.run(Command::Send);
 
     EXPECT_EQ(messages.shown(), std::vector<Message>{GetParam().message});
     EXPECT_EQ(transfer.sendingWindowShows, 0);
     EXPECT_TRUE(transfer.played.empty());
-    EXPECT_TRUE(editor.Idle());
+    EXPECT_TRUE(session.activity.idle());
     if (!stage_.victim.isEmpty())
         EXPECT_EQ(bytesOf(stage_.victim), kOthersBytes);
 }
@@ -207,7 +207,7 @@ TEST_P(ReplacedWave, IsANewFileOfTheUsersOwnAndNothingIsWrittenThroughALink)
     GetParam().place(wavePath(), victim);
     loadRows({53, 0, 991});
 
-    editor.mnuSent_Click();
+    session.run(Command::Send);
 
     EXPECT_EQ(messages.shown(), std::vector<Message>{kConfirm});
     struct stat info{};

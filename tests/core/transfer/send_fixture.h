@@ -54,12 +54,8 @@ inline std::vector<RowCode> melody(int count, int emptyEvery = 0)
 
 class SendFixture : public EditorFixture {
 protected:
-    //! The send button clicked: pressed and released over it.
-    void clickSend()
-    {
-        editor.imgSent_MouseDown(MouseButton::Left, 0, 1.0, 1.0);
-        editor.imgSent_MouseUp(MouseButton::Left, 0, 1.0, 1.0);
-    }
+    //! The send command.
+    void clickSend() { session.run(Command::Send); }
 
     //! Where the send writes in the fake's own temporary folder.
     QString wavePath() const { return transfer.folder.value_or(QString()) + QStringLiteral("temp.wav"); }
@@ -71,8 +67,8 @@ protected:
     {
         clickRow(currentRow);
         list.click(0);
-        editor.imgKey_MouseDown(12, MouseButton::Left);
-        editor.imgLen_MouseDown(3, MouseButton::Left);
+        session.entry.pressKey(12);
+        session.entry.pressLength(3);
         entryState().CurKey = 12;
         entryState().CurLength = 3;
     }
@@ -81,7 +77,7 @@ protected:
     //! only one selected, no key or length chosen or drawn pressed.
     ::testing::AssertionResult closingStepsRan(int repaintsBefore) const
     {
-        const int row = editor.document().CurrentRow;
+        const int row = session.document.CurrentRow;
         if (controls.repaintCount() != repaintsBefore + 1)
             return ::testing::AssertionFailure() << "repainted " << controls.repaintCount() - repaintsBefore << " times";
         if (list.selectedIndexes() != std::vector<int>{row - 1})

@@ -45,7 +45,7 @@ TEST_P(SendListening, RecordsWhileTheWindowPlaysAndTellsTheVerdictWhenItMatters)
 {
     const Listening& c = GetParam();
     loadRows(kRows);
-    editor.mnuVerify_Click(c.source);
+    session.sender.setListenSource(c.source);
     recorder.startResult = c.recorderStarts;
     bool recordedWhileShown = false;
     recorder.heard = [&]() -> std::optional<LineRecording> {
@@ -58,7 +58,7 @@ TEST_P(SendListening, RecordsWhileTheWindowPlaysAndTellsTheVerdictWhenItMatters)
         return LineRecording{*recording, {}};
     };
 
-    editor.mnuSent_Click();
+    session.run(Command::Send);
 
     const bool listened = c.source.kind != ListenSource::Kind::Off;
     EXPECT_EQ(recorder.started, listened ? std::vector<ListenSource>{c.source} : std::vector<ListenSource>{});
@@ -72,7 +72,7 @@ TEST_P(SendListening, RecordsWhileTheWindowPlaysAndTellsTheVerdictWhenItMatters)
             shown.push_back(msg::sendVerdict(*verdict));
     }
     EXPECT_EQ(messages.shown(), shown);
-    EXPECT_TRUE(editor.Idle());
+    EXPECT_TRUE(session.activity.idle());
 }
 
 INSTANTIATE_TEST_SUITE_P(, SendListening, ::testing::ValuesIn(kListening),
@@ -84,7 +84,7 @@ TEST_F(SendFixture, ASendThatDidNotSoundIsNotJudged)
     transfer.playResult = false;
     recorder.heard = [] { return LineRecording{{24000, std::vector<float>(24000)}, {}}; };
 
-    editor.mnuSent_Click();
+    session.run(Command::Send);
 
     EXPECT_EQ(messages.shown(), (std::vector<Message>{kConfirm, kSoundDevice}));
     EXPECT_FALSE(probe.LastSendVerdict().has_value());

@@ -47,7 +47,7 @@ TEST_P(RouteCheck, WarnsOnlyWhereTheOutputIsPlainlyWrong)
     loadRows({53, 297});
     transfer.playResult = true;
     this->route.route = route;
-    editor.mnuSent_Click();
+    session.run(Command::Send);
 
     std::vector<Message> shown;
     if (!GetParam().problems.empty())
@@ -70,7 +70,7 @@ TEST_F(SendFixture, CancelAtTheRouteWarningSendsNothingAndClosesAsUsual)
     messages.answerNext(MessageAnswer::Cancel);
     const int repaints = controls.repaintCount();
 
-    editor.mnuSent_Click();
+    session.run(Command::Send);
 
     ASSERT_EQ(messages.shown().size(), 1u);
     const Message& warning = messages.shown().front();
@@ -85,7 +85,7 @@ TEST_F(SendFixture, CancelAtTheRouteWarningSendsNothingAndClosesAsUsual)
 TEST_F(SendFixture, AServerThatCannotBeAskedAddsNothing)
 {
     loadRows({53});
-    editor.mnuSent_Click();
+    session.run(Command::Send);
     EXPECT_EQ(route.asked, 1);
     EXPECT_EQ(messages.shown(), std::vector<Message>{kConfirm});
 }

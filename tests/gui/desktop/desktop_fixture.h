@@ -28,7 +28,7 @@ protected:
 
     std::vector<RowCode> rows()
     {
-        const Document& document = window.editor().document();
+        const Document& document = window.session().document;
         return codesOf(std::span(document.ScoreData).subspan(1, std::size_t(document.EndRow - 1)));
     }
 

@@ -57,14 +57,14 @@ TEST_F(FileDrop, OneMelodyFileOpensAndOneMidiOrRingtoneFileIsImported)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messages->shown().empty(); }));
     EXPECT_EQ(messages->texts(), QStringList{msg::kFileOpened});
     EXPECT_EQ(rows(), kThreeRows);
-    EXPECT_EQ(window.editor().document().FilePath, folder.filePath(QStringLiteral("three.tun")));
+    EXPECT_EQ(window.session().document.FilePath, folder.filePath(QStringLiteral("three.tun")));
 
     messages->takeShown();
     EXPECT_EQ(drop(*filesData({file(QStringLiteral("scale.txt"), kRingtone)})), taken);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messages->shown().empty(); }));
     ASSERT_EQ(messages->shown().size(), 1u);
     EXPECT_TRUE(messages->shown()[0].text.startsWith(QStringLiteral("インポートしました。")));
-    EXPECT_EQ(window.editor().document().FilePath, QString());
+    EXPECT_EQ(window.session().document.FilePath, QString());
     EXPECT_NE(rows(), kThreeRows);
 }
 
@@ -89,7 +89,7 @@ TEST_F(FileDrop, AnythingButOneFileIsRefusedAtTheCursorAndChangesNothing)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(drop(*c.data), (Outcome{false, false}));
         EXPECT_FALSE(openedSomething());
-        EXPECT_EQ(window.editor().document().EndRow, 1);
+        EXPECT_EQ(window.session().document.EndRow, 1);
     }
 }
 
@@ -100,7 +100,7 @@ TEST_F(FileDrop, WhileTheWindowPlaysOrSendsADropIsRefused)
         EXPECT_EQ(drop(*filesData({melody})), (Outcome{false, false}));
         EXPECT_FALSE(openedSomething());
     });
-    EXPECT_NE(window.editor().document().FilePath, melody);
+    EXPECT_NE(window.session().document.FilePath, melody);
     EXPECT_EQ(drop(*filesData({melody})), (Outcome{true, true})) << "once idle again, it is taken";
 }
 

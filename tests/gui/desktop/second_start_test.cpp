@@ -67,7 +67,7 @@ TEST_F(SecondEditorStart, TheFileOpensInTheRunningWindowAndTheSecondStartEnds)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messages->shown().empty(); }));
     EXPECT_EQ(messages->texts(), QStringList{msg::kFileOpened});
     EXPECT_EQ(rows(), kThreeRows);
-    EXPECT_EQ(window.editor().document().FilePath, melody);
+    EXPECT_EQ(window.session().document.FilePath, melody);
 }
 
 TEST_F(SecondEditorStart, WhileTheWindowPlaysOrSendsTheSecondStartIsToldNoAndFails)
@@ -78,7 +78,7 @@ TEST_F(SecondEditorStart, WhileTheWindowPlaysOrSendsTheSecondStartIsToldNoAndFai
         EXPECT_TRUE(stderrText.contains(msg::kBusyWithFile)) << stderrText.toStdString();
         EXPECT_FALSE(openedSomething());
     });
-    EXPECT_NE(window.editor().document().FilePath, melody);
+    EXPECT_NE(window.session().document.FilePath, melody);
 }
 
 // Told at once what the window does with the file: opens it, opens it after the question
@@ -147,7 +147,7 @@ TEST_F(SecondEditorStart, WithoutAFileTheWindowComesToTheFrontAndTheSecondStartS
     EXPECT_FALSE(second.waitForFinished(500));
     second.kill();
     second.waitForFinished();
-    EXPECT_EQ(window.editor().document().EndRow, 1);
+    EXPECT_EQ(window.session().document.EndRow, 1);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ TEST_F(DesktopFiles, TheStartFileOpensOnceTheWindowIsShown)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        window.editor().mnuNew_Click();
+        window.session().run(Command::New);
         messages->takeShown();
         const QString path = c.bytes ? file(c.name, *c.bytes) : folder.filePath(c.name);
         window.hide();

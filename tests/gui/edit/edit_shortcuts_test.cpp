@@ -3,7 +3,7 @@
 // mouse in the real list is the block the commands act on. What the commands
 // do is proven through the fakes; here only the wiring counts.
 
-#include "core/editor/editor.h"
+#include "core/editor/session.h"
 #include "gui/main_window.h"
 #include "gui/shell/main_window_fixture.h"
 #include "gui/score_list_widget.h"
@@ -24,12 +24,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(loadAndActivate(window));
         // Three notes; the end line, row 4, is current.
         for (const auto& [key, length] : {std::pair{12, 3}, {14, 5}, {16, 7}}) {
-            editor().imgKey_MouseUp(key, MouseButton::Left);
-            editor().imgLen_MouseUp(length, MouseButton::Left);
+            session().entry.releaseKey(key);
+            session().entry.releaseLength(length);
         }
     }
 
-    Editor& editor() { return window.editor(); }
+    Session& session() { return window.session(); }
     ScoreListWidget& list() const { return *window.widgets().lstScore; }
 
     void clickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -47,7 +47,7 @@ protected:
 
     std::vector<RowCode> rows()
     {
-        return codesOf(std::span(editor().document().ScoreData).subspan(1, std::size_t(editor().document().EndRow - 1)));
+        return codesOf(std::span(session().document.ScoreData).subspan(1, std::size_t(session().document.EndRow - 1)));
     }
 
     QApplication& app = test::lastingApplication();
@@ -58,7 +58,7 @@ TEST_F(EditShortcutsTest, AShiftClickBlockIsTheBlockTheCommandsActOn)
 {
     clickRow(1);
     clickRow(2, Qt::ShiftModifier);
-    EXPECT_EQ(editor().document().CurrentRow, 1);
+    EXPECT_EQ(session().document.CurrentRow, 1);
     press(QKeyCombination(Qt::Key_Delete));
     EXPECT_EQ(rows(), (std::vector<RowCode>{167}));
     press(Qt::CTRL | Qt::Key_Z);

@@ -2,7 +2,7 @@
 // a melody file cannot hold becomes "?" with a note beside the box, and no key typed after
 // it is lost to a message box that took the keyboard.
 
-#include "core/editor/editor.h"
+#include "core/editor/session.h"
 #include "core/message_catalogue.h"
 #include "gui/main_window.h"
 #include "gui/shell/main_window_fixture.h"
@@ -58,7 +58,7 @@ TEST(TitleTyping, EveryKeyTypedFastArrivesAndTheNoteTakesNoFocus)
     EXPECT_EQ(QApplication::focusWidget(), &title);
     EXPECT_EQ(QToolTip::text(), msg::kTitleCharacters);
     // The title's width rule is as it was: the replacement counts as typed.
-    EXPECT_FALSE(window.editor().document().Saved);
+    EXPECT_FALSE(window.session().document.Saved);
 }
 
 } // namespace

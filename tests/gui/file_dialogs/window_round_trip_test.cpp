@@ -8,7 +8,7 @@
 #include "support/recording_midi.h"
 #include "support/scripted_message_box.h"
 
-#include "core/editor/editor.h"
+#include "core/editor/session.h"
 #include "gui/main_window.h"
 #include "gui/picture_button.h"
 #include "gui/score_list_widget.h"
@@ -47,10 +47,10 @@ protected:
         QTest::mouseRelease(button, Qt::LeftButton);
     }
 
-    void trigger(MenuEntry entry, const QString& typedPath)
+    void trigger(Command entry, const QString& typedPath)
     {
         DialogDriver driver(choose(typedPath));
-        window.widgets().menuEntry(entry)->trigger();
+        window.widgets().action(entry)->trigger();
         ASSERT_TRUE(driver.shown().folder.size() > 0) << "no dialog came up";
     }
 
@@ -98,15 +98,15 @@ TEST_F(WindowRoundTrip, AMelodySavedAndOpenedAgainComesBackAsItWas)
     ASSERT_EQ(entered.title, "テスト曲");
     ASSERT_EQ(entered.tempo, "90");
 
-    trigger(MenuEntry::Save, folder.filePath("song"));
+    trigger(Command::Save, folder.filePath("song"));
     ASSERT_TRUE(QFile::exists(folder.filePath("song.tun")));
-    window.widgets().menuEntry(MenuEntry::New)->trigger();
+    window.widgets().action(Command::New)->trigger();
     ASSERT_EQ(window.widgets().lstScore->count(), 1);
-    trigger(MenuEntry::Open, QStringLiteral("song.tun"));  // the open dialog starts where the save went
+    trigger(Command::Open, QStringLiteral("song.tun"));  // the open dialog starts where the save went
 
     EXPECT_EQ(shown(), entered);
     EXPECT_EQ(messages->texts(), QStringList{"ファイルを開きました。"});
-    EXPECT_EQ(window.editor().document().FilePath, folder.filePath("song.tun"));
+    EXPECT_EQ(window.session().document.FilePath, folder.filePath("song.tun"));
 }
 
 TEST_F(WindowRoundTrip, AMelodyExportedAsMidiAndImportedAgainComesBackAsItWasButNew)
@@ -121,18 +121,18 @@ TEST_F(WindowRoundTrip, AMelodyExportedAsMidiAndImportedAgainComesBackAsItWasBut
     ASSERT_EQ(entered.rows.size(), 4);
     ASSERT_EQ(entered.tempo, "150");
 
-    trigger(MenuEntry::ExportMidi, folder.filePath("song"));
+    trigger(Command::ExportMidi, folder.filePath("song"));
     ASSERT_TRUE(QFile::exists(folder.filePath("song.mid")));
-    window.widgets().menuEntry(MenuEntry::New)->trigger();  // asks, and OK discards the melody
+    window.widgets().action(Command::New)->trigger();  // asks, and OK discards the melody
     messages->takeShown();
-    trigger(MenuEntry::Import, QStringLiteral("song.mid"));
+    trigger(Command::Import, QStringLiteral("song.mid"));
 
     EXPECT_EQ(shown().rows, entered.rows);
     EXPECT_EQ(shown().tempo, entered.tempo);
     ASSERT_EQ(messages->shown().size(), 1u);
     EXPECT_TRUE(messages->shown().front().text.startsWith(QStringLiteral("インポートしました。")));
-    EXPECT_EQ(window.editor().document().FilePath, QString());
-    EXPECT_FALSE(window.editor().document().Saved);
+    EXPECT_EQ(window.session().document.FilePath, QString());
+    EXPECT_FALSE(window.session().document.Saved);
 }
 
 TEST_F(WindowRoundTrip, AMelodyExportedAsMusicXmlAndImportedAgainComesBackAndItsScorePrintsToAPdf)
@@ -145,16 +145,16 @@ TEST_F(WindowRoundTrip, AMelodyExportedAsMusicXmlAndImportedAgainComesBackAndIts
     const Shown entered = shown();
     ASSERT_EQ(entered.rows.size(), 4);
 
-    trigger(MenuEntry::ExportPdf, folder.filePath("song"));
+    trigger(Command::ExportPdf, folder.filePath("song"));
     QFile pdf(folder.filePath("song.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
 
-    trigger(MenuEntry::ExportMusicXml, QStringLiteral("song"));
+    trigger(Command::ExportMusicXml, QStringLiteral("song"));
     ASSERT_TRUE(QFile::exists(folder.filePath("song.musicxml")));
-    window.widgets().menuEntry(MenuEntry::New)->trigger();
+    window.widgets().action(Command::New)->trigger();
     messages->takeShown();
-    trigger(MenuEntry::Import, QStringLiteral("song.musicxml"));
+    trigger(Command::Import, QStringLiteral("song.musicxml"));
 
     // The melody ends in a rest, and keeps it.
     EXPECT_EQ(shown().rows, entered.rows);

@@ -6,7 +6,7 @@
 #include "support/printers.h"
 #include "tunewright/version.h"
 
-#include "core/editor/editor.h"
+#include "core/editor/session.h"
 #include "core/message_catalogue.h"
 #include "core/volume_controls.h"
 #include "gui/about_box.h"
@@ -202,7 +202,7 @@ private:
     QByteArray saved_;
 };
 
-//! An editor whose Help menu runs on the desktop services, the rest on fakes.
+//! A session whose Help menu runs on the desktop services, the rest on fakes.
 class VolumeEntryTest : public ::testing::Test, protected FakePorts<> {
 protected:
     QApplication& app = test::lastingApplication();
@@ -210,14 +210,13 @@ protected:
     QWidget window;
     gui::HelpServices services{&window};
     Session session{ports(services)};
-    Editor editor{session};
 };
 
 const Message kCannotStart{QStringLiteral("起動できません"), MessageIcon::None, MessageButtons::Ok};
 
 TEST_F(VolumeEntryTest, NoMixerOnThePathSaysSoOnceAndNamesThePackagesOfOne)
 {
-    editor.mnuVolCtrl_Click();
+    session.run(Command::VolumeControl);
     EXPECT_EQ(messages.shown(),
               std::vector{Message{msg::noVolumeControl(packagesOf(linuxVolumeControls()))}});
     EXPECT_TRUE(messages.shown().front().text.contains(QStringLiteral("pavucontrol")));
@@ -226,7 +225,7 @@ TEST_F(VolumeEntryTest, NoMixerOnThePathSaysSoOnceAndNamesThePackagesOfOne)
 TEST_F(VolumeEntryTest, AMixerThatCannotBeStartedSaysSoOnce)
 {
     standIns.add(QStringLiteral("pavucontrol"), "#!/nonexistent/interpreter\n");
-    editor.mnuVolCtrl_Click();
+    session.run(Command::VolumeControl);
     EXPECT_EQ(messages.shown(), std::vector{kCannotStart});
 }
 
@@ -244,7 +243,7 @@ TEST_F(VolumeEntryTest, StartsTheMixerFoundOnThePathWithoutWaitingForIt)
                  "for i in $(seq 100); do [ -e \"$here/release\" ] && break; sleep 0.05; done\n"
                  "touch \"$here/finished\"\n");
 
-    editor.mnuVolCtrl_Click();
+    session.run(Command::VolumeControl);
 
     EXPECT_EQ(messages.shown(), std::vector<Message>{});
     EXPECT_FALSE(QFile::exists(standIns.filePath(QStringLiteral("finished"))));
@@ -299,7 +298,7 @@ TEST_F(DecorationTest, BothDecorationsMoveWhileAMelodyPlays)
     int lowestTopWhilePlaying = startTop;
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
-        if (window.editor().Idle())
+        if (window.session().activity.idle())
             return;
         framesWhilePlaying.insert(animeFrame());
         lowestTopWhilePlaying = std::max(lowestTopWhilePlaying, window.widgets().imgFall->y());

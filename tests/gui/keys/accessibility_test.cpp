@@ -90,7 +90,7 @@ TEST_F(AccessibilityTest, TheScreenReadersPressIsALeftClickAndTheListReadsItsRow
         action->doAction(QAccessibleActionInterface::pressAction());
         QTest::qWait(150);  // the press lasts as long as Qt shows it down
     }
-    EXPECT_EQ(window.editor().document().EndRow, 3);
+    EXPECT_EQ(window.session().document.EndRow, 3);
 
     QAccessibleInterface* list = accessible(window.widgets().lstScore);
     ASSERT_NE(list, nullptr);

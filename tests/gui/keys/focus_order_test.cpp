@@ -61,8 +61,8 @@ TEST_F(FocusOrderTest, SpaceOrEnterOnAFocusedButtonIsALeftClick)
     QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
     control(QStringLiteral("imgLen_3"))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(window.editor().document().ScoreData[1].code, noteCode(12, 3));
-    EXPECT_EQ(window.editor().document().EndRow, 2);
+    EXPECT_EQ(window.session().document.ScoreData[1].code, noteCode(12, 3));
+    EXPECT_EQ(window.session().document.EndRow, 2);
 }
 
 TEST_F(FocusOrderTest, AComputerKeyHoldsItsButtonAloneUntilItIsReleased)
@@ -79,18 +79,18 @@ TEST_F(FocusOrderTest, AComputerKeyHoldsItsButtonAloneUntilItIsReleased)
     QApplication::sendEvent(list, &repeat);
     QTest::keyPress(list, Qt::Key_X);  // a second key while one is held, as a second pointer would be
     EXPECT_TRUE(midiOut->takeMessages().empty()) << "a repeat or a second key sounds nothing";
-    EXPECT_EQ(window.editor().document().EndRow, 1) << "the key is chosen on release";
+    EXPECT_EQ(window.session().document.EndRow, 1) << "the key is chosen on release";
 
     QTest::keyRelease(list, Qt::Key_X);
     QTest::keyRelease(list, Qt::Key_Z);
     EXPECT_FALSE(control(QStringLiteral("imgKey_5"))->isDown());
     EXPECT_EQ(control(QStringLiteral("imgKey_5"))->pixmap().toImage(), art::keyPicture(5, true).toImage()) << "chosen";
     EXPECT_EQ(control(QStringLiteral("imgKey_6"))->pixmap().toImage(), art::keyPicture(6, false).toImage());
-    EXPECT_EQ(window.editor().document().ScoreData[1].code, kPendingRow);
+    EXPECT_EQ(window.session().document.ScoreData[1].code, kPendingRow);
 
     // A key the list had before keeps its meaning: Delete removes the pending row.
     QTest::keyClick(list, Qt::Key_Delete);
-    EXPECT_EQ(window.editor().document().EndRow, 1);
+    EXPECT_EQ(window.session().document.EndRow, 1);
 }
 
 } // namespace

@@ -89,13 +89,13 @@ Outcome run(Rig& rig, Driver& driver)
     };
     driver.playOrStop();
     rig.midi->onMessage = nullptr;
-    EXPECT_TRUE(rig.window.editor().Idle());
+    EXPECT_TRUE(rig.window.session().activity.idle());
     driver.save();
 
     QFile saved(path);
     EXPECT_TRUE(saved.open(QIODevice::ReadOnly)) << path.toStdString();
-    const Editor& editor = rig.window.editor();
-    return {codesOf(std::span(editor.document().ScoreData).subspan(1, std::size_t(editor.document().EndRow - 1))),
+    const Session& session = rig.window.session();
+    return {codesOf(std::span(session.document.ScoreData).subspan(1, std::size_t(session.document.EndRow - 1))),
             [&] {
                 QStringList texts;
                 for (int i = 0; i < rig.list().count(); ++i)

@@ -186,7 +186,7 @@ TEST_F(JackKeyboardTest, AFloodNeitherFreezesTheWindowNorPilesUp)
     // Afterwards nothing is held, and the next key enters as ever.
     EXPECT_FALSE(anyKeyDown());
     EXPECT_FALSE(window->midiKeyboard().heldKey().has_value());
-    ASSERT_TRUE(window->editor().Idle());
+    ASSERT_TRUE(window->session().activity.idle());
     midiOut->messages.clear();
     ASSERT_NO_FATAL_FAILURE(tap(72));
     EXPECT_EQ(sounded(), std::vector<int>{12});

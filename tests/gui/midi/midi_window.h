@@ -33,7 +33,7 @@ protected:
     PictureButton* key(int key) const { return window->widgets().key(key); }
 
     //! The rows of the score, the end line left out.
-    std::vector<RowCode> rows() const { return window->editor().document().rowCodes(); }
+    std::vector<RowCode> rows() const { return window->session().document.rowCodes(); }
 
     //! The keys that sounded (note-ons sent to the MIDI output), in order.
     std::vector<int> sounded() const

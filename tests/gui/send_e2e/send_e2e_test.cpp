@@ -5,7 +5,7 @@
 // start, the tests are skipped.
 
 #include "codecs/transfer/transfer_decoder.h"
-#include "core/editor/editor.h"
+#include "core/editor/session.h"
 #include "gui/sending_window.h"
 #include "support/fake_ports.h"
 #include "support/printers.h"
@@ -75,7 +75,7 @@ protected:
         recorder_.emplace();
         if (!recorder_->start())
             TW_CANNOT_HEAR("the private server's monitor cannot be recorded (parec)");
-        editor.Form_Load();
+        session.lifecycle.load();
         messages.takeShown();
     }
 
@@ -92,14 +92,14 @@ protected:
     {
         for (const RowCode code : rows) {
             if (code >= kRestBase) {
-                editor.imgRest_MouseDown(code - kRestBase, MouseButton::Left);
-                editor.imgRest_MouseUp(code - kRestBase, MouseButton::Left);
+                session.entry.pressRest(code - kRestBase);
+                session.entry.releaseRest(code - kRestBase);
                 continue;
             }
-            editor.imgKey_MouseDown(code / 10, MouseButton::Left);
-            editor.imgKey_MouseUp(code / 10, MouseButton::Left);
-            editor.imgLen_MouseDown(code % 10, MouseButton::Left);
-            editor.imgLen_MouseUp(code % 10, MouseButton::Left);
+            session.entry.pressKey(code / 10);
+            session.entry.releaseKey(code / 10);
+            session.entry.pressLength(code % 10);
+            session.entry.releaseLength(code % 10);
         }
     }
 
@@ -111,7 +111,6 @@ protected:
     std::optional<QByteArray> savedRuntimeDir_;
 
     Session session{ports()};
-    Editor editor{session};
 };
 
 double msBetween(SteadyClock::time_point from, SteadyClock::time_point to)
@@ -123,11 +122,11 @@ TEST_F(SendThroughSoundServer, TheChipHearsEveryRowAndTheTempoAndTheWindowCloses
 {
     const std::vector<RowCode> rows = wholeKeyboard();
     enter(rows);
-    ASSERT_EQ(editor.document().EndRow, int(rows.size()) + 1);
+    ASSERT_EQ(session.document.EndRow, int(rows.size()) + 1);
     controls.setTempoIndex(4);  // "180"
-    editor.cmbTempo_Click(4);
+    session.edits.tempoChosen(4);
 
-    editor.mnuSent_Click();
+    session.run(Command::Send);
     std::this_thread::sleep_for(200ms);
     const std::vector<float> recording = recorder_->stop();
 
@@ -160,11 +159,11 @@ TEST_F(SendThroughSoundServer, ASoundServerThatIsGoneIsToldAfterTheWindowCloses)
     server_->stop();
 
     const auto start = SteadyClock::now();
-    editor.mnuSent_Click();
+    session.run(Command::Send);
 
     EXPECT_EQ(messages.shown(), (std::vector<Message>{kConfirm, kSoundDevice}));
     EXPECT_LT(SteadyClock::now() - start, 3s) << "it waited for a server that is not there";
-    EXPECT_TRUE(editor.Idle());
+    EXPECT_TRUE(session.activity.idle());
 }
 
 } // namespace

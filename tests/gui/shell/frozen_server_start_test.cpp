@@ -3,7 +3,7 @@
 // within the output's bound the sound-device message is shown and the window comes up,
 // silent.
 
-#include "core/editor/editor.h"
+#include "core/editor/session.h"
 #include "core/message_catalogue.h"
 #include "gui/main_window.h"
 #include "gui/shell/main_window_fixture.h"
@@ -75,9 +75,9 @@ TEST(FrozenSoundServer, TheSplashComesAtOnceAndTheWindowWithTheDeviceMessageWith
               (std::vector<Message>{{msg::soundDeviceAtStart(OutputFailure::ServerNotAnswering), MessageIcon::Error}}));
     EXPECT_FALSE(startUp.splash().isVisible());
     // Silent: a note entered leaves play off, with nothing to play on.
-    startUp.window().editor().imgKey_MouseUp(12, MouseButton::Left);
-    startUp.window().editor().imgLen_MouseUp(3, MouseButton::Left);
-    EXPECT_EQ(startUp.window().editor().document().EndRow, 2);
+    startUp.window().session().entry.releaseKey(12);
+    startUp.window().session().entry.releaseLength(3);
+    EXPECT_EQ(startUp.window().session().document.EndRow, 2);
     EXPECT_FALSE(startUp.window().widgets().tool(ToolImage::Play)->isEnabled());
 }
 

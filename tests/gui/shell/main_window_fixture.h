@@ -3,7 +3,7 @@
 // for the services that would open dialogs, play sound or wait for an answer.
 // The window is shown and active, so shortcuts and focus work as on a desktop.
 
-#include "core/editor/editor.h"
+#include "core/editor/session.h"
 #include "gui/main_window.h"
 #include "gui/picture_button.h"
 #include "gui/score_list_widget.h"
@@ -88,7 +88,7 @@ protected:
         clickWith(Qt::LeftButton, QStringLiteral("imgLen_3"));
         bool ran = false;
         QTimer::singleShot(40, &window, [&] {
-            EXPECT_FALSE(window.editor().Idle()) << "the window plays";
+            EXPECT_FALSE(window.session().activity.idle()) << "the window plays";
             step();
             ran = true;
             clickWith(Qt::LeftButton, QStringLiteral("imgPlay"));

@@ -104,7 +104,7 @@ TEST_P(TitleBoxTest, UserInputRunsTheWidthLimitOncePerRemovedCharacter)
 
     EXPECT_EQ(int(messages->shown().size()), c.messages);
     EXPECT_EQ(title->text(), c.kept);
-    EXPECT_EQ(window.editor().document().Title, c.kept);
+    EXPECT_EQ(window.session().document.Title, c.kept);
 }
 
 const QString kFullWidth37 = QString(37, QChar(u'あ'));
@@ -122,21 +122,21 @@ TEST_F(MainWindowTest, OnlyTheUsersTitleAndTempoMarkTheDocumentModified)
     EXPECT_EQ(window.widgets().txtTitle->text(), QStringLiteral("無題"));
     EXPECT_EQ(window.widgets().cmbTempo->currentText(), QStringLiteral("120"));
     EXPECT_FALSE(control(QStringLiteral("imgSave"))->isEnabled());
-    EXPECT_TRUE(window.editor().document().Saved);
+    EXPECT_TRUE(window.session().document.Saved);
 
     QTest::keyClick(window.widgets().cmbTempo, Qt::Key_Down);
     EXPECT_EQ(window.widgets().cmbTempo->currentText(), QStringLiteral("150"));
-    EXPECT_EQ(window.editor().document().TempoIndex, 3);
+    EXPECT_EQ(window.session().document.TempoIndex, 3);
     EXPECT_TRUE(control(QStringLiteral("imgSave"))->isEnabled());
-    EXPECT_FALSE(window.editor().document().Saved);
+    EXPECT_FALSE(window.session().document.Saved);
 }
 
 TEST_F(MainWindowTest, TheStartOptionClickedIsWhereTheNextPlayStarts)
 {
-    EXPECT_EQ(window.editor().document().PlayFrom, PlayStart::FromTop);
+    EXPECT_EQ(window.session().document.PlayFrom, PlayStart::FromTop);
     QTest::mouseClick(window.widgets().optPlayStart[1], Qt::LeftButton);
-    EXPECT_EQ(window.editor().document().PlayFrom, PlayStart::FromRow);
-    EXPECT_TRUE(window.editor().document().Saved);
+    EXPECT_EQ(window.session().document.PlayFrom, PlayStart::FromRow);
+    EXPECT_TRUE(window.session().document.Saved);
 }
 
 struct ShortcutCase {
@@ -226,14 +226,14 @@ TEST_F(MainWindowTest, AClickWhileAMelodyPlaysReachesTheStopButton)
     midi->messages.clear();
     bool idleWhilePlaying = true;
     QTimer::singleShot(40, &window, [&] {
-        idleWhilePlaying = window.editor().Idle();
+        idleWhilePlaying = window.session().activity.idle();
         clickWith(Qt::LeftButton, QStringLiteral("imgPlay"));
     });
 
     clickWith(Qt::LeftButton, QStringLiteral("imgPlay"));  // returns when playing ends
 
     EXPECT_FALSE(idleWhilePlaying);
-    EXPECT_TRUE(window.editor().Idle());
+    EXPECT_TRUE(window.session().activity.idle());
     const auto noteOns = std::count_if(midi->messages.begin(), midi->messages.end(),
                                        [](std::uint32_t m) { return (m & 0xF0) == 0x90 && (m >> 16 & 0xFF) > 0; });
     EXPECT_EQ(noteOns, 1) << "the melody stops after the row that was playing";

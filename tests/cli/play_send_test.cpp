@@ -115,12 +115,14 @@ TEST_F(PlayAndSend, PlayShowsEveryRowAndTheSinkHearsItsNotes)
     }
     EXPECT_TRUE(lines[1].contains(QStringLiteral("8分休符"))) << lines[1].toStdString();
 
-    const auto heard = findNotes(recording, 0.1f * peakOf(recording));
+    // Told apart by pitch, not by the silences between them: a sound server that runs dry on
+    // a busy machine cuts a note into pieces.
     const std::vector<int> notes = notesOf(kShortTune);
+    const auto heard = findPitchRuns(recording, midiNoteHz(notes.front() - 3));
     ASSERT_EQ(heard.size(), notes.size());
     for (std::size_t i = 0; i < notes.size(); ++i) {
-        const double pitch = fundamentalHz(excerpt(recording, heard[i].startMs + 30, 100));
-        EXPECT_NEAR(pitch, midiNoteHz(notes[i]), midiNoteHz(notes[i]) * 0.03) << "note " << i;
+        EXPECT_EQ(heard[i].note, notes[i]) << "note " << i;
+        EXPECT_NEAR(heard[i].hz, midiNoteHz(notes[i]), midiNoteHz(notes[i]) * 0.03) << "note " << i;
     }
 }
 

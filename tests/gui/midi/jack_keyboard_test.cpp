@@ -175,8 +175,14 @@ TEST_F(JackKeyboardTest, AFloodNeitherFreezesTheWindowNorPilesUp)
     midiOut->messages.clear();
     flood(1000);
     std::this_thread::sleep_for(milliseconds(300));
-    QTest::qWait(500);
-    EXPECT_LE(sounded().size(), KeyMessageQueue::kCapacity);
+    // A key played now comes after the whole flood: once the window has let it go, it has
+    // taken all it kept of the flood, whose last kept note is another.
+    constexpr std::uint32_t kLastOff = 0x80u | 72u << 8;
+    keys->noteOn(72);
+    keys->noteOff(72);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !midiOut->messages.empty() && midiOut->messages.back() == kLastOff && !anyKeyDown(); },
+                                kArrivalMs));
+    EXPECT_LE(sounded().size(), KeyMessageQueue::kCapacity + 1) << "the flood's notes and the key after it";
 #ifndef __SANITIZE_ADDRESS__
     // AddressSanitizer keeps freed memory in quarantine, so there the resident size says
     // nothing of what the input holds.

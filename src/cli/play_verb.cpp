@@ -63,7 +63,7 @@ milliseconds melodyLength(const Document& melody)
 class PlayProgress {
 public:
     PlayProgress(const Document& melody, const ClockPort& clock)
-        : melody_(melody), clock_(clock), total_(melodyLength(melody)), start_(clock.nowMs())
+        : melody_(melody), clock_(clock), total_(melodyLength(melody)), start_(clock.now())
     {
         if (line_.onTerminal()) {
             QObject::connect(&redraw_, &QTimer::timeout, [this] { draw(); });
@@ -94,7 +94,7 @@ private:
     {
         if (row_ == 0)
             return;
-        const milliseconds elapsed(clock_.nowMs() - start_);
+        const auto elapsed = std::chrono::duration_cast<milliseconds>(clock_.now() - start_);
         const QString rowText = composeRowText(row_, fieldsForCode(melody_.ScoreData[std::size_t(row_)].code));
         line_.show(QStringLiteral("%1  %2 / %3")
                        .arg(rowText.trimmed(), minutesSeconds(elapsed), minutesSeconds(total_)));
@@ -103,7 +103,7 @@ private:
     const Document& melody_;
     const ClockPort& clock_;
     milliseconds total_;
-    std::int64_t start_;
+    ClockPort::Time start_;
     int row_ = 0;
     ProgressLine line_;
     QTimer redraw_;

@@ -182,14 +182,17 @@ public:
     virtual void close() = 0;
 };
 
-//! The monotonic millisecond clock and the event loop, for the playback loop.
+//! The monotonic clock and the event loop, for the playback loop. The clock counts
+//! microseconds: a row is over as soon as more than its length has passed, and on a clock of
+//! whole milliseconds that would be up to a millisecond later, every row.
 class ClockPort {
 public:
+    using Time = std::chrono::microseconds;
     virtual ~ClockPort() = default;
-    virtual std::int64_t nowMs() const = 0;
+    virtual Time now() const = 0;
     //! Lets the event loop dispatch pending events, sleeping until one arrives
-    //! or until the clock reaches `deadlineMs`, whichever comes first.
-    virtual void processEventsUntil(std::int64_t deadlineMs) = 0;
+    //! or until the clock reaches `deadline`, whichever comes first.
+    virtual void processEventsUntil(Time deadline) = 0;
 };
 
 //! The standard file dialogs; the empty text means cancel or failure.

@@ -27,14 +27,15 @@ void PlayingLoop::playRow(RowCode code, int tempo)
 {
     // The row ends at the first poll at which more than its length has passed;
     // between polls the event loop runs (a click on stop comes in there) and
-    // sleeps until the first moment that can end the row.
-    const std::int64_t start = clock_.nowMs();
+    // sleeps until the first moment that can end the row, a tick of the clock
+    // after its length.
+    const ClockPort::Time start = clock_.now();
     const int key = keyOf(code);
     if (key != kNoKey)
         voice_.noteOn(key);
-    const std::int64_t end = start + std::int64_t(sixteenthsOf(code)) * sixteenthMs(tempo);
-    while (!(end < clock_.nowMs()))
-        clock_.processEventsUntil(end + 1);
+    const ClockPort::Time end = start + std::chrono::milliseconds(sixteenthsOf(code) * sixteenthMs(tempo));
+    while (!(end < clock_.now()))
+        clock_.processEventsUntil(end + ClockPort::Time(1));
     voice_.noteOff(key);
 }
 

@@ -11,6 +11,7 @@
 #include "core/playback/chip_voice.h"
 #include "core/playback/playing_loop.h"
 #include "sound/fluidsynth_midi_out.h"
+#include "sound/output_keeper.h"
 
 #include <QCommandLineParser>
 #include <QTimer>
@@ -32,6 +33,8 @@ constexpr std::array<std::u16string_view, ToneNames.size()> kToneWords{
 // so the last note is heard to its end.
 constexpr milliseconds kLastNoteTail{300};
 constexpr milliseconds kRedrawInterval{100};
+//! How often the output is looked at while the melody plays.
+constexpr milliseconds kWatchInterval{250};
 
 //! The Tone menu's entry a --tone option names (nothing without one), or what is wrong.
 std::expected<std::optional<int>, QString> toneEntry(const QCommandLineParser& options)
@@ -146,6 +149,23 @@ int playMelody(const VerbArguments& args)
     bool interrupted = false;
     int lastRow = 0;
     {
+        // A sound server that stalls or goes away is told as the window's note tells it, and
+        // so is its return; a server that took its place plays the rest of the melody.
+        OutputKeeper keeper(synth);
+        QTimer looking;
+        QObject::connect(&looking, &QTimer::timeout, [&] {
+            switch (keeper.check()) {
+            case OutputKeeper::Change::None:
+                break;
+            case OutputKeeper::Change::Lost:
+                messages.tell(msg::soundLost());
+                break;
+            case OutputKeeper::Change::Back:
+                messages.tell(msg::kSoundBack);
+                break;
+            }
+        });
+        looking.start(kWatchInterval);
         PlayProgress progress(melody, clock);
         // As a click on stop does, but silent at once: the row ends in silence. The chip
         // has one voice, so the row's note is the only one sounding.

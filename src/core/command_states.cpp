@@ -39,6 +39,8 @@ CommandStates::CommandStates(const Ports& ports, std::function<bool()> playable)
 
 void CommandStates::set(const CommandSettings& settings)
 {
+    if (settings[kPlay] != Keep)
+        play_ = settings[kPlay];
     for (std::size_t i = 0; i < kCommands.size(); ++i) {
         Setting setting = settings[i];
         if (i == kPlay && !playable_())
@@ -56,6 +58,14 @@ void CommandStates::set(const CommandSettings& settings)
             ports_.menus.setMenuEntryEnabled(*command.menu, enabled);
         ports_.toolbar.showToolPicture({*command.image}, enabled ? Look::Normal : Look::Disabled);
     }
+}
+
+void CommandStates::playableChanged()
+{
+    CommandSettings settings;
+    settings.fill(Keep);
+    settings[kPlay] = play_;
+    set(settings);
 }
 
 } // namespace tw

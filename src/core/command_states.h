@@ -22,10 +22,15 @@ public:
 
     //! `SetCommandStates`: every command to On, Off, or left as it is (Keep).
     void set(const CommandSettings& settings);
+    //! The MIDI output came or went: Play takes the state the commands last gave it, as far
+    //! as there is an output to play on.
+    void playableChanged();
 
 private:
     Ports ports_;
     std::function<bool()> playable_;
+    //! What the commands last set Play to, whatever the output allowed.
+    Setting play_ = Off;
 };
 
 } // namespace tw

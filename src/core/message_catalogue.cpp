@@ -24,6 +24,9 @@ QString excerpt(const QString& line)
     return line.first(cut) + u'…';
 }
 
+//! What the start-up says stays silent without a sound server, and the note says while it is away.
+const QString kNoSound = QStringLiteral("鍵盤を押しても演奏しても、音は出ません。");
+
 //! Written as the write failures show a cause they have no words for.
 QString errorCode(int err) { return QStringLiteral("エラーコード : %1").arg(err); }
 
@@ -61,22 +64,34 @@ QString soundDeviceAtStart(OutputFailure failure)
     bool sendingLost = true;
     switch (failure) {
     case OutputFailure::ServerUnreachable:
-        cause = QStringLiteral("サウンドサーバー（PulseAudio または PipeWire）に接続できません。");
+        cause = serverFault(ServerFault::Unreachable);
         break;
     case OutputFailure::ServerNotAnswering:
-        cause = QStringLiteral("サウンドサーバー（PulseAudio または PipeWire）が応答しません。");
+        cause = serverFault(ServerFault::NotAnswering);
         break;
     case OutputFailure::Synthesizer:
         cause = QStringLiteral("シンセサイザーを起動できません。");
         sendingLost = false;
         break;
     }
-    QString text = kSoundDevice + QStringLiteral("\r\n\r\n") + cause
-        + QStringLiteral("\r\n鍵盤を押しても演奏しても、音は出ません。");
+    QString text = kSoundDevice + QStringLiteral("\r\n\r\n") + cause + QStringLiteral("\r\n") + kNoSound;
     if (sendingLost)
         text += QStringLiteral("\r\nChimebox へのデータ送信もできません。");
     return text;
 }
+
+QString serverFault(ServerFault fault)
+{
+    switch (fault) {
+    case ServerFault::Unreachable:
+        return QStringLiteral("サウンドサーバー（PulseAudio または PipeWire）に接続できません。");
+    case ServerFault::NotAnswering:
+        break;
+    }
+    return QStringLiteral("サウンドサーバー（PulseAudio または PipeWire）が応答しません。");
+}
+
+QString soundLost() { return serverFault(ServerFault::NotAnswering) + QStringLiteral("\r\n") + kNoSound; }
 
 QString noVolumeControl(const QStringList& packages)
 {
@@ -399,7 +414,9 @@ Message sendVerdict(const SendVerdict& verdict)
     return {QStringLiteral("送信の確認：") + said, arrived ? MessageIcon::Information : MessageIcon::Warning};
 }
 
-Message routeWarning(const OutputRoute& route, const std::vector<RouteProblem>& problems)
+namespace {
+
+QString routeProblemsText(const OutputRoute& route, const std::vector<RouteProblem>& problems)
 {
     QString text = QStringLiteral("送信先の出力「%1」に問題があるかもしれません。\r\n").arg(route.description);
     for (const RouteProblem problem : problems) {
@@ -423,8 +440,39 @@ Message routeWarning(const OutputRoute& route, const std::vector<RouteProblem>& 
             break;
         }
     }
-    text += QStringLiteral("\r\n\r\nこのまま送信しますか？");
-    return {text, MessageIcon::Warning, MessageButtons::OkCancel};
+    return text;
+}
+
+} // namespace
+
+Message routeWarning(const OutputRoute& route, const std::vector<RouteProblem>& problems)
+{
+    return sendAnyway(routeProblemsText(route, problems));
+}
+
+std::optional<QString> routeConcern(const RouteAnswer& answer)
+{
+    if (!answer)
+        return kSoundDevice + QStringLiteral("\r\n\r\n") + serverFault(answer.error())
+            + QStringLiteral("\r\n送信しても Chimebox に届かないかもしれません。");
+    if (!*answer)
+        return std::nullopt;
+    const std::vector<RouteProblem> problems = routeProblems(**answer);
+    if (problems.empty())
+        return std::nullopt;
+    return routeProblemsText(**answer, problems);
+}
+
+Message sendAnyway(const QString& concern)
+{
+    return {concern + QStringLiteral("\r\n\r\nこのまま送信しますか？"), MessageIcon::Warning, MessageButtons::OkCancel};
+}
+
+Message signalNotPlayed(std::optional<ServerFault> fault)
+{
+    if (!fault)
+        return {kSoundDevice, MessageIcon::Error};
+    return {kSoundDevice + QStringLiteral("\r\n\r\n") + serverFault(*fault), MessageIcon::Error};
 }
 
 namespace {

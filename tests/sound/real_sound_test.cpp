@@ -279,7 +279,7 @@ TEST_F(RealSound, TheWavePlayerReturnsWhenTheLastBurstHasBeenHeard)
     PulseWavePlayer player;
     const auto played = player.play(wave, {});
     const auto returned = SteadyClock::now();
-    ASSERT_TRUE(played.has_value()) << played.error().toStdString();
+    ASSERT_TRUE(played.has_value()) << played.error().reason.toStdString();
     std::this_thread::sleep_for(200ms);
     const auto recording = recorder_->stop();
 
@@ -313,7 +313,7 @@ TEST_F(RealSound, TheWavePlayerReportsAServerThatGoesAwayWhilePlaying)
     const auto played = playing.get();
     EXPECT_LT(SteadyClock::now() - gone, 1000ms) << "it waited for a sound that could not be heard";
     ASSERT_FALSE(played.has_value());
-    EXPECT_TRUE(played.error().startsWith(QStringLiteral("the sound server broke off"))) << played.error().toStdString();
+    EXPECT_TRUE(played.error().reason.startsWith(QStringLiteral("the sound server broke off"))) << played.error().reason.toStdString();
 }
 
 } // namespace

@@ -10,6 +10,14 @@ void Editor::Form_Load() { session_.lifecycle.load(); }
 Closing Editor::Form_Unload() { return session_.lifecycle.unload(); }
 void Editor::mnuNew_Click() { session_.lifecycle.newDocument(); }
 
+void Editor::midiOutputReturned()
+{
+    if (session_.voice.MidiReady())
+        return;
+    session_.voice.outputReturned();
+    session_.commands.playableChanged();
+}
+
 void Editor::imgNew_MouseDown(MouseButton button, int, double, double)
 {
     session_.toolbar.press({ToolImage::New}, button);

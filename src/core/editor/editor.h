@@ -29,6 +29,7 @@ public:
     //! The melody with its title, tempo and file: `ScoreData`, `CurrentRow`, `EndRow`, `Saved`, ….
     const Document& document() const { return session_.document; }
     bool Idle() const { return session_.activity.idle(); }
+    bool MidiReady() const { return session_.voice.MidiReady(); }
     const ListenSource& SendListenSource() const { return session_.sender.listenSource(); }
 
     // ---- Start-up, New, closing ------------------------------------------------
@@ -38,6 +39,9 @@ public:
     //! (close control, imgEnd, mnuEnd).
     Closing Form_Unload();
     void mnuNew_Click();
+    //! The MIDI output, silent since the start, opened by itself once a sound server came:
+    //! the keys sound and Play is available again, as far as the melody allows.
+    void midiOutputReturned();
     void imgNew_MouseDown(MouseButton button, int shift, double x, double y);
     void imgNew_MouseUp(MouseButton button, int shift, double x, double y);
     void imgEnd_MouseDown(MouseButton button, int shift, double x, double y);

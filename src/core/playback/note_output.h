@@ -18,6 +18,9 @@ public:
 
     //! `mnuTone_Click` (entries 1 to 5) and `mnuToneBeep_Click` (entry 0).
     void chooseTone(int index);
+    //! The output, silent since the start, opened by itself: the keys sound on it in the
+    //! tone ticked meanwhile.
+    void outputReturned();
 
 private:
     MenuPort& menus_;

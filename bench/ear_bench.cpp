@@ -268,7 +268,7 @@ void benchEar()
         printFigure("sink's clock against the monotonic clock",
                     format("%+.0f ppm", (quiet.samplesPerSecond / MonitorRecorder::kRate - 1) * 1e6));
         printFigure("synthesizer's audio thread",
-                    quiet.realtime ? "real-time, as the desktop granted it" : "ordinary: no real-time priority granted");
+                    quiet.realtime ? "real-time priority" : "ordinary priority: no real-time priority was granted");
         printNote("soundfont " + quiet.soundfont);
     }
     if (quiet.dropouts > 0 || loaded.dropouts > 0)

@@ -34,8 +34,10 @@ run: build
 	  $(BUILD_DIR)/bin/tunewright; \
 	fi
 
+# The tests expect the program's own language, Japanese, which a desktop that speaks English
+# would otherwise change for the programs they start.
 test: build
-	@cd $(BUILD_DIR) && ctest --output-on-failure $(CTEST_ARGS)
+	@cd $(BUILD_DIR) && LANGUAGE= LC_ALL=C.UTF-8 ctest --output-on-failure $(CTEST_ARGS)
 
 # The Debian package, in $(BUILD_DIR); tools/package-test installs, checks and removes it.
 package: build

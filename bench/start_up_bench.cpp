@@ -149,7 +149,7 @@ int startUpAndReport(int argc, char* argv[])
 
     // The steps of the editor's own start.
     QApplication app(argc, argv);
-    gui::setUpApplication(app);
+    gui::setUpApplication(app, desktopLanguage());
     note();
 
     gui::SingleInstance instance;

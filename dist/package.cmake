@@ -13,7 +13,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "melody chip: a numbered list of rows, each a key of the 25-key on-screen"
     "keyboard with one of eight note lengths, or one of five rests. A melody is"
     "edited, played, kept in small Shift_JIS .tun files and sent to the chip as"
-    "an audio signal through the sound output. The interface is in Japanese."
+    "an audio signal through the sound output. The interface is in Japanese;"
+    "where the desktop speaks English, its messages are in English."
     "The package also holds tunewright-cli, which shows, converts and decodes"
     "melodies without the window.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -23,7 +24,7 @@ set(CPACK_STRIP_FILES ON)
 # The libraries come from the programs themselves (Qt's X11 platform plugin and the SVG
 # library with them); the data the editor loads by path or by name does not, so it is named
 # here: the two soundfonts the synthesizer tries in /usr/share/sounds/sf2, the font of the
-# rows and the artwork, and Qt's Japanese texts.
+# rows and the artwork, and Qt's own texts in Japanese and English.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "timgm6mb-soundfont, csound-soundfont, fonts-ipafont-gothic, qt6-translations-l10n")

@@ -32,8 +32,8 @@ enum ExitStatus : int {
 //! One line of UTF-8 on standard output, ended by LF; a line break inside it is escaped.
 void printLine(const QString& line);
 
-//! A message on standard error, ended by LF. Its CR LF line breaks, as the window's
-//! messages have them, are written as LF; any other control character is escaped.
+//! A message on standard error, ended by LF. Its line breaks, as the window's messages have
+//! them, stay; any other control character is escaped.
 void printMessage(const QString& message);
 
 //! What is wrong with the arguments in one line, and where the help is, on standard error;

@@ -54,12 +54,14 @@ QString optionName(const QCommandLineOption& option)
 
 const QString kVerbose = QStringLiteral("also print what the sound libraries (FluidSynth, ALSA, JACK, "
                                         "RtMidi) log, which is otherwise left out");
+const QString kLang = QStringLiteral("print the editor's messages in ja (Japanese) or en (English) "
+                                     "instead of the desktop's language");
 
 } // namespace
 
 QStringList programHelp()
 {
-    QStringList lines{QStringLiteral("Usage: %1 [--verbose] VERB ARGUMENTS").arg(kProgram),
+    QStringList lines{QStringLiteral("Usage: %1 [--verbose] [--lang LANG] VERB ARGUMENTS").arg(kProgram),
                       QStringLiteral("       %1 help [VERB] | --help | --version").arg(kProgram),
                       QString(),
                       QStringLiteral("Verbs:")};
@@ -71,11 +73,14 @@ QStringList programHelp()
     lines << entry(QStringLiteral("-h, --help"), QStringLiteral("print this text; after a verb, the verb's help"));
     lines << entry(QStringLiteral("--version"), QStringLiteral("print the program's name and version"));
     lines << entry(QStringLiteral("--verbose"), kVerbose);
+    lines << entry(QStringLiteral("--lang LANG"), kLang);
     lines << QString();
-    lines << wrapped(QStringLiteral("Messages: those the editor's window would show are printed in "
-                                    "Japanese, as the window shows them; the lines of %1 itself are in "
-                                    "English. Each line is in one language. Control characters from a "
-                                    "file are printed as escapes (\\x1b).").arg(kProgram), 0);
+    lines << wrapped(QStringLiteral("Messages: those the editor's window would show are printed as the "
+                                    "window shows them, in English where the desktop's first language "
+                                    "is English and in Japanese otherwise, or in the language --lang "
+                                    "names; the lines of %1 itself are in English. Each line is in one "
+                                    "language. Control characters from a file are printed as escapes "
+                                    "(\\x1b).").arg(kProgram), 0);
     lines << QString();
     lines << wrapped(QStringLiteral("Exit status: 0 done, 1 the melody or recording cannot be processed, "
                                     "2 a usage or file error, 3 no sound output, 4 a verified send that "
@@ -93,6 +98,7 @@ QStringList verbHelp(const Verb& verb)
         lines << entry(optionName(option), option.description());
     lines << entry(QStringLiteral("-h, --help"), QStringLiteral("print this help"));
     lines << entry(QStringLiteral("--verbose"), kVerbose);
+    lines << entry(QStringLiteral("--lang LANG"), kLang);
     lines << QString() << QStringLiteral("Examples:");
     for (const QString& example : verb.examples)
         lines << QStringLiteral("  ") + example;

@@ -4,6 +4,7 @@
 #include "cli/console.h"
 #include "cli/help_text.h"
 #include "cli/verb_table.h"
+#include "core/program_language.h"
 #include "sound/library_log.h"
 #include "tunewright/version.h"
 
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include <optional>
+
 namespace {
 
 using namespace tw::cli;
@@ -19,6 +22,7 @@ using namespace tw::cli;
 const QCommandLineOption kHelpOption({QStringLiteral("h"), QStringLiteral("help")}, QString());
 const QCommandLineOption kVersionOption(QStringLiteral("version"), QString());
 const QCommandLineOption kVerboseOption(QStringLiteral("verbose"), QString());
+const QCommandLineOption kLangOption(QStringLiteral("lang"), QString(), QStringLiteral("LANG"));
 
 int print(const QStringList& lines)
 {
@@ -70,7 +74,7 @@ int run(int& argc, char** argv)
         arguments.push_back(QFile::decodeName(argv[i]));
     const QString program = QStringLiteral("tunewright-cli");
     QCommandLineParser global;
-    global.addOptions({kHelpOption, kVersionOption, kVerboseOption});
+    global.addOptions({kHelpOption, kVersionOption, kVerboseOption, kLangOption});
     // What follows the verb is the verb's, parsed with its own options below.
     global.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     if (!global.parse(QStringList{program} + arguments))
@@ -94,7 +98,7 @@ int run(int& argc, char** argv)
         return usageError(QStringLiteral("unknown verb '%1'").arg(name));
 
     QCommandLineParser parser;
-    parser.addOptions({kHelpOption, kVerboseOption});
+    parser.addOptions({kHelpOption, kVerboseOption, kLangOption});
     parser.addOptions(verb->options);
     if (!parser.parse(QStringList{program} + words.sliced(1)))
         return usageError(parseProblem(parser), name);
@@ -107,11 +111,22 @@ int run(int& argc, char** argv)
         return usageError(QStringLiteral("unexpected argument '%1'").arg(operands[verb->operands.size()]), name);
     if (operands.size() < verb->operands.size())
         return usageError(QStringLiteral("missing %1").arg(verb->operands[operands.size()]), name);
-    // Only the verbs that wait in the event loop make the application: its start also sets
-    // the C library's locale from the environment, which the other verbs keep out of.
-    if (!verb->eventLoop)
-        return verb->run({operands, parser});
-    const QCoreApplication application(argc, argv);
+    // The catalogue's messages speak the language --lang names, after the verb or before it, or
+    // the desktop's; the program's own lines stay English.
+    const QCommandLineParser& langGiven = parser.isSet(kLangOption) ? parser : global;
+    const std::optional<tw::Language> language =
+        langGiven.isSet(kLangOption) ? tw::languageNamed(langGiven.value(kLangOption)) : tw::desktopLanguage();
+    if (!language)
+        return usageError(QStringLiteral("unknown language '%1' (ja or en)").arg(langGiven.value(kLangOption)),
+                          parser.isSet(kLangOption) ? name : QString());
+    // Only the verbs that wait in the event loop, and a run that loads a translation, make the
+    // application: its start also sets the C library's locale from the environment, which the
+    // other verbs keep out of.
+    std::optional<QCoreApplication> application;
+    if (verb->eventLoop || *language != tw::Language::Japanese)
+        application.emplace(argc, argv);
+    if (application)
+        tw::installProgramTranslation(*application, *language);
     return verb->run({operands, parser});
 }
 

@@ -6,6 +6,7 @@
 #include "codecs/files/melody_file.h"
 #include "codecs/files/read_failure.h"
 #include "codecs/files/write_error.h"
+#include "codecs/text/translatable_text.h"
 #include "core/message.h"
 #include "core/midi_input.h"
 #include "core/ports.h"
@@ -19,14 +20,23 @@
 
 namespace tw::msg {
 
+// Every named text below is read through the installed translation where it is used; the
+// sentences that carry figures or names are functions.
+
 // ---- Start-up and closing -------------------------------------------------------------
-inline const QString kAlreadyRunning = QStringLiteral("既に起動しています。");
-inline const QString kSoundDevice = QStringLiteral("サウンドデバイスが不正です。");
+//: A message box at start-up, when the editor already runs.
+inline constexpr TranslatableText kAlreadyRunning{"StartUp", QT_TRANSLATE_NOOP("StartUp", "既に起動しています。")};
+//: A message box: the sound output is lost.
+inline constexpr TranslatableText kSoundDevice{"StartUp", QT_TRANSLATE_NOOP("StartUp", "サウンドデバイスが不正です。")};
 //! Asked by New and by Open before an unsaved melody is replaced.
-inline const QString kDiscardQuestion = QStringLiteral("編集中のデータが初期化されます。よろしいですか？");
-inline const QString kExitQuestion =
-    QStringLiteral("編集中のデータは保存されていません。\r\n終了してもよろしいですか？");
-inline const QString kCannotStart = QStringLiteral("起動できません");
+//: A message box with OK and Cancel, before an unsaved melody is replaced.
+inline constexpr TranslatableText kDiscardQuestion{
+    "StartUp", QT_TRANSLATE_NOOP("StartUp", "編集中のデータが初期化されます。よろしいですか？")};
+//: A message box with OK and Cancel, when the window closes with unsaved rows.
+inline constexpr TranslatableText kExitQuestion{
+    "StartUp", QT_TRANSLATE_NOOP("StartUp", "編集中のデータは保存されていません。\n終了してもよろしいですか？")};
+//: A message box: the volume control could not be started.
+inline constexpr TranslatableText kCannotStart{"StartUp", QT_TRANSLATE_NOOP("StartUp", "起動できません")};
 //! Told by the volume entry when no volume control is installed, with the packages that bring one.
 QString noVolumeControl(const QStringList& packages);
 //! Why the editor starts without sound, and what stays silent.
@@ -37,50 +47,83 @@ QString serverFault(ServerFault fault);
 //! it or went away.
 QString soundLost();
 //! A short note that the sound comes again, the sound server answering once more.
-inline const QString kSoundBack = QStringLiteral("サウンドサーバーにつながりました。鍵盤と演奏の音が出ます。");
+//: A note over the keyboard while the editor runs: the sound comes again.
+inline constexpr TranslatableText kSoundBack{
+    "StartUp", QT_TRANSLATE_NOOP("StartUp", "サウンドサーバーにつながりました。鍵盤と演奏の音が出ます。")};
 //! Told by a second start: the running window opens its file, at once or after the question
 //! about unsaved rows, or refuses it while it plays or sends or while one of its boxes waits
 //! for an answer, or it does not answer at all.
-inline const QString kOpensInRunningEditor = QStringLiteral("起動中のエディタでファイルを開きます。");
-inline const QString kAsksBeforeOpening =
-    QStringLiteral("起動中のエディタが、編集中のデータを確認してからファイルを開きます。");
-inline const QString kBusyWithFile = QStringLiteral("演奏中または送信中のため、ファイルを開けません。");
-inline const QString kBoxOpenWithFile =
-    QStringLiteral("メッセージまたはダイアログが開いているため、ファイルを開けません。");
-inline const QString kRunningEditorSilent =
-    QStringLiteral("起動中のエディタが応答しません。");
+//: A second start of the editor with a file tells this on standard error, or in a message box.
+inline constexpr TranslatableText kOpensInRunningEditor{
+    "SecondStart", QT_TRANSLATE_NOOP("SecondStart", "起動中のエディタでファイルを開きます。")};
+//: A second start of the editor with a file tells this on standard error, or in a message box.
+inline constexpr TranslatableText kAsksBeforeOpening{
+    "SecondStart", QT_TRANSLATE_NOOP("SecondStart", "起動中のエディタが、編集中のデータを確認してからファイルを開きます。")};
+//: A second start of the editor with a file tells this on standard error, or in a message box.
+inline constexpr TranslatableText kBusyWithFile{
+    "SecondStart", QT_TRANSLATE_NOOP("SecondStart", "演奏中または送信中のため、ファイルを開けません。")};
+//: A second start of the editor with a file tells this on standard error, or in a message box.
+inline constexpr TranslatableText kBoxOpenWithFile{
+    "SecondStart", QT_TRANSLATE_NOOP("SecondStart", "メッセージまたはダイアログが開いているため、ファイルを開けません。")};
+//: A second start of the editor tells this on standard error, or in a message box.
+inline constexpr TranslatableText kRunningEditorSilent{
+    "SecondStart", QT_TRANSLATE_NOOP("SecondStart", "起動中のエディタが応答しません。")};
 
 // ---- Note entry and row edits ---------------------------------------------------------
-inline const QString kEntryRowLimit = QStringLiteral("500行を超えるので、追加することが出来ません。");
-inline const QString kNoPitch = QStringLiteral("音階が未入力です。");
-inline const QString kNoLength = QStringLiteral("音符が未入力です。");
-inline const QString kInsertLimit = QStringLiteral("500行を超えるので、挿入することが出来ません。");
-inline const QString kCopyLimit = QStringLiteral("250行よりも多くコピーすることは出来ません");
-inline const QString kPasteLimit = QStringLiteral("貼り付け後に500行を超えるので、貼り付けできません。");
+//: A message box: a note or rest would make the 501st row.
+inline constexpr TranslatableText kEntryRowLimit{
+    "Edit", QT_TRANSLATE_NOOP("Edit", "500行を超えるので、追加することが出来ません。")};
+//: A message box: a length was chosen before a key.
+inline constexpr TranslatableText kNoPitch{"Edit", QT_TRANSLATE_NOOP("Edit", "音階が未入力です。")};
+//: A message box: a key was chosen, but no length.
+inline constexpr TranslatableText kNoLength{"Edit", QT_TRANSLATE_NOOP("Edit", "音符が未入力です。")};
+//: A message box: inserting a row would make the 501st.
+inline constexpr TranslatableText kInsertLimit{
+    "Edit", QT_TRANSLATE_NOOP("Edit", "500行を超えるので、挿入することが出来ません。")};
+//: A message box: more than 250 rows were selected for copying.
+inline constexpr TranslatableText kCopyLimit{"Edit", QT_TRANSLATE_NOOP("Edit", "250行よりも多くコピーすることは出来ません")};
+//: A message box: pasting would make more than 500 rows.
+inline constexpr TranslatableText kPasteLimit{
+    "Edit", QT_TRANSLATE_NOOP("Edit", "貼り付け後に500行を超えるので、貼り付けできません。")};
 
 // ---- Title -------------------------------------------------------------------------------
-//! The file name and title of a melody that has none.
-inline const QString kUntitled = QStringLiteral("無題");
-inline const QString kTitleLimit = QStringLiteral("タイトルは全角32文字分までです。");
-inline const QString kTitleCharacters = QStringLiteral("タイトルに使えない文字を「?」に置き換えました。");
+//! The title of a melody that has none, and the file name the save offers for it.
+//: The title box's text of a new melody, and the file name offered for it. Up to 32
+//: half-width characters.
+inline constexpr TranslatableText kUntitled{"Title", QT_TRANSLATE_NOOP("Title", "無題")};
+//: A message box: the title is cut to its limit.
+inline constexpr TranslatableText kTitleLimit{"Title", QT_TRANSLATE_NOOP("Title", "タイトルは全角32文字分までです。")};
+//: A tooltip at the title box, and a line of the command line: characters the melody file
+//: cannot hold became "?".
+inline constexpr TranslatableText kTitleCharacters{
+    "Title", QT_TRANSLATE_NOOP("Title", "タイトルに使えない文字を「?」に置き換えました。")};
 
 // ---- Save, open, play and send -----------------------------------------------------------
 //! Save, play and send refuse a score without rows with it.
-inline const QString kNoData = QStringLiteral("データがありません");
-inline const QString kOverwriteQuestion = QStringLiteral("上書きしてもよろしいですか？");
-inline const QString kMissingFile = QStringLiteral("ファイルが存在しません。");
-inline const QString kReadRowLimit = QStringLiteral("500行を超えた部分は読み込まれません。");
-inline const QString kFileOpened = QStringLiteral("ファイルを開きました。");
-inline const QString kInvalidLines = QStringLiteral("ファイルに不正な行が含まれています。");
+//: A message box: save, play or send of a score without rows.
+inline constexpr TranslatableText kNoData{"Files", QT_TRANSLATE_NOOP("Files", "データがありません")};
+//: A message box with OK and Cancel, before a save replaces a file.
+inline constexpr TranslatableText kOverwriteQuestion{"Files", QT_TRANSLATE_NOOP("Files", "上書きしてもよろしいですか？")};
+//: A message box: the file to open does not exist.
+inline constexpr TranslatableText kMissingFile{"Files", QT_TRANSLATE_NOOP("Files", "ファイルが存在しません。")};
+//: A message box: the file held more than 500 rows.
+inline constexpr TranslatableText kReadRowLimit{"Files", QT_TRANSLATE_NOOP("Files", "500行を超えた部分は読み込まれません。")};
+//: A message box after a melody file was opened.
+inline constexpr TranslatableText kFileOpened{"Files", QT_TRANSLATE_NOOP("Files", "ファイルを開きました。")};
 //! Told by the last message of an open that read the file as UTF-8, as a text editor of Linux
 //! saves it: the save writes code page 932, which the user's editor may not expect.
-inline const QString kReadAsUtf8 =
-    QStringLiteral("UTF-8 のファイルとして読み込みました。\r\n保存すると Shift_JIS で書き込みます。");
-inline const QString kSendRowLimit = QStringLiteral("127行目までのデータが送信されます。");
-inline const QString kInvalidData = QStringLiteral("無効なデータがあります。");
-inline const QString kNoTempFolder = QStringLiteral("テンポラリフォルダが取得できません");
-inline const QString kSendConfirm = QStringLiteral("Chimebox へデータを送信します。\r\n"
-                                                   "接続と音量を確認してＯＫを押してください。");
+//: A message box after a melody file was opened.
+inline constexpr TranslatableText kReadAsUtf8{
+    "Files", QT_TRANSLATE_NOOP("Files", "UTF-8 のファイルとして読み込みました。\n保存すると Shift_JIS で書き込みます。")};
+//: A message box: only the first 127 rows fit into one transfer.
+inline constexpr TranslatableText kSendRowLimit{"Send", QT_TRANSLATE_NOOP("Send", "127行目までのデータが送信されます。")};
+//: A message box: a row cannot be sent.
+inline constexpr TranslatableText kInvalidData{"Send", QT_TRANSLATE_NOOP("Send", "無効なデータがあります。")};
+//: A message box: the temporary folder for the transfer signal is missing.
+inline constexpr TranslatableText kNoTempFolder{"Send", QT_TRANSLATE_NOOP("Send", "テンポラリフォルダが取得できません")};
+//: A message box with OK and Cancel before the melody is sent to the chip.
+inline constexpr TranslatableText kSendConfirm{
+    "Send", QT_TRANSLATE_NOOP("Send", "Chimebox へデータを送信します。\n接続と音量を確認してＯＫを押してください。")};
 
 // ---- MIDI input ----------------------------------------------------------------------------
 //! The hint of a key played on a MIDI keyboard that the on-screen keyboard lacks, with the
@@ -89,7 +132,9 @@ QString outOfKeyboard(int note);
 //! An input as the user chooses it: its name and its MIDI system.
 QString midiInputName(const MidiInput& input);
 //! Why an input chosen from the list could not be opened: it went in the meantime.
-inline const QString kMidiInputMissing = QStringLiteral("この入力は見つかりません。接続を確かめてください。");
+//: The reason in the message box of a MIDI input that could not be opened.
+inline constexpr TranslatableText kMidiInputMissing{
+    "MidiInput", QT_TRANSLATE_NOOP("MidiInput", "この入力は見つかりません。接続を確かめてください。")};
 //! An input that could not be opened, and why.
 Message midiInputFailure(const QString& name, const QString& reason);
 
@@ -108,7 +153,8 @@ Message readFailure(const QString& path, const ReadFailure& failure);
 
 // ---- Import ------------------------------------------------------------------------------
 //! The caption of the import's file dialog and of its choice of a line.
-inline const QString kImportCaption = QStringLiteral("インポート");
+//: The caption of the import's file dialog and of its choice of a track or tune.
+inline constexpr TranslatableText kImportCaption{"Import", QT_TRANSLATE_NOOP("Import", "インポート")};
 
 //! Why a MIDI file or ringtone could not be imported: what is wrong with it, for the format it
 //! claims to be, then the reader's own sentence on a line of its own.

@@ -24,7 +24,7 @@ QString terminalSafe(QStringView text)
 
 QString terminalLines(const QString& message)
 {
-    QStringList lines = message.split(QStringLiteral("\r\n"));
+    QStringList lines = message.split(u'\n');
     for (QString& line : lines)
         line = terminalSafe(line);
     return lines.join(u'\n');

@@ -12,8 +12,8 @@ namespace tw {
 //! an escape such as "\x1b": it shows on a terminal as one line and does nothing there.
 QString terminalSafe(QStringView text);
 
-//! A message as the window shows it, for a terminal: its CR LF line breaks become LF and
-//! every other control character an escape.
+//! A message as the window shows it, for a terminal: its line breaks stay and every other
+//! control character becomes an escape.
 QString terminalLines(const QString& message);
 
 } // namespace tw

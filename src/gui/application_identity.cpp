@@ -2,19 +2,19 @@
 
 #include "core/message.h"
 #include "gui/art/artwork.h"
-#include "gui/japanese_qt.h"
+#include "gui/run_language.h"
 #include "tunewright/version.h"
 
 #include <QApplication>
 
 namespace tw::gui {
 
-void setUpApplication(QApplication& app)
+void setUpApplication(QApplication& app, Language language)
 {
     QApplication::setApplicationName(kAppTitle);
     QApplication::setDesktopFileName(QLatin1String(kAppId));
     QApplication::setWindowIcon(art::appIcon());
-    useJapaneseQt(app);
+    useLanguage(app, language);
 }
 
 } // namespace tw::gui

@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
     if (const std::optional<int> answered = tw::gui::answerWithoutWindow(argc, argv))
         return *answered;
     QApplication app(argc, argv);
-    tw::gui::setUpApplication(app);
+    tw::gui::setUpApplication(app, tw::gui::startLanguage(QApplication::arguments().sliced(1)));
 
     const std::optional<tw::gui::StartOptions> options = tw::gui::startOptions(app);
     if (!options)

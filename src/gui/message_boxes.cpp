@@ -42,11 +42,7 @@ void keepMinimumWidth(QMessageBox& box)
 
 MessageAnswer MessageBoxes::show(const Message& message)
 {
-    // The texts break their lines with CR LF; a label would draw the CR.
-    QString text = message.text;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-
-    QMessageBox box(iconOf(message.icon), kAppTitle, text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(iconOf(message.icon), kAppTitle, message.text, QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     // A box is answered, not kept: no minimise or maximise button beside its close button.
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

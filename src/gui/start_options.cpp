@@ -2,6 +2,7 @@
 
 #include "tunewright/version.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
@@ -10,10 +11,13 @@ namespace tw::gui {
 namespace {
 
 const QString kProgram = QStringLiteral("tunewright");
+const QString kLangOption = QStringLiteral("--lang");
 
 // The program's own help rather than Qt's, whose lines come in English whatever the texts of
 // the window are.
-const QString kHelp = QStringLiteral(
+//: The editor's --help on a terminal: lines of at most 79 columns (a full-width character takes
+//: two); the option names and the words ja and en stay as they are.
+const char* const kHelp = QT_TRANSLATE_NOOP("StartOptions",
     "使い方: tunewright [オプション] [ファイル]\n"
     "\n"
     "Chimebox のメロディを作成するエディタです。\n"
@@ -26,14 +30,30 @@ const QString kHelp = QStringLiteral(
     "オプション:\n"
     "  -h, --help    このヘルプを表示して終了します。\n"
     "  --version     バージョンを表示して終了します。\n"
+    "  --lang 言語   表示の言語を ja（日本語）か en（英語）にします。\n"
+    "                指定しないときはデスクトップの言語に従います。\n"
     "  --verbose     サウンドライブラリ（FluidSynth、ALSA、JACK、RtMidi）の\n"
     "                メッセージも標準エラー出力に表示します。\n"
     "\n"
     "Qt の標準オプション（-platform、-style など）も使えます。");
 
-const QString kUnknownOption = QStringLiteral("不明なオプションです: %1");
-const QString kSecondFile = QStringLiteral("開けるファイルは一つだけです: %1");
-const QString kHelpPointer = QStringLiteral("「tunewright --help」で使い方を表示します。");
+QString unknownOption(const QString& option)
+{
+    //: A line on standard error after "tunewright: ".
+    return QCoreApplication::translate("StartOptions", "不明なオプションです: %1").arg(option);
+}
+
+QString secondFile(const QString& file)
+{
+    //: A line on standard error after "tunewright: ".
+    return QCoreApplication::translate("StartOptions", "開けるファイルは一つだけです: %1").arg(file);
+}
+
+QString unknownLanguage(const QString& code)
+{
+    //: A line on standard error after "tunewright: "; ja and en stay as they are.
+    return QCoreApplication::translate("StartOptions", "不明な言語です: %1（ja または en）").arg(code);
+}
 
 void write(std::FILE* stream, const QString& text)
 {
@@ -41,7 +61,19 @@ void write(std::FILE* stream, const QString& text)
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
 }
 
-StartOptions problem(const QString& text) { return {StartOptions::Asked::Problem, {}, false, text}; }
+StartOptions problem(const QString& text) { return {StartOptions::Asked::Problem, {}, false, {}, text}; }
+
+//! The value of --lang at `at`, given as "--lang=en" or as "--lang en"; nothing where the
+//! argument is no --lang. `at` moves past a value given apart.
+std::optional<QString> langValue(const QStringList& arguments, qsizetype& at)
+{
+    const QString& argument = arguments[at];
+    if (argument.startsWith(kLangOption + u'='))
+        return argument.sliced(kLangOption.size() + 1);
+    if (argument != kLangOption)
+        return std::nullopt;
+    return ++at < arguments.size() ? arguments[at] : QString();
+}
 
 } // namespace
 
@@ -51,13 +83,14 @@ StartOptions parseStartOptions(const QStringList& arguments)
     std::optional<StartOptions> firstProblem;
     bool version = false;
     bool optionsEnded = false;
-    for (const QString& argument : arguments) {
+    for (qsizetype at = 0; at < arguments.size(); ++at) {
+        const QString& argument = arguments[at];
         const bool option = !optionsEnded && argument.startsWith(u'-') && argument != u"-";
         if (!option) {
             if (!options.file)
                 options.file = argument;
             else if (!firstProblem)
-                firstProblem = problem(kSecondFile.arg(argument));
+                firstProblem = problem(secondFile(argument));
         } else if (argument == u"--") {
             optionsEnded = true;
         } else if (argument == u"-h" || argument == u"--help") {
@@ -66,8 +99,12 @@ StartOptions parseStartOptions(const QStringList& arguments)
             version = true;
         } else if (argument == u"--verbose") {
             options.verbose = true;
+        } else if (const std::optional<QString> code = langValue(arguments, at)) {
+            options.language = languageNamed(*code);
+            if (!options.language && !firstProblem)
+                firstProblem = problem(unknownLanguage(*code));
         } else if (!firstProblem) {
-            firstProblem = problem(kUnknownOption.arg(argument));
+            firstProblem = problem(unknownOption(argument));
         }
     }
     if (version)
@@ -75,7 +112,16 @@ StartOptions parseStartOptions(const QStringList& arguments)
     return firstProblem.value_or(options);
 }
 
-QString startHelp() { return kHelp; }
+Language startLanguage(const QStringList& arguments)
+{
+    std::optional<Language> named;
+    for (qsizetype at = 0; at < arguments.size() && arguments[at] != u"--"; ++at)
+        if (const std::optional<QString> code = langValue(arguments, at); code && languageNamed(*code))
+            named = languageNamed(*code);
+    return named.value_or(desktopLanguage());
+}
+
+QString startHelp() { return QCoreApplication::translate("StartOptions", kHelp); }
 
 std::optional<int> answerWithoutWindow(int argc, char** argv)
 {
@@ -83,9 +129,13 @@ std::optional<int> answerWithoutWindow(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         arguments << QFile::decodeName(argv[i]);
     switch (parseStartOptions(arguments).asked) {
-    case StartOptions::Asked::Help:
-        write(stdout, kHelp);
+    case StartOptions::Asked::Help: {
+        // An application without a display, only to hold the translation.
+        QCoreApplication texts(argc, argv);
+        installProgramTranslation(texts, startLanguage(arguments));
+        write(stdout, startHelp());
         return 0;
+    }
     case StartOptions::Asked::Version:
         write(stdout, QStringLiteral("%1 %2.%3.%4").arg(kProgram).arg(kVersionMajor).arg(kVersionMinor).arg(kVersionPatch));
         return 0;
@@ -102,7 +152,8 @@ std::optional<StartOptions> startOptions(const QApplication&)
     StartOptions options = parseStartOptions(QApplication::arguments().sliced(1));
     if (options.asked == StartOptions::Asked::Problem) {
         write(stderr, kProgram + QStringLiteral(": ") + options.problem);
-        write(stderr, kHelpPointer);
+        //: A line on standard error below a problem with the command line.
+        write(stderr, QCoreApplication::translate("StartOptions", "「tunewright --help」で使い方を表示します。"));
         return std::nullopt;
     }
     // Start-up makes the program's folder the current one; the name is the starting folder's.

@@ -1,8 +1,11 @@
 #pragma once
-// The editor's command line: `tunewright [--verbose] [FILE]` (as the desktop entry and the file
-// manager start it), `tunewright --help` and `tunewright --version`. Help and version are
-// answered before anything needs a display, so they work in any terminal; the rest is read
-// once Qt has taken its own options (-platform, -style, ...) out of the command line.
+// The editor's command line: `tunewright [--verbose] [--lang ja|en] [FILE]` (as the desktop
+// entry and the file manager start it), `tunewright --help` and `tunewright --version`. Help
+// and version are answered before anything needs a display, so they work in any terminal; the
+// rest is read once Qt has taken its own options (-platform, -style, ...) out of the command
+// line.
+
+#include "core/program_language.h"
 
 #include <QApplication>
 #include <QString>
@@ -19,6 +22,7 @@ struct StartOptions {
     Asked asked = Asked::Start;
     std::optional<QString> file;  //!< to start with, as given
     bool verbose = false;         //!< the sound libraries' own lines go to standard error
+    std::optional<Language> language;  //!< as --lang names it; the desktop's without it
     QString problem;              //!< what is wrong with the command line, in one line
 };
 
@@ -26,7 +30,12 @@ struct StartOptions {
 //! then --version; "--" ends the options, so a file may be named "--help".
 StartOptions parseStartOptions(const QStringList& arguments);
 
-//! The editor's help, all of it in Japanese.
+//! The language of the run: the last one --lang names that the program speaks, or the
+//! desktop's. Read before the rest of the command line, so that what is said of the rest is
+//! said in it.
+Language startLanguage(const QStringList& arguments);
+
+//! The editor's help, all of it in the run's language.
 QString startHelp();
 
 //! Answers --help and --version on standard output; the exit status when it did.

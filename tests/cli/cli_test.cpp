@@ -102,6 +102,55 @@ TEST_F(CliTest, ShowEndsItsMessagesWithTheLastInvalidLine)
     EXPECT_EQ(run.err.toStdString(), "ファイルに不正な行が含まれています。\n\nO4H8\n");
 }
 
+// The catalogue's messages, the rows and the untitled melody's name speak the desktop's first
+// language where the program has it, Japanese otherwise, or the language --lang names; the
+// program's own words ("title:", "tempo:") stay English.
+TEST_F(CliTest, ShowSpeaksTheDesktopsLanguageOrTheOneAsked)
+{
+    const QString melody = melodyFile(QStringLiteral("song.tun"), {
+        QStringLiteral("O4C+4"), QStringLiteral("R2"), QStringLiteral("O4H8")});
+    const QString japanese = QStringLiteral("title: 無題\n"
+                                            "tempo: 120\n"
+                                            " 001  　 ド＃　     4分音符\n"
+                                            " 002                2分休符\n");
+    const QString japaneseErr = QStringLiteral("ファイルに不正な行が含まれています。\n\nO4H8\n");
+    const QString english = QStringLiteral("title: Untitled\n"
+                                           "tempo: 120\n"
+                                           " 001  　 C♯     quarter note\n"
+                                           " 002                half rest\n");
+    const QString englishErr = QStringLiteral("The file contains invalid lines. The last one:\n\nO4H8\n");
+
+    QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        bare.remove(QLatin1StringView(name));
+    const struct {
+        const char* name;
+        QStringList variables;
+        QStringList options;
+        bool inEnglish;
+    } cases[] = {
+        {"an English desktop", {QStringLiteral("LANG=en_US.UTF-8")}, {}, true},
+        {"a British one", {QStringLiteral("LC_ALL=en_GB.UTF-8"), QStringLiteral("LANG=ja_JP.UTF-8")}, {}, true},
+        {"English first among the languages", {QStringLiteral("LANGUAGE=en:ja"), QStringLiteral("LANG=ja_JP.UTF-8")}, {}, true},
+        {"C", {QStringLiteral("LANG=C")}, {}, false},
+        {"no locale at all", {}, {}, false},
+        {"a Japanese desktop", {QStringLiteral("LANG=ja_JP.UTF-8")}, {}, false},
+        {"a language without a translation", {QStringLiteral("LANG=de_DE.UTF-8")}, {}, false},
+        {"German before English", {QStringLiteral("LANGUAGE=de:en"), QStringLiteral("LANG=en_US.UTF-8")}, {}, false},
+        {"--lang en under C", {QStringLiteral("LANG=C")}, {QStringLiteral("--lang"), QStringLiteral("en")}, true},
+        {"--lang=ja on an English desktop", {QStringLiteral("LANG=en_US.UTF-8")}, {QStringLiteral("--lang=ja")}, false},
+    };
+    for (const auto& c : cases) {
+        QProcessEnvironment environment = bare;
+        for (const QString& variable : c.variables)
+            environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+        const CliRun run = runCli(c.options + QStringList{QStringLiteral("show"), melody}, environment);
+        EXPECT_EQ(run.exitCode, 0) << c.name;
+        EXPECT_EQ(run.out, c.inEnglish ? english : japanese) << c.name;
+        EXPECT_EQ(run.err, c.inEnglish ? englishErr : japaneseErr) << c.name;
+    }
+}
+
 TEST_F(CliTest, ShowStopsAt500Rows)
 {
     QStringList lines(600, QStringLiteral("O4C8"));
@@ -329,6 +378,10 @@ TEST_F(CliTest, UsageAndFileErrorsExitWith2)
          kUsage.arg(QStringLiteral("unexpected argument 'extra' after the verb to help with"))},
         {{QStringLiteral("show")}, verbUsage("show", QStringLiteral("missing FILE.tun"))},
         {{QStringLiteral("show"), melody, QStringLiteral("--bogus")}, verbUsage("show", QStringLiteral("unknown option '--bogus'"))},
+        {{QStringLiteral("--lang"), QStringLiteral("fr"), QStringLiteral("show"), melody},
+         kUsage.arg(QStringLiteral("unknown language 'fr' (ja or en)"))},
+        {{QStringLiteral("show"), melody, QStringLiteral("--lang=de")},
+         verbUsage("show", QStringLiteral("unknown language 'de' (ja or en)"))},
         {{QStringLiteral("convert"), melody}, verbUsage("convert", QStringLiteral("missing OUT.tun|OUT.wav|OUT.mid|OUT.musicxml|OUT.pdf"))},
         {{QStringLiteral("decode"), folder, folder}, verbUsage("decode", QStringLiteral("unexpected argument '%1'").arg(folder))},
         {{QStringLiteral("send"), melody, QStringLiteral("--tone"), QStringLiteral("piano")},
@@ -382,7 +435,7 @@ TEST_F(CliTest, HelpListsTheVerbsOnStandardOutput)
     for (const char* verb : {"show FILE.tun", "convert IN.tun OUT.tun|OUT.wav|OUT.mid|OUT.musicxml|OUT.pdf",
                              "decode IN.wav", "import IN OUT.tun|- [--track N] [--tune NAME] [--part N] [--voice V]",
                              "play FILE.tun [--tone NAME]", "send FILE.tun", "help [VERB]", "--help",
-                             "--version", "--verbose", "in one language"})
+                             "--version", "--verbose", "--lang LANG", "in one language"})
         EXPECT_TRUE(run.out.contains(QLatin1StringView(verb))) << verb;
     for (const QString& line : run.out.split(u'\n'))
         EXPECT_LE(line.size(), 79) << line.toStdString();
@@ -428,7 +481,8 @@ TEST_F(CliTest, EachVerbHasItsOwnHelp)
         for (const QString& mention : v.mentions)
             EXPECT_TRUE(run.out.contains(mention)) << v.verb << ": " << mention.toStdString();
         for (const QString& common : {QStringLiteral("\nOptions:\n"), QStringLiteral("\n  -h, --help "),
-                                      QStringLiteral("\n  --verbose "), QStringLiteral("\nExamples:\n  tunewright-cli ")})
+                                      QStringLiteral("\n  --verbose "), QStringLiteral("\n  --lang LANG "),
+                                      QStringLiteral("\nExamples:\n  tunewright-cli ")})
             EXPECT_TRUE(run.out.contains(common)) << v.verb << ": " << common.toStdString();
         EXPECT_FALSE(run.out.contains(QStringLiteral("Verbs:"))) << v.verb << " prints the program's help";
 

@@ -2,6 +2,8 @@
 // The fixed tables of the score: row codes, names and durations.
 // Each table exists once here; the list, the files, playback and transfer read them.
 
+#include "codecs/text/translatable_text.h"
+
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -36,32 +38,53 @@ inline constexpr bool isBlackKey(int key)
 }
 
 // Name tables keep their spare empty slots: a lookup there gives an empty text.
-// Blanks inside the names are part of the row layout (full-width blank U+3000, "＃" U+FF03).
-inline constexpr std::array<std::u16string_view, 14> PitchNames{
-    u"ド　　", u"ド＃　", u"レ　　", u"レ＃　", u"ミ　　", u"ファ　",
-    u"ファ＃", u"ソ　　", u"ソ＃　", u"ラ　　", u"ラ＃　", u"シ　　", u"", u""};
+// Blanks inside the names are part of the row layout (full-width blank U+3000, "＃" U+FF03):
+// a row is a grid of columns in which a full-width character takes two.
+inline constexpr TranslatableNames<14> PitchNames{"ScoreRow", {
+    //: The pitch of a row of the score list, padded to 6 columns (a full-width character takes
+    //: two); the same for the pitches that follow.
+    QT_TRANSLATE_NOOP("ScoreRow", "ド　　"), QT_TRANSLATE_NOOP("ScoreRow", "ド＃　"),
+    QT_TRANSLATE_NOOP("ScoreRow", "レ　　"), QT_TRANSLATE_NOOP("ScoreRow", "レ＃　"),
+    QT_TRANSLATE_NOOP("ScoreRow", "ミ　　"), QT_TRANSLATE_NOOP("ScoreRow", "ファ　"),
+    QT_TRANSLATE_NOOP("ScoreRow", "ファ＃"), QT_TRANSLATE_NOOP("ScoreRow", "ソ　　"),
+    QT_TRANSLATE_NOOP("ScoreRow", "ソ＃　"), QT_TRANSLATE_NOOP("ScoreRow", "ラ　　"),
+    QT_TRANSLATE_NOOP("ScoreRow", "ラ＃　"), QT_TRANSLATE_NOOP("ScoreRow", "シ　　"), "", ""}};
 
 inline constexpr std::array<std::u16string_view, 3> OctaveMarks{u"↓", u"　", u"↑"};
 
-inline constexpr std::array<std::u16string_view, 9> NoteLengthNames{
-    u"   16分音符", u"    8分音符", u"付点8分音符", u"    4分音符",
-    u"付点4分音符", u"    2分音符", u"付点2分音符", u"     全音符", u""};
+inline constexpr TranslatableNames<9> NoteLengthNames{"ScoreRow", {
+    //: The length of a note in a row of the score list, right-aligned in 13 columns (a
+    //: full-width character takes two); the same for the lengths that follow.
+    QT_TRANSLATE_NOOP("ScoreRow", "   16分音符"), QT_TRANSLATE_NOOP("ScoreRow", "    8分音符"),
+    QT_TRANSLATE_NOOP("ScoreRow", "付点8分音符"), QT_TRANSLATE_NOOP("ScoreRow", "    4分音符"),
+    QT_TRANSLATE_NOOP("ScoreRow", "付点4分音符"), QT_TRANSLATE_NOOP("ScoreRow", "    2分音符"),
+    QT_TRANSLATE_NOOP("ScoreRow", "付点2分音符"), QT_TRANSLATE_NOOP("ScoreRow", "     全音符"), ""}};
 
 //! Durations in sixteenths by note length index (0 in the spare slot).
 inline constexpr std::array<int, 9> NoteDurations{1, 2, 3, 4, 6, 8, 12, 16, 0};
 
-inline constexpr std::array<std::u16string_view, 9> RestNames{
-    u"16分休符", u" 8分休符", u" 4分休符", u" 2分休符", u"  全休符", u"", u"", u"", u""};
+inline constexpr TranslatableNames<9> RestNames{"ScoreRow", {
+    //: The length of a rest in a row of the score list, right-aligned in 10 columns (a
+    //: full-width character takes two); the same for the rests that follow.
+    QT_TRANSLATE_NOOP("ScoreRow", "16分休符"), QT_TRANSLATE_NOOP("ScoreRow", " 8分休符"),
+    QT_TRANSLATE_NOOP("ScoreRow", " 4分休符"), QT_TRANSLATE_NOOP("ScoreRow", " 2分休符"),
+    QT_TRANSLATE_NOOP("ScoreRow", "  全休符"), "", "", "", ""}};
 
 //! Durations in sixteenths by rest index (0 in the spare slots).
 inline constexpr std::array<int, 9> RestDurations{1, 2, 4, 8, 16, 0, 0, 0, 0};
 
 //! Tooltips of the length and rest buttons.
-inline constexpr std::array<std::u16string_view, kLengthCount> LengthTooltips{
-    u"16分音符", u"8分音符", u"付点8分音符", u"4分音符",
-    u"付点4分音符", u"2分音符", u"付点2分音符", u"全音符"};
-inline constexpr std::array<std::u16string_view, kRestCount> RestTooltips{
-    u"16分休符", u"8分休符", u"4分休符", u"2分休符", u"全休符"};
+inline constexpr TranslatableNames<kLengthCount> LengthTooltips{"EntryButtons", {
+    //: The tooltip and spoken name of a note length button; the same for the lengths that follow.
+    QT_TRANSLATE_NOOP("EntryButtons", "16分音符"), QT_TRANSLATE_NOOP("EntryButtons", "8分音符"),
+    QT_TRANSLATE_NOOP("EntryButtons", "付点8分音符"), QT_TRANSLATE_NOOP("EntryButtons", "4分音符"),
+    QT_TRANSLATE_NOOP("EntryButtons", "付点4分音符"), QT_TRANSLATE_NOOP("EntryButtons", "2分音符"),
+    QT_TRANSLATE_NOOP("EntryButtons", "付点2分音符"), QT_TRANSLATE_NOOP("EntryButtons", "全音符")}};
+inline constexpr TranslatableNames<kRestCount> RestTooltips{"EntryButtons", {
+    //: The tooltip and spoken name of a rest button; the same for the rests that follow.
+    QT_TRANSLATE_NOOP("EntryButtons", "16分休符"), QT_TRANSLATE_NOOP("EntryButtons", "8分休符"),
+    QT_TRANSLATE_NOOP("EntryButtons", "4分休符"), QT_TRANSLATE_NOOP("EntryButtons", "2分休符"),
+    QT_TRANSLATE_NOOP("EntryButtons", "全休符")}};
 
 //! The tone menu's six tones as the menu names them, the start-up tone first.
 inline constexpr std::array<std::u16string_view, 6> ToneNames{

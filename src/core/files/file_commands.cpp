@@ -98,7 +98,7 @@ void FileCommands::save()
     // user is working; a melody without one is offered its title as a file name. A cancel
     // leaves the file the melody belongs to as it was.
     QString& path = document_.FilePath;
-    const bool hasFile = path != msg::kUntitled && !path.isEmpty();
+    const bool hasFile = !path.isEmpty();
     const QFileInfo file(path);
     const QString chosen = ports_.dialogs.showSaveDialog(
         kMelodyFilter, hasFile ? file.absolutePath() : ports_.dialogs.currentFolder(),

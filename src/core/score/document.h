@@ -32,7 +32,8 @@ struct Document {
     int CurrentRow = 1;
     int EndRow = 1;
     QString Title = msg::kUntitled;
-    QString FilePath = msg::kUntitled;
+    //! The file the melody was opened from or saved to; empty while it belongs to none.
+    QString FilePath;
     //! The item of the tempo list chosen: the tempo the melody is saved and sent with.
     int TempoIndex = kDefaultTempoIndex;
     //! Beats per minute of the playback: taken from the chosen tempo each time playing starts.

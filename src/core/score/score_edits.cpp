@@ -176,7 +176,7 @@ void ScoreEdits::tempoChosen(int index)
 void ScoreEdits::resetDocument()
 {
     document_.Title = msg::kUntitled;
-    document_.FilePath = msg::kUntitled;
+    document_.FilePath.clear();
     document_.TempoIndex = kDefaultTempoIndex;
     document_.PlayFrom = PlayStart::FromTop;
     ports_.documentControls.setPlayStart(document_.PlayFrom);

@@ -26,14 +26,14 @@ INSTANTIATE_TEST_SUITE_P(Kinds, WriteFailureMessage, ::testing::Values(
     KindMessage{{WriteErrorKind::DiskFull, 61},
                 {QStringLiteral("ディスクがいっぱいです。"), MessageIcon::Warning}},
     KindMessage{{WriteErrorKind::PermissionDenied, 70},
-                {QStringLiteral("書き込み禁止になっています。\r\n"
+                {QStringLiteral("書き込み禁止になっています。\n"
                                 "書き込み禁止のディスクにファイルを保存することは出来ません"),
                  MessageIcon::Warning}},
     KindMessage{{WriteErrorKind::PathAccess, 75},
-                {QStringLiteral("書き込み権限がありません。\r\nもしくは、パスの指定が違います。"),
+                {QStringLiteral("書き込み権限がありません。\nもしくは、パスの指定が違います。"),
                  MessageIcon::Warning}},
     KindMessage{{WriteErrorKind::Other, 5},
-                {QStringLiteral("書き込みに失敗しました。\r\nエラーコード : 5"),
+                {QStringLiteral("書き込みに失敗しました。\nエラーコード : 5"),
                  MessageIcon::Information}}));
 
 struct SoundDeviceCase {
@@ -54,29 +54,29 @@ TEST_P(SoundDeviceMessage, NamesTheCauseAndWhatStaysSilent)
 
 INSTANTIATE_TEST_SUITE_P(Causes, SoundDeviceMessage, ::testing::Values(
     SoundDeviceCase{OutputFailure::ServerUnreachable,
-                    u"サウンドデバイスが不正です。\r\n\r\n"
-                    u"サウンドサーバー（PulseAudio または PipeWire）に接続できません。\r\n"
-                    u"鍵盤を押しても演奏しても、音は出ません。\r\n"
+                    u"サウンドデバイスが不正です。\n\n"
+                    u"サウンドサーバー（PulseAudio または PipeWire）に接続できません。\n"
+                    u"鍵盤を押しても演奏しても、音は出ません。\n"
                     u"Chimebox へのデータ送信もできません。"},
     SoundDeviceCase{OutputFailure::ServerNotAnswering,
-                    u"サウンドデバイスが不正です。\r\n\r\n"
-                    u"サウンドサーバー（PulseAudio または PipeWire）が応答しません。\r\n"
-                    u"鍵盤を押しても演奏しても、音は出ません。\r\n"
+                    u"サウンドデバイスが不正です。\n\n"
+                    u"サウンドサーバー（PulseAudio または PipeWire）が応答しません。\n"
+                    u"鍵盤を押しても演奏しても、音は出ません。\n"
                     u"Chimebox へのデータ送信もできません。"},
     SoundDeviceCase{OutputFailure::Synthesizer,
-                    u"サウンドデバイスが不正です。\r\n\r\n"
-                    u"シンセサイザーを起動できません。\r\n"
+                    u"サウンドデバイスが不正です。\n\n"
+                    u"シンセサイザーを起動できません。\n"
                     u"鍵盤を押しても演奏しても、音は出ません。"}));
 
 const Message kOpened{QStringLiteral("ファイルを開きました。")};
 const Message kRowLimit{QStringLiteral("500行を超えた部分は読み込まれません。"), MessageIcon::Error};
 const Message kTitleLimit{QStringLiteral("タイトルは全角32文字分までです。")};
-const QString kUtf8Note = QStringLiteral("UTF-8 のファイルとして読み込みました。\r\n保存すると Shift_JIS で書き込みます。");
+const QString kUtf8Note = QStringLiteral("UTF-8 のファイルとして読み込みました。\n保存すると Shift_JIS で書き込みます。");
 const Message kReadAsUtf8{kUtf8Note};
 
 Message invalidLines(const QString& lastLine)
 {
-    return {QStringLiteral("ファイルに不正な行が含まれています。\r\n\r\n") + lastLine};
+    return {QStringLiteral("ファイルに不正な行が含まれています。\n\n") + lastLine};
 }
 
 struct ReportCase {
@@ -115,10 +115,10 @@ INSTANTIATE_TEST_SUITE_P(, ReadingReportTest, ::testing::Values(
     // A file read as UTF-8 says so in the last message, whichever that is.
     ReportCase{"Utf8", false, false, std::nullopt, {}, kReadAsUtf8, TextEncoding::Utf8},
     ReportCase{"Utf8InvalidLine", true, false, QStringLiteral("bad"), {kTitleLimit},
-               Message{kUtf8Note + QStringLiteral("\r\n\r\n") + invalidLines(QStringLiteral("bad")).text},
+               Message{kUtf8Note + QStringLiteral("\n\n") + invalidLines(QStringLiteral("bad")).text},
                TextEncoding::Utf8},
     ReportCase{"Utf8Truncated", true, true, std::nullopt,
-               {kTitleLimit, Message{kUtf8Note + QStringLiteral("\r\n\r\n") + kRowLimit.text, MessageIcon::Error}},
+               {kTitleLimit, Message{kUtf8Note + QStringLiteral("\n\n") + kRowLimit.text, MessageIcon::Error}},
                std::nullopt, TextEncoding::Utf8},
     // A long line only begins in the box, which would otherwise take seconds to lay it out.
     ReportCase{"InvalidLineOf64", false, false, QString(64, u'x'), {}, invalidLines(QString(64, u'x'))},
@@ -167,7 +167,7 @@ TEST(ImportReportMessage, TellsTheTempoAgainstTheSourceAndEachStep)
         source.index = 1;
         source.count = 1;
         const ImportedMelody melody{QString(), FittedMelody{{}, c.report.tempo, c.report}, source};
-        const QStringList lines = msg::importReport(melody).text.split(QStringLiteral("\r\n"));
+        const QStringList lines = msg::importReport(melody).text.split(QStringLiteral("\n"));
         EXPECT_EQ(lines.mid(3), c.lines + QStringList{QStringLiteral("行数：") + QString::number(c.report.rows)});
     }
 }

@@ -49,7 +49,7 @@ TEST_F(ImportExport, AnImportedTuneIsANewUnsavedMelodyWithTheFittingReportLast)
     EXPECT_EQ(rows(), expected->fitted.rows);
     EXPECT_EQ(TempoItems[std::size_t(controls.tempoIndex())].bpm, expected->fitted.tempo);
     EXPECT_EQ(controls.titleText(), QStringLiteral("Scale"));
-    EXPECT_EQ(editor.document().FilePath, msg::kUntitled) << "the melody belongs to no file yet";
+    EXPECT_EQ(editor.document().FilePath, QString()) << "the melody belongs to no file yet";
     EXPECT_FALSE(editor.document().Saved);
     EXPECT_EQ(editor.document().CurrentRow, 1);
     EXPECT_EQ(messages.shown(), std::vector<Message>{msg::importReport(*expected)});
@@ -77,9 +77,9 @@ TEST_F(ImportExport, AFileOfSeveralLinesAsksWhichTheDefaultFirst)
     // The second line, as the command line takes it with --track 2.
     EXPECT_EQ(rows(), kBass);
     EXPECT_EQ(TempoItems[std::size_t(controls.tempoIndex())].bpm, 150);
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("インポートしました。\r\n\r\n"
-                                                           "MIDIファイル：トラック 2「ベース」、チャンネル 1、3音\r\n"
-                                                           "テンポ：150（元の曲 150 と同じ速さ）\r\n"
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("インポートしました。\n\n"
+                                                           "MIDIファイル：トラック 2「ベース」、チャンネル 1、3音\n"
+                                                           "テンポ：150（元の曲 150 と同じ速さ）\n"
                                                            "行数：3")});
 
     writeFile(path("three.txt"), kThreeTunes);
@@ -94,9 +94,9 @@ TEST_F(ImportExport, AFileOfSeveralLinesAsksWhichTheDefaultFirst)
     EXPECT_EQ(controls.titleText(), QStringLiteral("Three"));
     EXPECT_EQ(rows(), (std::vector<RowCode>{243, 993, 243}));
     EXPECT_EQ(messages.texts(), (QStringList{msg::kDiscardQuestion,
-                                             QStringLiteral("インポートしました。\r\n\r\n"
-                                                           "着信メロディ：3曲中の3曲目「Three」\r\n"
-                                                           "テンポ：90（元の曲 90 と同じ速さ）\r\n"
+                                             QStringLiteral("インポートしました。\n\n"
+                                                           "着信メロディ：3曲中の3曲目「Three」\n"
+                                                           "テンポ：90（元の曲 90 と同じ速さ）\n"
                                                            "行数：3")}));
 }
 
@@ -137,9 +137,9 @@ TEST_F(ImportExport, AFailureSaysWhatIsWrongForTheFormatTheFileClaims)
         writeFile(file, c.bytes);
         messages.takeShown();
         importPath(file);
-        EXPECT_EQ(messages.shown(), (std::vector<Message>{{QStringLiteral("インポートできません。\r\n") + file
-                                                               + QStringLiteral("\r\n\r\n") + c.problem
-                                                               + QStringLiteral("\r\n") + c.detail,
+        EXPECT_EQ(messages.shown(), (std::vector<Message>{{QStringLiteral("インポートできません。\n") + file
+                                                               + QStringLiteral("\n\n") + c.problem
+                                                               + QStringLiteral("\n") + c.detail,
                                                            MessageIcon::Error}}))
             << c.name;
     }
@@ -152,10 +152,10 @@ TEST_F(ImportExport, TheReportSaysHowMuchSlowerAndWhatWasRounded)
     writeFile(path("elise.txt"), "FurElise:d=8,o=5,b=125:32p,e6,d#6,e6,d#6,e6,b,d6,c6,4a.,32p,c,e,a,4b.,32p,e,g#,b,"
                                  "4c.6,32p,e,e6,d#6,e6,d#6,e6,b,d6,c6,4a.,32p,c,e,a,4b.,32p,d,c6,b,2a");
     importPath(path("elise.txt"));
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("インポートしました。\r\n\r\n"
-                                                           "着信メロディ：1曲中の1曲目「FurElise」\r\n"
-                                                           "テンポ：120（元の曲 125 より 4% 遅い）\r\n"
-                                                           "16分音符より短い音や休符を丸めた所：6\r\n"
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("インポートしました。\n\n"
+                                                           "着信メロディ：1曲中の1曲目「FurElise」\n"
+                                                           "テンポ：120（元の曲 125 より 4% 遅い）\n"
+                                                           "16分音符より短い音や休符を丸めた所：6\n"
                                                            "行数：35")});
 }
 
@@ -169,7 +169,7 @@ TEST_F(ImportExport, AFileThatIsNoTuneOrACancelLeavesTheDocumentAsItWas)
     ASSERT_EQ(messages.shown().size(), 2u);
     EXPECT_EQ(messages.shown()[0].text, msg::kDiscardQuestion);
     EXPECT_EQ(messages.shown()[1].icon, MessageIcon::Error);
-    EXPECT_TRUE(messages.shown()[1].text.startsWith(QStringLiteral("インポートできません。\r\n") + path("noise.mid")));
+    EXPECT_TRUE(messages.shown()[1].text.startsWith(QStringLiteral("インポートできません。\n") + path("noise.mid")));
     EXPECT_EQ(document(), before);
 
     messages.takeShown();
@@ -241,9 +241,9 @@ TEST_F(ImportExport, AScoreOfSeveralPartsAsksForItsPartAndVoice)
                                           QStringLiteral("3"), QStringLiteral("ファ4～ソ4")}}));
     EXPECT_EQ(rows(), kBass);
     EXPECT_EQ(controls.titleText(), QStringLiteral("歌"));
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("インポートしました。\r\n\r\n"
-                                                           "MusicXML：パート 2「Bass」、声部 2、3音\r\n"
-                                                           "テンポ：150（元の曲 150 と同じ速さ）\r\n"
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("インポートしました。\n\n"
+                                                           "MusicXML：パート 2「Bass」、声部 2、3音\n"
+                                                           "テンポ：150（元の曲 150 と同じ速さ）\n"
                                                            "行数：3")});
 }
 

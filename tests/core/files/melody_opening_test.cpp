@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         OpeningCase{"EveryLineARow", sjis(QStringLiteral("'title=歌\r\n'tempo=90\r\nO4C4\r\n")), {},
                     std::nullopt, kOpened, false},
         OpeningCase{"LinesLeftOut", "O4C4\r\nXYZ\r\nO4D4\r\nnonsense\r\n", {},
-                    Message{msg::kInvalidLines + QStringLiteral("\r\n\r\nnonsense")}, std::nullopt, false},
+                    Message{QStringLiteral("ファイルに不正な行が含まれています。\n\nnonsense")}, std::nullopt, false},
         // The row limit ends the reading: neither closing word follows it.
         OpeningCase{"PastTheRowLimit", "XYZ\r\n" + manyRows(501), {kRowLimit}, std::nullopt, std::nullopt,
                     false},

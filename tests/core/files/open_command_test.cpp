@@ -18,7 +18,7 @@ const Message kTitleLimit{msg::kTitleLimit};
 
 Message invalidLines(const QString& lastLine)
 {
-    return {QStringLiteral("ファイルに不正な行が含まれています。\r\n\r\n") + lastLine};
+    return {QStringLiteral("ファイルに不正な行が含まれています。\n\n") + lastLine};
 }
 
 const QByteArray kThreeRowsFile = sjis(QStringLiteral("'title=三行\r\n'tempo=150\r\nO4C4.\r\n\r\nR4\r\n"));
@@ -103,7 +103,7 @@ TEST_F(OpenCommand, CancelInTheDialogChangesNothing)
     EXPECT_EQ(dialogs.openShown[0].initialFolder, dialogs.startFolder);
     EXPECT_EQ(messages.shown(), std::vector<Message>{kDiscardQuestion});
     EXPECT_EQ(document(), before);
-    EXPECT_EQ(editor.document().FilePath, msg::kUntitled);
+    EXPECT_EQ(editor.document().FilePath, QString());
 }
 
 TEST_F(OpenCommand, AMissingFileIsReportedAndChangesNothing)
@@ -115,7 +115,7 @@ TEST_F(OpenCommand, AMissingFileIsReportedAndChangesNothing)
 
     EXPECT_EQ(messages.shown(), (std::vector<Message>{kDiscardQuestion, kMissingFile}));
     EXPECT_EQ(document(), before);
-    EXPECT_EQ(editor.document().FilePath, msg::kUntitled);
+    EXPECT_EQ(editor.document().FilePath, QString());
 }
 
 // ---- The question before the document is replaced ---------------------------------
@@ -200,7 +200,7 @@ const Loading kLoadings[] = {
     {"LinuxLineEnds", "O4C8\n\nR16\n", {121, 0, 990}, msg::kUntitled, 2, {kOpened}},
     {"Utf8WithAnInvalidLine", "'title=\xE6\x9B\xB2\nO4C8\nO4\xE3\x83\x89\n", {121},
      QStringLiteral("曲"), 2,
-     {Message{msg::kReadAsUtf8 + QStringLiteral("\r\n\r\n") + invalidLines(QStringLiteral("O4ド")).text}}},
+     {Message{msg::kReadAsUtf8.translated() + QStringLiteral("\n\n") + invalidLines(QStringLiteral("O4ド")).text}}},
     {"TwoInvalidLines", "O4C8\r\nbad one\r\nR4\r\nO6C8\r\n", {121, 992}, msg::kUntitled, 2,
      {invalidLines("O6C8")}},
     {"TempoIsRoundedToTheList", "'tempo=100\r\nO4C8\r\n", {121}, msg::kUntitled, 1, {kOpened}},

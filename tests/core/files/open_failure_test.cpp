@@ -104,7 +104,7 @@ TEST_P(OpenFailure, NamesTheFileAndTheReasonAndKeepsTheDocument)
     EXPECT_EQ(messages.shown(),
               (std::vector<Message>{kDiscardQuestion, msg::readFailure(file, GetParam().failure)}));
     EXPECT_EQ(document(), before);
-    EXPECT_EQ(editor.document().FilePath, msg::kUntitled);
+    EXPECT_EQ(editor.document().FilePath, QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(, OpenFailure, ::testing::ValuesIn(kUnreadables), caseName);
@@ -115,7 +115,7 @@ TEST(ReadFailureMessage, NamesTheFileThenTheReasonInItsOwnWords)
     const auto told = [&path](ReadFailure::Kind kind, int err = 0) {
         return msg::readFailure(path, {kind, err}).text;
     };
-    const QString opening = QStringLiteral("ファイルを開けませんでした。\r\n/home/user/曲.tun\r\n");
+    const QString opening = QStringLiteral("ファイルを開けませんでした。\n/home/user/曲.tun\n");
     EXPECT_EQ(msg::readFailure(path, {ReadFailure::Kind::System, EACCES}),
               (Message{opening + QStringLiteral("読み込みの権限がありません。"), MessageIcon::Warning}));
     EXPECT_EQ(told(ReadFailure::Kind::System, EPERM), told(ReadFailure::Kind::System, EACCES));

@@ -58,7 +58,7 @@ TEST_F(OpenPath, MidiFilesAndRingtonesAreImportedByTheirNames)
         ASSERT_TRUE(expected.has_value());
         EXPECT_EQ(rows(), expected->fitted.rows);
         EXPECT_EQ(messages.shown(), std::vector<Message>{msg::importReport(*expected)});
-        EXPECT_EQ(editor.document().FilePath, msg::kUntitled) << "an imported melody belongs to no file yet";
+        EXPECT_EQ(editor.document().FilePath, QString()) << "an imported melody belongs to no file yet";
         EXPECT_FALSE(editor.document().Saved);
     }
     EXPECT_TRUE(dialogs.openShown.empty());

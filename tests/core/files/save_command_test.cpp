@@ -73,7 +73,7 @@ TEST_F(SaveCommand, CancelInTheDialogWritesNothingAndChangesNothing)
     ASSERT_EQ(dialogs.saveShown.size(), 1u);
     EXPECT_EQ(dialogs.saveShown[0].filter, "(*.tun)");
     EXPECT_EQ(dialogs.saveShown[0].initialFolder, dialogs.startFolder);
-    EXPECT_EQ(editor.document().FilePath, msg::kUntitled);
+    EXPECT_EQ(editor.document().FilePath, QString());
     EXPECT_EQ(document(), before);
     EXPECT_EQ(entriesOf(folder()), QStringList{});
 }

@@ -143,8 +143,8 @@ TEST_F(MidiKeyboardTest, AnInputThatCannotOpenIsToldAndNoneIsChosen)
     EXPECT_EQ(keyboard.chosen(), std::nullopt);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0],
-              (Message{QStringLiteral("MIDI入力を開けませんでした。\r\n"
-                                      "nanoKEY2:nanoKEY2 MIDI 1 24:0 (ALSA)\r\n\r\n"
+              (Message{QStringLiteral("MIDI入力を開けませんでした。\n"
+                                      "nanoKEY2:nanoKEY2 MIDI 1 24:0 (ALSA)\n\n"
                                       "MidiInAlsa::openPort: ALSA error making port connection."),
                        MessageIcon::Warning}));
 

@@ -381,8 +381,8 @@ TEST_F(EditorFixture, RowsLeftPendingEachKeepTheirOwnChoice)
     editor.mnuDel_Click();
 
     ASSERT_EQ(rows(), (std::vector<RowCode>{994, kPendingRow, kPendingRow}));
-    EXPECT_EQ(list.itemText(1), composeRowText(2, {text(OctaveMarks[0]), text(PitchNames[5]), {}}));
-    EXPECT_EQ(list.itemText(2), composeRowText(3, {{}, {}, text(NoteLengthNames[0])}));
+    EXPECT_EQ(list.itemText(1), composeRowText(2, {text(OctaveMarks[0]), lookup(PitchNames, 5), {}}));
+    EXPECT_EQ(list.itemText(2), composeRowText(3, {{}, {}, lookup(NoteLengthNames, 0)}));
 }
 
 // ---- Sound, the right button and busy times ---------------------------------------

@@ -59,8 +59,8 @@ const QSet<QString> kEveryMixer = [] {
     return programs;
 }();
 //! Where no mixer is installed, the packages that bring one, each once.
-const Message kInstallAMixer{QStringLiteral("起動できません\r\n\r\n音量を調節するプログラムが見つかりません。\r\n"
-                                            "次のどれかのパッケージをインストールしてください。\r\n"
+const Message kInstallAMixer{QStringLiteral("起動できません\n\n音量を調節するプログラムが見つかりません。\n"
+                                            "次のどれかのパッケージをインストールしてください。\n"
                                             "pavucontrol、pwvucontrol、pavucontrol-qt、gnome-control-center、"
                                             "plasma-pa、kmix、mate-media、cinnamon、budgie-control-center"),
                              MessageIcon::None, MessageButtons::Ok};

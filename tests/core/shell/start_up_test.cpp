@@ -7,11 +7,11 @@ namespace tw::test {
 namespace {
 
 const QString kSoundDeviceMessage = QStringLiteral(
-    "サウンドデバイスが不正です。\r\n\r\nサウンドサーバー（PulseAudio または PipeWire）に接続できません。"
-    "\r\n鍵盤を押しても演奏しても、音は出ません。\r\nChimebox へのデータ送信もできません。");
+    "サウンドデバイスが不正です。\n\nサウンドサーバー（PulseAudio または PipeWire）に接続できません。"
+    "\n鍵盤を押しても演奏しても、音は出ません。\nChimebox へのデータ送信もできません。");
 const QString kNewQuestion = QStringLiteral("編集中のデータが初期化されます。よろしいですか？");
 const QString kExitQuestion =
-    QStringLiteral("編集中のデータは保存されていません。\r\n終了してもよろしいですか？");
+    QStringLiteral("編集中のデータは保存されていません。\n終了してもよろしいですか？");
 
 const QStringList kEmptyList{QString()};
 
@@ -37,7 +37,7 @@ TEST_F(EditorFixture, StartUpOpensMidiSelectsTheFirstToneAndShowsAnEmptySavedDoc
     EXPECT_TRUE(editor.Idle());
     EXPECT_TRUE(editor.document().Saved);
     EXPECT_EQ(editor.document().Title, msg::kUntitled);
-    EXPECT_EQ(editor.document().FilePath, msg::kUntitled);
+    EXPECT_EQ(editor.document().FilePath, QString());
 }
 
 TEST_F(SilentEditorFixture, StartUpWithoutMidiReportsTheDeviceAndStaysSilent)
@@ -97,7 +97,7 @@ TEST_F(EditorFixture, ResetDocumentEmptiesTheScoreAndLeavesTheEntryStateToItsCal
     EXPECT_EQ(editor.document().ScoreData, (std::array<Row, kScoreSize>{}));
     EXPECT_EQ(list.texts(), kEmptyList);
     EXPECT_EQ(editor.document().Title, msg::kUntitled);
-    EXPECT_EQ(editor.document().FilePath, msg::kUntitled);
+    EXPECT_EQ(editor.document().FilePath, QString());
     EXPECT_EQ(controls.titleText(), msg::kUntitled);
     EXPECT_EQ(controls.tempoIndex(), kDefaultTempoIndex);
     EXPECT_EQ(controls.playStart(), PlayStart::FromTop);

@@ -16,7 +16,7 @@ const Message kNoData{QStringLiteral("データがありません"), MessageIcon
 const Message kRowLimit{QStringLiteral("127行目までのデータが送信されます。")};
 const Message kInvalidData{QStringLiteral("無効なデータがあります。")};
 const Message kNoTempFolder{QStringLiteral("テンポラリフォルダが取得できません")};
-const Message kConfirm{QStringLiteral("Chimebox へデータを送信します。\r\n"
+const Message kConfirm{QStringLiteral("Chimebox へデータを送信します。\n"
                                       "接続と音量を確認してＯＫを押してください。"),
                        MessageIcon::None, MessageButtons::OkCancel};
 const Message kSoundDevice{QStringLiteral("サウンドデバイスが不正です。"), MessageIcon::Error};

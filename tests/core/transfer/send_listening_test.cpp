@@ -95,9 +95,9 @@ TEST(SendVerdictMessage, NamesTheRowTheFiguresAndAHint)
 {
     SendVerdict verdict{SendOutcome::BrokeOff, 12, false, {40, 10, -3.04, 0.01}};
     EXPECT_EQ(msg::sendVerdict(verdict),
-              (Message{QStringLiteral("送信の確認：送信の音が12行目で途切れました。\r\n"
-                                      "ほかの重い処理を止めて、もう一度送ってください。\r\n\r\n"
-                                      "届いた行：10 / 40\r\nピーク：-3.0 dBFS"),
+              (Message{QStringLiteral("送信の確認：送信の音が12行目で途切れました。\n"
+                                      "ほかの重い処理を止めて、もう一度送ってください。\n\n"
+                                      "届いた行：10 / 40\nピーク：-3.0 dBFS"),
                        MessageIcon::Warning}));
     verdict.afterRows = true;
     EXPECT_TRUE(msg::sendVerdict(verdict).text.contains(QStringLiteral("テンポの部分で途切れました")));
@@ -105,7 +105,7 @@ TEST(SendVerdictMessage, NamesTheRowTheFiguresAndAHint)
     EXPECT_TRUE(msg::sendVerdict(verdict).text.endsWith(QStringLiteral("ピーク：無音")));
     // A recording of no sound has no level to show, and no rows.
     EXPECT_EQ(msg::sendVerdict({SendOutcome::Unusable, 0, false, {40, 0, 0, {}}}),
-              (Message{QStringLiteral("送信の確認：録音が音になっていないため、送信を確認できませんでした。\r\n"
+              (Message{QStringLiteral("送信の確認：録音が音になっていないため、送信を確認できませんでした。\n"
                                       "「送信の確認」でほかの録音元か「確認しない」を選んでください。"),
                        MessageIcon::Warning}));
     EXPECT_EQ(msg::sendVerdict({SendOutcome::AllArrived, 0, false, {40, 40, -0.1, 0.0}}),

@@ -64,7 +64,7 @@ TEST_F(FileDrop, OneMelodyFileOpensAndOneMidiOrRingtoneFileIsImported)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messages->shown().empty(); }));
     ASSERT_EQ(messages->shown().size(), 1u);
     EXPECT_TRUE(messages->shown()[0].text.startsWith(QStringLiteral("インポートしました。")));
-    EXPECT_EQ(window.editor().document().FilePath, msg::kUntitled);
+    EXPECT_EQ(window.editor().document().FilePath, QString());
     EXPECT_NE(rows(), kThreeRows);
 }
 

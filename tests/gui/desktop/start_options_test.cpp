@@ -57,7 +57,33 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, StartOptionsTest, ::testing::Values(
                 QStringLiteral("開けるファイルは一つだけです: other.tun")},
     OptionsCase{"AFileNamedLikeAnOption", {QStringLiteral("--"), QStringLiteral("--help")}, Asked::Start,
                 QStringLiteral("--help"), false, {}},
-    OptionsCase{"ADash", {QStringLiteral("-")}, Asked::Start, QStringLiteral("-"), false, {}}), test::caseName);
+    OptionsCase{"ADash", {QStringLiteral("-")}, Asked::Start, QStringLiteral("-"), false, {}},
+    OptionsCase{"LangTakesItsValue", {QStringLiteral("--lang"), QStringLiteral("en"), kSong}, Asked::Start, kSong,
+                false, {}},
+    OptionsCase{"LangWithItsValueJoined", {kSong, QStringLiteral("--lang=ja")}, Asked::Start, kSong, false, {}},
+    OptionsCase{"UnknownLanguage", {QStringLiteral("--lang"), QStringLiteral("fr"), kSong}, Asked::Problem,
+                std::nullopt, false, QStringLiteral("不明な言語です: fr（ja または en）")}), test::caseName);
+
+TEST(StartLanguage, IsTheLastOneLangNamesOrTheDesktops)
+{
+    // The tests run under C, which has no translation: the desktop's language is Japanese.
+    ASSERT_EQ(desktopLanguage(), Language::Japanese);
+    const struct {
+        QStringList arguments;
+        Language language;
+    } cases[] = {
+        {{kSong}, Language::Japanese},
+        {{QStringLiteral("--lang"), QStringLiteral("en"), kSong}, Language::English},
+        {{QStringLiteral("--lang=en")}, Language::English},
+        {{QStringLiteral("--lang=en"), QStringLiteral("--lang"), QStringLiteral("ja")}, Language::Japanese},
+        // One it does not speak is refused later; the run says so in the last one it does.
+        {{QStringLiteral("--lang=en"), QStringLiteral("--lang=fr")}, Language::English},
+        // After "--" a file may be named --lang.
+        {{QStringLiteral("--"), QStringLiteral("--lang"), QStringLiteral("en")}, Language::Japanese},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(startLanguage(c.arguments), c.language) << c.arguments.join(u' ').toStdString();
+}
 
 struct EditorRun {
     int exitCode = -1;
@@ -67,10 +93,15 @@ struct EditorRun {
 
 //! The editor program run to its end. `platform` "xcb" with no display proves that nothing
 //! needed one: Qt would end the program at once without it.
-EditorRun runEditor(const QStringList& arguments, const QString& platform)
+EditorRun runEditor(const QStringList& arguments, const QString& platform, const QString& lang = {})
 {
     QTemporaryDir runtime;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!lang.isEmpty()) {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(QLatin1StringView(name));
+        environment.insert(QStringLiteral("LANG"), lang);
+    }
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
@@ -102,6 +133,47 @@ TEST(EditorProgram, AnswersHelpInJapaneseAndVersionWithoutADisplay)
     EXPECT_EQ(version.out,
               QStringLiteral("tunewright %1.%2.%3\n").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionPatch));
     EXPECT_EQ(version.err, QString());
+}
+
+bool hasJapanese(const QString& text)
+{
+    return std::ranges::any_of(text, [](QChar c) { return c.unicode() >= 0x3000; });
+}
+
+// The editor's own lines follow the desktop's first language, or --lang, as its window does.
+TEST(EditorProgram, AnswersInTheDesktopsLanguageOrTheOneAsked)
+{
+    const QString japaneseHelp = startHelp() + u'\n';
+    const struct {
+        const char* name;
+        QStringList arguments;
+        QString lang;
+        bool inEnglish;
+    } cases[] = {
+        {"an English desktop", {QStringLiteral("--help")}, QStringLiteral("en_US.UTF-8"), true},
+        {"--lang en", {QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--help")}, {}, true},
+        {"--lang ja on an English desktop", {QStringLiteral("--lang=ja"), QStringLiteral("-h")},
+         QStringLiteral("en_US.UTF-8"), false},
+        {"a German desktop", {QStringLiteral("--help")}, QStringLiteral("de_DE.UTF-8"), false},
+    };
+    for (const auto& c : cases) {
+        const EditorRun help = runEditor(c.arguments, QStringLiteral("xcb"), c.lang);
+        EXPECT_EQ(help.exitCode, 0) << c.name << ": " << help.err.toStdString();
+        EXPECT_EQ(help.err, QString()) << c.name;
+        if (!c.inEnglish) {
+            EXPECT_EQ(help.out, japaneseHelp) << c.name;
+            continue;
+        }
+        EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: tunewright [options] [file]\n"))) << c.name;
+        EXPECT_TRUE(help.out.contains(QStringLiteral("\n  --lang LANG "))) << c.name;
+        EXPECT_FALSE(hasJapanese(help.out)) << c.name << ": " << help.out.toStdString();
+    }
+
+    const EditorRun refused = runEditor({QStringLiteral("--bogus")}, QStringLiteral("offscreen"),
+                                        QStringLiteral("en_US.UTF-8"));
+    EXPECT_EQ(refused.exitCode, kUsageStatus);
+    EXPECT_EQ(refused.err, QStringLiteral("tunewright: unknown option: --bogus\n"
+                                          "Run 'tunewright --help' to see the options.\n"));
 }
 
 TEST(EditorProgram, RefusesAWrongCommandLineInOneLineWithThePointerToTheHelp)

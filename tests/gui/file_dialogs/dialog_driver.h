@@ -2,7 +2,7 @@
 // Drives the modal file dialogs of a test as a user would: once a dialog is shown, its file
 // name field is filled in and the dialog accepted (a shown QFileDialog ignores selectFile).
 
-#include "gui/japanese_qt.h"
+#include "gui/run_language.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -23,7 +23,7 @@ inline QApplication& application()
     static char* argv[] = {name, nullptr};
     static auto* app = [] {
         auto* made = new QApplication(argc, argv);
-        gui::useJapaneseQt(*made);
+        gui::useLanguage(*made, Language::Japanese);
         return made;
     }();
     return *app;

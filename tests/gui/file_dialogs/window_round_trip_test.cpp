@@ -131,7 +131,7 @@ TEST_F(WindowRoundTrip, AMelodyExportedAsMidiAndImportedAgainComesBackAsItWasBut
     EXPECT_EQ(shown().tempo, entered.tempo);
     ASSERT_EQ(messages->shown().size(), 1u);
     EXPECT_TRUE(messages->shown().front().text.startsWith(QStringLiteral("インポートしました。")));
-    EXPECT_EQ(window.editor().document().FilePath, msg::kUntitled);
+    EXPECT_EQ(window.editor().document().FilePath, QString());
     EXPECT_FALSE(window.editor().document().Saved);
 }
 

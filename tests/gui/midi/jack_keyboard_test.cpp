@@ -220,7 +220,7 @@ TEST_F(JackKeyboardTest, AKeyboardUnpluggedWhileAKeyIsHeldLetsItGo)
 
     // Chosen from a list opened before it went: a short message, and the editor goes on.
     window->midiKeyboard().choose(MidiInput{QStringLiteral("JACK"), keys->portName(), MidiInput::Kind::Port, false});
-    const Message told{QStringLiteral("MIDI入力を開けませんでした。\r\n%1\r\n\r\n"
+    const Message told{QStringLiteral("MIDI入力を開けませんでした。\n%1\n\n"
                                       "この入力は見つかりません。接続を確かめてください。")
                            .arg(portEntry()),
                        MessageIcon::Warning};

@@ -25,7 +25,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const Message kConfirm{QStringLiteral("Chimebox へデータを送信します。\r\n"
+const Message kConfirm{QStringLiteral("Chimebox へデータを送信します。\n"
                                       "接続と音量を確認してＯＫを押してください。"),
                        MessageIcon::None, MessageButtons::OkCancel};
 

@@ -31,7 +31,7 @@ TEST_F(MainWindowTest, PressingAndReleasingAKeyAndALengthWritesARow)
     EXPECT_EQ(listTexts(), QStringList{QString()}) << "the right button does nothing";
 
     clickWith(Qt::LeftButton, QStringLiteral("imgKey_12"));
-    EXPECT_EQ(listTexts(), QStringList{composeRowText(1, {text(OctaveMarks[1]), text(PitchNames[0]), {}})})
+    EXPECT_EQ(listTexts(), QStringList{composeRowText(1, {text(OctaveMarks[1]), lookup(PitchNames, 0), {}})})
         << "the key alone leaves the row pending";
 
     clickWith(Qt::LeftButton, QStringLiteral("imgLen_3"));
@@ -251,7 +251,7 @@ TEST_F(MainWindowTest, TheCloseControlRunsTheClosingProcedure)
     messages->answerNext(MessageAnswer::Cancel);
     EXPECT_FALSE(window.close()) << "Cancel keeps the window";
     EXPECT_EQ(messages->texts(),
-              QStringList{QStringLiteral("編集中のデータは保存されていません。\r\n終了してもよろしいですか？")});
+              QStringList{QStringLiteral("編集中のデータは保存されていません。\n終了してもよろしいですか？")});
 
     EXPECT_TRUE(window.close()) << "OK ends";
     EXPECT_FALSE(window.isVisible());

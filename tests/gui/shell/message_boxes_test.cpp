@@ -4,6 +4,7 @@
 #include "gui/message_boxes.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -17,6 +18,9 @@ struct Seen {
     QStringList buttons;
     int width = 0;
     Qt::WindowFlags flags;
+    QString text;
+    int textHeight = 0;   //!< of the label that shows the text
+    int lineSpacing = 0;  //!< of its font
 };
 
 //! Shows `message` and answers with Escape once it is up; what the box showed.
@@ -34,6 +38,11 @@ Seen showAndEscape(const Message& message)
             seen.buttons << button->text();
         seen.width = box->width();
         seen.flags = box->windowFlags();
+        seen.text = box->text();
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            seen.textHeight = label->height();
+            seen.lineSpacing = label->fontMetrics().lineSpacing();
+        }
         box->reject();
     });
     poll.start(10);
@@ -58,6 +67,17 @@ TEST(MessageBoxes, ShortBoxesAreWideEnoughForTheirCaptionAndSpeakJapanese)
     }
     EXPECT_EQ(ok.buttons, QStringList{"OK"});
     EXPECT_TRUE(question.buttons.contains(QStringLiteral("キャンセル"))) << question.buttons.join(u'|').toStdString();
+}
+
+// The texts break their lines with LF, which the box shows as a line break of its own.
+TEST(MessageBoxes, ShowTheLinesOfATextAsLines)
+{
+    const Seen one = showAndEscape({QStringLiteral("ファイルが存在しません。")});
+    const Seen two = showAndEscape({QStringLiteral("編集中のデータは保存されていません。\n終了してもよろしいですか？")});
+    ASSERT_GT(one.lineSpacing, 0) << "the box's label was found";
+    EXPECT_LT(one.textHeight, 2 * one.lineSpacing);
+    EXPECT_EQ(two.text, QStringLiteral("編集中のデータは保存されていません。\n終了してもよろしいですか？"));
+    EXPECT_GE(two.textHeight, 2 * two.lineSpacing);
 }
 
 } // namespace

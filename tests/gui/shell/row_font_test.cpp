@@ -9,7 +9,6 @@
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
-#include <span>
 
 namespace tw::gui {
 namespace {
@@ -18,12 +17,12 @@ namespace {
 QString rowCharacters()
 {
     QString all = QStringLiteral(" 0123456789");
-    for (const auto& table : {std::span<const std::u16string_view>(PitchNames),
-                              std::span<const std::u16string_view>(OctaveMarks),
-                              std::span<const std::u16string_view>(NoteLengthNames),
-                              std::span<const std::u16string_view>(RestNames)})
-        for (const auto name : table)
-            all += text(name);
+    for (const auto mark : OctaveMarks)
+        all += text(mark);
+    for (int i = 0; i < int(PitchNames.size()); ++i)
+        all += lookup(PitchNames, i);
+    for (int i = 0; i < int(NoteLengthNames.size()); ++i)
+        all += lookup(NoteLengthNames, i) + lookup(RestNames, i);
     return all;
 }
 

@@ -340,7 +340,7 @@ TEST_F(PlayAndSend, SendWarnsOfItsOutputFirstAndStrictEndsTheSendAtAWarning)
             EXPECT_TRUE(run.err.contains(c.warned)) << run.err.toStdString();
         EXPECT_EQ(run.out.contains(QStringLiteral("sending")), c.started) << run.out.toStdString();
         if (c.frozen && !c.strict)
-            EXPECT_TRUE(run.err.endsWith(msg::kSoundDevice + QStringLiteral("\n\n") + lost + u'\n'))
+            EXPECT_TRUE(run.err.endsWith(QString(msg::kSoundDevice) + QStringLiteral("\n\n") + lost + u'\n'))
                 << "the signal not played, in the same words: " << run.err.toStdString();
     }
 }

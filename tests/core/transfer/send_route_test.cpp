@@ -115,14 +115,14 @@ TEST_F(SendFixture, AServerThatCannotBeAskedIsToldInTheStartUpsWords)
         ASSERT_EQ(warned.size(), 1u);
         EXPECT_EQ(warned[0].buttons, MessageButtons::OkCancel);
         EXPECT_EQ(warned[0].icon, MessageIcon::Warning);
-        EXPECT_TRUE(warned[0].text.startsWith(msg::kSoundDevice + QStringLiteral("\r\n\r\n") + f.said))
+        EXPECT_TRUE(warned[0].text.startsWith(QString(msg::kSoundDevice) + QStringLiteral("\n\n") + f.said))
             << warned[0].text.toStdString();
         EXPECT_EQ(transfer.sendingWindowShows, 0) << "cancelled: nothing sent";
 
         editor.mnuSent_Click();
         EXPECT_EQ(messages.takeShown(),
                   (std::vector<Message>{warned[0], kConfirm,
-                                        {msg::kSoundDevice + QStringLiteral("\r\n\r\n") + f.said, MessageIcon::Error}}));
+                                        {QString(msg::kSoundDevice) + QStringLiteral("\n\n") + f.said, MessageIcon::Error}}));
         EXPECT_EQ(std::exchange(transfer.sendingWindowShows, 0), 1) << "sent anyway";
         EXPECT_TRUE(editor.Idle());
     }

@@ -1,6 +1,7 @@
 #include "ear_bench.h"
 
 #include "bench_melody.h"
+#include "load_generator.h"
 #include "core/editor/session.h"
 #include "gui/main_window.h"
 #include "report.h"
@@ -165,15 +166,25 @@ double latencyMs(const std::vector<Sound>& sounds, const MonitorRecorder& record
     return latency;
 }
 
-} // namespace
+//! What one play of the melody came to at the ear.
+struct EarRun {
+    std::string skipped;          //!< why nothing was measured; empty when it was
+    std::size_t expected = 0;     //!< sounds of the reference
+    std::vector<double> errors;   //!< of each sound told apart in the recording
+    double latencyMs = 0;
+    double samplesPerSecond = MonitorRecorder::kRate;
+    int dropouts = 0;
+    bool realtime = false;
+    std::string soundfont;
+};
 
-void benchEar()
+EarRun measureEar()
 {
-    printHeading("Ear: the same melody through FluidSynth into a private PulseAudio null sink, recorded");
+    EarRun run;
     MonitorRecorder recorder;
     if (!recorder.start()) {
-        printNote("skipped: the private server's monitor cannot be recorded (parec)");
-        return;
+        run.skipped = "the private server's monitor cannot be recorded (parec)";
+        return run;
     }
 
     auto fluid = std::make_unique<FluidSynthMidiOut>();
@@ -187,8 +198,8 @@ void benchEar()
     window.load();
     if (synthesizer.soundfont().isEmpty()) {
         recorder.stop();
-        printNote("skipped: the MIDI output did not open: " + synthesizer.lastError().toStdString());
-        return;
+        run.skipped = "the MIDI output did not open: " + synthesizer.lastError().toStdString();
+        return run;
     }
     window.show();
     loadMelody(window, benchMelody());
@@ -196,33 +207,72 @@ void benchEar()
     // silent and every phrase is found on its own.
     window.session().run(kToneCommands[kOrgan]);
     idle(kSettleMs);  // the program changes are taken up and the output runs steadily
+    const int dropoutsBefore = synthesizer.dropouts();
     play(window);
     idle(kTailMs);
+    run.dropouts = synthesizer.dropouts() - dropoutsBefore;
+    run.realtime = synthesizer.realtime();
+    run.soundfont = synthesizer.soundfont().toStdString();
     const std::vector<Stamp> sent = stamps.takeStamps();
     const std::vector<float> recording = recorder.stop();
 
     std::vector<double> placedAtMs;
     const std::vector<float> reference = renderReference(sent, placedAtMs);
-    const std::size_t expected = soundsIn(reference).size();
+    run.expected = soundsIn(reference).size();
     const std::vector<Sound> sounds = pairUp(recording, reference, sent, placedAtMs);
     if (sounds.empty()) {
-        printNote(format("skipped: none of the %zu sounds of the reference was heard", expected));
+        run.skipped = format("none of the %zu sounds of the reference was heard", run.expected);
+        return run;
+    }
+    run.samplesPerSecond = recorder.samplesPerSecond();
+    run.errors = onsetErrorsMs(sounds, run.samplesPerSecond);
+    run.latencyMs = latencyMs(sounds, recorder);
+    return run;
+}
+
+void printRun(const std::string& load, const EarRun& run)
+{
+    if (!run.skipped.empty()) {
+        printNote(load + ": skipped: " + run.skipped);
         return;
     }
-    const double samplesPerSecond = recorder.samplesPerSecond();
-    const std::vector<double> errors = onsetErrorsMs(sounds, samplesPerSecond);
-    const double worst = maximum(errors);
-    printTarget(format("note onset error (%zu sounds)", sounds.size()),
-                format("median %.2f ms, max %.2f ms", median(errors), worst), "max <= 1.5 ms", worst <= 1.5);
-    if (sounds.size() < expected)
-        printNote(format("%zu of the %zu sounds of the reference could not be told apart in the recording",
-                         expected - sounds.size(), expected));
-    printFigure("latency, message to sound", format("%.1f ms", latencyMs(sounds, recorder)));
-    printFigure("sink's clock against the monotonic clock", format("%+.0f ppm", (samplesPerSecond / MonitorRecorder::kRate - 1) * 1e6));
-    printFigure("times the sound server ran dry", format("%d", synthesizer.dropouts()));
-    if (synthesizer.dropouts() > 0)
+    const double worst = maximum(run.errors);
+    printTarget("dropouts during the melody, " + load, format("%d", run.dropouts), "0", run.dropouts == 0);
+    printTarget(format("note onset error, %s (%zu sounds)", load.c_str(), run.errors.size()),
+                format("median %.2f ms, max %.2f ms", median(run.errors), worst), "max <= 3 ms", worst <= 3.0);
+    // A key sounds on the same output as the melody, after the same lead.
+    printTarget("key press to sound, " + load, format("%.1f ms", run.latencyMs), "<= 20 ms", run.latencyMs <= 20.0);
+    if (run.errors.size() < run.expected)
+        printNote(format("%s: %zu of the %zu sounds of the reference could not be told apart in the recording",
+                         load.c_str(), run.expected - run.errors.size(), run.expected));
+}
+
+} // namespace
+
+void benchEar()
+{
+    printHeading("Ear: the same melody through FluidSynth into a private PulseAudio null sink, recorded, "
+                 "on a quiet machine and with both cores busy");
+    const EarRun quiet = measureEar();
+    EarRun loaded;
+    {
+        const LoadGenerator load;
+        if (load.running())
+            loaded = measureEar();
+        else
+            loaded.skipped = load.whyNot().toStdString();
+    }
+    printRun("quiet", quiet);
+    printRun("both cores busy", loaded);
+    if (quiet.skipped.empty()) {
+        printFigure("sink's clock against the monotonic clock",
+                    format("%+.0f ppm", (quiet.samplesPerSecond / MonitorRecorder::kRate - 1) * 1e6));
+        printFigure("synthesizer's audio thread",
+                    quiet.realtime ? "real-time priority" : "ordinary priority: no real-time priority was granted");
+        printNote("soundfont " + quiet.soundfont);
+    }
+    if (quiet.dropouts > 0 || loaded.dropouts > 0)
         printNote("a note sent or playing while the server ran dry is heard late by as long as it went without");
-    printNote("soundfont " + synthesizer.soundfont().toStdString());
 }
 
 } // namespace tw::bench

@@ -3,6 +3,9 @@
 #include "bench_melody.h"
 #include "codecs/midi/midi_messages.h"
 #include "core/editor/session.h"
+#include "core/event_loop_clock.h"
+#include "core/playback/chip_voice.h"
+#include "core/playback/playing_loop.h"
 #include "gui/main_window.h"
 #include "gui/score_list_widget.h"
 #include "report.h"
@@ -83,12 +86,12 @@ void playBusyPolling(gui::MainWindow& window, MidiOutPort& output)
     for (int row = 1; row < document.EndRow; ++row) {
         const RowCode code = document.ScoreData[std::size_t(row)].code;
         window.widgets().lstScore->setCurrentRow(row - 1);
-        const qint64 start = clock.elapsed();
+        const qint64 start = clock.nsecsElapsed();
         const int key = keyOf(code);
         if (isSoundingKey(key))
             output.shortMessage(noteOnMessage(key, kNoteOnBase));
-        const qint64 end = start + sixteenthsOf(code) * kSixteenthMs;
-        while (!(end < clock.elapsed()))
+        const qint64 end = start + qint64(sixteenthsOf(code)) * kSixteenthMs * 1'000'000;
+        while (!(end < clock.nsecsElapsed()))
             QCoreApplication::processEvents();
         if (isSoundingKey(key))
             output.shortMessage(noteOffMessage(key));
@@ -116,6 +119,36 @@ void printRun(const std::string& name, const EngineRun& run, bool withTargets)
     }
 }
 
+//! The longest melody a score holds, of the shortest rows: what every row runs over adds up.
+void benchLongMelody()
+{
+    constexpr int kRows = kScoreSize - 2;
+    constexpr int kTempo = 180;
+    Document melody;
+    for (int row = 1; row <= kRows; ++row)
+        melody.ScoreData[std::size_t(row)] = Row{row % 4 == 0 ? restCode(0) : noteCode(12 + row % 4, 0)};
+    melody.EndRow = kRows + 1;
+    melody.Tempo = kTempo;
+    double nominalMs = 0;
+    for (int row = 1; row <= kRows; ++row)
+        nominalMs += sixteenthsOf(melody.ScoreData[std::size_t(row)].code) * sixteenthMs(kTempo);
+
+    StampingMidiOut output;
+    ChipVoice voice(output);
+    if (!voice.open()) {
+        printNote("long melody skipped: the voice did not open");
+        return;
+    }
+    EventLoopClock clock;
+    PlayingLoop loop(voice, clock);
+    const auto start = SteadyClock::now();
+    loop.play(melody, 1, [](int) {});
+    const double overMs = inMs(SteadyClock::now() - start) - nominalMs;
+    printTarget(format("end of %d rows at %d (%.1f s) against the sum of their lengths", kRows, kTempo,
+                       nominalMs / 1000),
+                format("%+.2f ms", overMs), "within 5 ms", std::abs(overMs) <= 5.0);
+}
+
 } // namespace
 
 void benchEngine()
@@ -129,7 +162,8 @@ void benchEngine()
                         rows.size(), totalMs / 1000, kPlays));
     printRun("real engine", measure(rows, [](gui::MainWindow& window, MidiOutPort&) { play(window); }), true);
     printRun("busy polling", measure(rows, playBusyPolling), false);
-    printNote("a row ends at the first poll at which more than its length has passed: about 1 ms over by design");
+    printNote("a row ends at the first poll at which more than its length has passed, on a clock of microseconds");
+    benchLongMelody();
 }
 
 } // namespace tw::bench

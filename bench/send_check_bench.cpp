@@ -94,7 +94,7 @@ void benchSendCheck()
             const auto played = player.play(wave, {});
             drained = Clock::now();
             if (!played) {
-                printNote("skipped: the transfer audio did not play: " + played.error().toStdString());
+                printNote("skipped: the transfer audio did not play: " + played.error().reason.toStdString());
                 return;
             }
             heard = recorder.stop();

@@ -13,10 +13,17 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 #include <cstdio>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace tw::bench {
 namespace {
@@ -44,9 +51,15 @@ struct StartUp {
     QString midi;  //!< "open", or why the output did not open
 };
 
-std::optional<StartUp> runOnce(QString& failure)
+//! One start-up in a process of its own; `pulseServer`, when given, is the sound server it is pointed at.
+std::optional<StartUp> runOnce(QString& failure, const QString& pulseServer = {})
 {
     QProcess process;
+    if (!pulseServer.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PULSE_SERVER"), pulseServer);
+        process.setProcessEnvironment(environment);
+    }
     const std::int64_t started = steadyNs(SteadyClock::now());
     process.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kStartUpArgument)});
     if (!process.waitForFinished(kProcessTimeoutMs) || process.exitCode() != 0) {
@@ -74,6 +87,55 @@ std::optional<StartUp> runOnce(QString& failure)
     result.soundfontMs = fields[qsizetype(kSteps.size())].toDouble() / 1000;
     result.midi = fields.mid(qsizetype(kSteps.size()) + 1).join(u' ');
     return result;
+}
+
+//! A socket that takes connections and never answers, as a frozen sound server does, for
+//! as long as the object lives.
+class FrozenServer {
+public:
+    explicit FrozenServer(const QString& path) : socket_(::socket(AF_UNIX, SOCK_STREAM, 0))
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::copy(name.begin(), name.end(), address.sun_path);
+        listening_ = socket_ >= 0 && ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
+                     && ::listen(socket_, 8) == 0;
+    }
+    ~FrozenServer()
+    {
+        if (socket_ >= 0)
+            ::close(socket_);
+    }
+    FrozenServer(const FrozenServer&) = delete;
+    FrozenServer& operator=(const FrozenServer&) = delete;
+    bool listening() const { return listening_; }
+
+private:
+    int socket_;
+    bool listening_ = false;
+};
+
+//! The start-up against a sound server that never answers: the splash must not wait for it,
+//! and the window comes once the output's bound has passed.
+void benchFrozenServerStartUp()
+{
+    QTemporaryDir folder;
+    const QString socket = folder.filePath(QStringLiteral("pulse.sock"));
+    const FrozenServer frozen(socket);
+    if (!frozen.listening()) {
+        printNote("frozen sound server skipped: no socket to listen at");
+        return;
+    }
+    QString failure;
+    const auto run = runOnce(failure, QStringLiteral("unix:") + socket);
+    if (!run) {
+        printNote("frozen sound server skipped: " + failure.toStdString());
+        return;
+    }
+    printTarget("start-up to splash, sound server frozen", format("%.0f ms", run->splashMs), "< 1000 ms",
+                run->splashMs < 1000);
+    printFigure("start-up to main window loaded, frozen", format("%.0f ms", run->loadedMs));
 }
 
 } // namespace
@@ -148,6 +210,7 @@ void benchStartUp()
                 format("%.1f ms", medianOf([](const StartUp& run) { return run.soundfontMs; })));
     if (runs.back().midi != QStringLiteral("open"))
         printNote("the MIDI output did not open: " + runs.back().midi.toStdString());
+    benchFrozenServerStartUp();
 }
 
 } // namespace tw::bench

@@ -842,6 +842,11 @@ Peak: %3</translation>
         <translation>The melody will be sent to the Chimebox.
 Check the cable and the volume, then press OK.</translation>
     </message>
+    <message>
+        <source>送信しても Chimebox に届かないかもしれません。</source>
+        <extracomment>The last line of the message box before a send when the sound server could not be asked.</extracomment>
+        <translation>A send may not reach the Chimebox.</translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>
@@ -988,6 +993,26 @@ Quit anyway?</translation>
         <source>起動できません</source>
         <extracomment>A message box: the volume control could not be started.</extracomment>
         <translation>Cannot start</translation>
+    </message>
+    <message>
+        <source>サウンドサーバー（PulseAudio または PipeWire）に接続できません。</source>
+        <extracomment>A line of a message box or a note: the sound server is not there.</extracomment>
+        <translation>Cannot connect to the sound server (PulseAudio or PipeWire).</translation>
+    </message>
+    <message>
+        <source>サウンドサーバー（PulseAudio または PipeWire）が応答しません。</source>
+        <extracomment>A line of a message box or a note: the sound server does not answer.</extracomment>
+        <translation>The sound server (PulseAudio or PipeWire) does not answer.</translation>
+    </message>
+    <message>
+        <source>鍵盤を押しても演奏しても、音は出ません。</source>
+        <extracomment>The second line of the note that the sound stopped coming, as the start-up says it.</extracomment>
+        <translation>The keys and Play make no sound.</translation>
+    </message>
+    <message>
+        <source>サウンドサーバーにつながりました。鍵盤と演奏の音が出ます。</source>
+        <extracomment>A note over the keyboard while the editor runs: the sound comes again.</extracomment>
+        <translation>The sound server answers again. The keys and Play make sound.</translation>
     </message>
 </context>
 <context>

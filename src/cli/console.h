@@ -25,6 +25,7 @@ enum ExitStatus : int {
     kUsageOrFileError = 2,
     kNoSoundOutput = 3,  //!< the sound server or the synthesizer cannot be reached
     kNotArrived = 4,     //!< a send that listened to itself did not hear every row and the tempo
+    kWarned = 5,         //!< a send --strict ended at a warning about its output, before it played
     kInterrupted = 130,  //!< ended by Ctrl+C, as a shell reports a process SIGINT ended
 };
 

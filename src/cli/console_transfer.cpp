@@ -38,13 +38,13 @@ ConsoleTransfer::ConsoleTransfer(std::unique_ptr<WavePlayerPort> player) : playe
 
 std::optional<QString> ConsoleTransfer::tempFolder() const { return transferFolder(); }
 
-bool ConsoleTransfer::playWave(const QString& path)
+std::expected<void, std::optional<ServerFault>> ConsoleTransfer::playWave(const QString& path)
 {
     const milliseconds total = soundLength(path);
     // The bar shows what the sound server says it has played, never the clock: a
     // server that stops playing stops the bar.
     std::atomic<qint64> heardMs = 0;
-    std::expected<void, QString> played;
+    std::expected<void, PlayFailure> played;
     QEventLoop loop;
     std::unique_ptr<QThread> worker(QThread::create([&] {
         played = player_->play(path, [&](const PlayProgress& progress) { heardMs = progress.heard.count(); });
@@ -60,9 +60,11 @@ bool ConsoleTransfer::playWave(const QString& path)
     if (played)
         showProgress(total, total);
     line_.finish();
-    if (!played)
-        printMessage(QStringLiteral("the transfer signal was not played: ") + played.error());
-    return played.has_value();
+    if (!played) {
+        printMessage(QStringLiteral("the transfer signal was not played: ") + played.error().reason);
+        return std::unexpected(played.error().fault);
+    }
+    return {};
 }
 
 void ConsoleTransfer::showProgress(milliseconds heard, milliseconds total)

@@ -20,7 +20,7 @@ public:
     bool showSendingWindowWhile(const std::function<bool()>& play) override { return play(); }
     //! Plays on a thread of its own while the event loop draws the progress; why a
     //! file could not be played goes to standard error.
-    bool playWave(const QString& path) override;
+    std::expected<void, std::optional<ServerFault>> playWave(const QString& path) override;
 
 private:
     void showProgress(std::chrono::milliseconds heard, std::chrono::milliseconds total);

@@ -26,15 +26,19 @@ QStringList wrapped(const QString& text, qsizetype indent, qsizetype width = kWi
     return lines;
 }
 
-//! A name and its text in two columns, as option lists are laid out.
+//! A name and its text in two columns, as option lists are laid out. A name too long for
+//! one line goes on in the next, further in.
 QStringList entry(const QString& name, const QString& text)
 {
     QStringList lines = wrapped(text, kTextColumn);
-    const QString start = QStringLiteral("  ") + name;
-    if (start.size() + 2 <= kTextColumn && !lines.isEmpty())
+    QStringList names = wrapped(name, 2, kWidth - 2);
+    for (qsizetype i = 1; i < names.size(); ++i)
+        names[i].prepend(QStringLiteral("  "));
+    const QString& start = names.front();
+    if (names.size() == 1 && start.size() + 2 <= kTextColumn && !lines.isEmpty())
         lines.front().replace(0, start.size(), start);
     else
-        lines.prepend(start);
+        lines = names + lines;
     return lines;
 }
 
@@ -80,7 +84,8 @@ QStringList programHelp()
     lines << QString();
     lines << wrapped(QStringLiteral("Exit status: 0 done, 1 the melody or recording cannot be processed, "
                                     "2 a usage or file error, 3 no sound output, 4 a verified send that "
-                                    "did not arrive whole, 130 stopped by Ctrl+C."), 0);
+                                    "did not arrive whole, 5 a send --strict ended at a warning, 130 "
+                                    "stopped by Ctrl+C."), 0);
     return lines;
 }
 

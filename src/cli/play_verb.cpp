@@ -11,6 +11,7 @@
 #include "core/playback/chip_voice.h"
 #include "core/playback/playing_loop.h"
 #include "sound/fluidsynth_midi_out.h"
+#include "sound/output_keeper.h"
 
 #include <QCommandLineParser>
 #include <QTimer>
@@ -32,6 +33,8 @@ constexpr std::array<std::u16string_view, ToneNames.size()> kToneWords{
 // so the last note is heard to its end.
 constexpr milliseconds kLastNoteTail{300};
 constexpr milliseconds kRedrawInterval{100};
+//! How often the output is looked at while the melody plays.
+constexpr milliseconds kWatchInterval{250};
 
 //! The Tone menu's entry a --tone option names (nothing without one), or what is wrong.
 std::expected<std::optional<int>, QString> toneEntry(const QCommandLineParser& options)
@@ -63,7 +66,7 @@ milliseconds melodyLength(const Document& melody)
 class PlayProgress {
 public:
     PlayProgress(const Document& melody, const ClockPort& clock)
-        : melody_(melody), clock_(clock), total_(melodyLength(melody)), start_(clock.nowMs())
+        : melody_(melody), clock_(clock), total_(melodyLength(melody)), start_(clock.now())
     {
         if (line_.onTerminal()) {
             QObject::connect(&redraw_, &QTimer::timeout, [this] { draw(); });
@@ -94,7 +97,7 @@ private:
     {
         if (row_ == 0)
             return;
-        const milliseconds elapsed(clock_.nowMs() - start_);
+        const auto elapsed = std::chrono::duration_cast<milliseconds>(clock_.now() - start_);
         const QString rowText = composeRowText(row_, fieldsForCode(melody_.ScoreData[std::size_t(row_)].code));
         line_.show(QStringLiteral("%1  %2 / %3")
                        .arg(rowText.trimmed(), minutesSeconds(elapsed), minutesSeconds(total_)));
@@ -103,7 +106,7 @@ private:
     const Document& melody_;
     const ClockPort& clock_;
     milliseconds total_;
-    std::int64_t start_;
+    ClockPort::Time start_;
     int row_ = 0;
     ProgressLine line_;
     QTimer redraw_;
@@ -146,6 +149,23 @@ int playMelody(const VerbArguments& args)
     bool interrupted = false;
     int lastRow = 0;
     {
+        // A sound server that stalls or goes away is told as the window's note tells it, and
+        // so is its return; a server that took its place plays the rest of the melody.
+        OutputKeeper keeper(synth);
+        QTimer looking;
+        QObject::connect(&looking, &QTimer::timeout, [&] {
+            switch (keeper.check()) {
+            case OutputKeeper::Change::None:
+                break;
+            case OutputKeeper::Change::Lost:
+                messages.tell(msg::soundLost());
+                break;
+            case OutputKeeper::Change::Back:
+                messages.tell(msg::kSoundBack);
+                break;
+            }
+        });
+        looking.start(kWatchInterval);
         PlayProgress progress(melody, clock);
         // As a click on stop does, but silent at once: the row ends in silence. The chip
         // has one voice, so the row's note is the only one sounding.

@@ -6,8 +6,10 @@
 #include "codecs/files/write_error.h"
 #include "codecs/transfer/wave_file.h"
 #include "core/activity.h"
+#include "core/message_catalogue.h"
 #include "core/transfer/signal_transfer.h"
 #include "sound/pulse_line_recorder.h"
+#include "sound/pulse_route_check.h"
 #include "sound/pulse_wave_player.h"
 
 #include <QCommandLineParser>
@@ -20,6 +22,7 @@ namespace {
 
 struct SendArguments {
     QString path;
+    bool strict = false;
     bool verify = false;
     ListenSource source;
     QString keepRecording;  //!< empty for none
@@ -31,7 +34,8 @@ std::expected<SendArguments, QString> sendArguments(const VerbArguments& args)
     const QString verify = QStringLiteral("verify");
     const QString source = QStringLiteral("source");
     const QString keep = QStringLiteral("keep-recording");
-    SendArguments parsed{args.operands[0], options.isSet(verify), {}, options.value(keep)};
+    SendArguments parsed{args.operands[0], options.isSet(QStringLiteral("strict")), options.isSet(verify), {},
+                         options.value(keep)};
     if (!parsed.verify && (options.isSet(source) || options.isSet(keep)))
         return std::unexpected(QStringLiteral("--source and --keep-recording go with --verify"));
     if (options.isSet(source))
@@ -133,6 +137,15 @@ int sendMelody(const VerbArguments& args)
         return kUsageOrFileError;
     case SignalTransfer::Written::Ready:
         break;
+    }
+    // The window's word before its confirmation, as a warning before the signal starts:
+    // running the verb was the user's yes to both, unless --strict makes a warning the end.
+    if (const auto concern = msg::routeConcern(PulseRouteCheck().defaultOutput())) {
+        messages.show({*concern, MessageIcon::Warning});
+        if (parsed->strict) {
+            printMessage(QStringLiteral("not sent: --strict ends the send at a warning"));
+            return kWarned;
+        }
     }
     // Running the verb was the user's yes to the window's confirmation.
     const auto played = send.play(parsed->verify ? parsed->source : ListenSource{ListenSource::Kind::Off, {}});

@@ -117,15 +117,22 @@ const std::vector<Verb>& verbs()
          playMelody, true},
         {QStringLiteral("send"),
          {QStringLiteral("FILE.tun")},
-         QStringLiteral("[--verify [--source NAME] [--keep-recording OUT.wav]]"),
+         QStringLiteral("[--strict] [--verify [--source NAME] [--keep-recording OUT.wav]]"),
          QStringLiteral("send the melody to the chip as the editor's send command does"),
          QStringLiteral("Send the melody to the chip as the editor's send command does, with its "
                         "refusals and messages, playing the transfer signal through the sound server "
-                        "with the time left. With --verify the send records itself, decodes the "
+                        "with the time left. Where the window would warn before its confirmation (the "
+                        "output muted, quiet, unplugged, on Bluetooth or a display, or a sound server "
+                        "that does not answer), the warning goes to standard error before the signal "
+                        "starts and the send goes on; with --strict it ends the send instead, with "
+                        "status 5, before anything plays. With --verify the send records itself, decodes the "
                         "recording as the chip would and prints the verdict with the rows heard, the "
                         "peak level and the carrier's frequency error; a send that did not arrive "
                         "whole ends with status 4. Without a sound server the status is 3."),
-         {QCommandLineOption(QStringLiteral("verify"),
+         {QCommandLineOption(QStringLiteral("strict"),
+                             QStringLiteral("end the send at a warning about its output, before it "
+                                            "plays, with status 5")),
+          QCommandLineOption(QStringLiteral("verify"),
                              QStringLiteral("record the send and tell whether every row and the tempo "
                                             "arrived")),
           QCommandLineOption(QStringLiteral("source"),
@@ -138,6 +145,7 @@ const std::vector<Verb>& verbs()
                                             "decode"),
                              QStringLiteral("OUT.wav"))},
          {QStringLiteral("tunewright-cli send song.tun"),
+          QStringLiteral("tunewright-cli send song.tun --strict"),
           QStringLiteral("tunewright-cli send song.tun --verify --keep-recording heard.wav"),
           QStringLiteral("tunewright-cli send song.tun --verify --source \"$(pactl get-default-source)\"")},
          sendMelody, true},

@@ -30,9 +30,10 @@ int importFile(const VerbArguments& args);
 int playMelody(const VerbArguments& args);
 
 //! Plays the transfer signal as the editor's send command does, with the time left on
-//! standard output. Operands: FILE; options --verify, --source NAME and
-//! --keep-recording OUT.wav; with --verify the send listens to itself and the verdict
-//! decides the exit status.
+//! standard output; the window's warnings about the output go to standard error first.
+//! Operands: FILE; options --strict, --verify, --source NAME and --keep-recording OUT.wav;
+//! with --strict a warning ends the send before it plays, with --verify the send listens to
+//! itself and the verdict decides the exit status.
 int sendMelody(const VerbArguments& args);
 
 //! Prints the tempo and the rows a recording of the transfer signal carries. Operands: IN.

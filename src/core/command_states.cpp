@@ -29,6 +29,8 @@ CommandStates::CommandStates(DocumentControlsPort& tempo, std::function<bool()> 
 
 void CommandStates::set(const CommandSettings& settings)
 {
+    if (settings[kPlayColumn] != Keep)
+        play_ = settings[kPlayColumn];
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
         Setting setting = settings[i];
         if (i == kPlayColumn && !playable_())
@@ -67,6 +69,14 @@ void CommandStates::notify() const
 {
     for (const auto& changed : observers_)
         changed();
+}
+
+void CommandStates::playableChanged()
+{
+    CommandSettings settings;
+    settings.fill(Keep);
+    settings[kPlayColumn] = play_;
+    set(settings);
 }
 
 } // namespace tw

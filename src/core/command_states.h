@@ -21,6 +21,9 @@ public:
 
     //! Every command of the table to On, Off, or left as it is (Keep).
     void set(const CommandSettings& settings);
+    //! The MIDI output came or went: Play takes the state the commands last gave it, as far
+    //! as there is an output to play on.
+    void playableChanged();
 
     bool isEnabled(Command command) const { return enabled_[std::size_t(command)]; }
     bool isChecked(Command command) const { return checked_[std::size_t(command)]; }
@@ -46,6 +49,8 @@ private:
     PlayFace playFace_ = PlayFace::Play;
     bool menusShown_ = true;
     std::vector<std::function<void()>> observers_;
+    //! What the commands last set Play to, whatever the output allowed.
+    Setting play_ = Off;
 };
 
 } // namespace tw

@@ -15,14 +15,16 @@ void processPendingEvents() { QCoreApplication::processEvents(QEventLoop::AllEve
 
 EventLoopClock::EventLoopClock() { clock_.start(); }
 
-std::int64_t EventLoopClock::nowMs() const { return clock_.elapsed(); }
-
-void EventLoopClock::processEventsUntil(std::int64_t deadlineMs)
+ClockPort::Time EventLoopClock::now() const
 {
-    // Counted in nanoseconds: the deadline is a whole millisecond of this clock,
-    // while now lies somewhere inside one, and a timer of whole milliseconds
-    // from now would wake up to a millisecond after the deadline.
-    const std::chrono::nanoseconds remaining{deadlineMs * 1'000'000 - clock_.nsecsElapsed()};
+    return std::chrono::duration_cast<Time>(std::chrono::nanoseconds(clock_.nsecsElapsed()));
+}
+
+void EventLoopClock::processEventsUntil(Time deadline)
+{
+    // The event loop's timers count whole milliseconds: the whole ones are waited for in
+    // the event loop, what is left of the last one is slept through.
+    const std::chrono::nanoseconds remaining = deadline - std::chrono::nanoseconds(clock_.nsecsElapsed());
     if (remaining <= std::chrono::nanoseconds::zero()) {
         processPendingEvents();
         return;

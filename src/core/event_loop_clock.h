@@ -1,7 +1,7 @@
 #pragma once
-// The clock port of the window and the command line: a monotonic millisecond
-// clock, and waiting in the Qt event loop, so that clicks, timers and Ctrl+C are
-// handled while a melody plays.
+// The clock port of the window and the command line: a monotonic clock, and
+// waiting in the Qt event loop, so that clicks, timers and Ctrl+C are handled
+// while a melody plays.
 
 #include "core/ports.h"
 
@@ -13,10 +13,10 @@ class EventLoopClock final : public ClockPort {
 public:
     EventLoopClock();
 
-    std::int64_t nowMs() const override;
+    Time now() const override;
     //! Sleeps in the event loop until an event arrives or the deadline passes;
     //! a precise timer wakes it at the deadline, so nothing spins.
-    void processEventsUntil(std::int64_t deadlineMs) override;
+    void processEventsUntil(Time deadline) override;
 
 private:
     QElapsedTimer clock_;

@@ -84,6 +84,27 @@ QString soundDeviceAtStart(OutputFailure failure)
     return kSoundDevice;
 }
 
+QString serverFault(ServerFault fault)
+{
+    // The start-up's own lines for these causes.
+    switch (fault) {
+    case ServerFault::Unreachable:
+        //: A line of a message box or a note: the sound server is not there.
+        return QCoreApplication::translate("StartUp", "サウンドサーバー（PulseAudio または PipeWire）に接続できません。");
+    case ServerFault::NotAnswering:
+        break;
+    }
+    //: A line of a message box or a note: the sound server does not answer.
+    return QCoreApplication::translate("StartUp", "サウンドサーバー（PulseAudio または PipeWire）が応答しません。");
+}
+
+QString soundLost()
+{
+    //: The second line of the note that the sound stopped coming, as the start-up says it.
+    return serverFault(ServerFault::NotAnswering) + u'\n'
+        + QCoreApplication::translate("StartUp", "鍵盤を押しても演奏しても、音は出ません。");
+}
+
 QString noVolumeControl(const QStringList& packages)
 {
     //: Between the names of the packages of the message box that follows.
@@ -491,7 +512,9 @@ Message sendVerdict(const SendVerdict& verdict)
             arrived ? MessageIcon::Information : MessageIcon::Warning};
 }
 
-Message routeWarning(const OutputRoute& route, const std::vector<RouteProblem>& problems)
+namespace {
+
+QString routeProblemsText(const OutputRoute& route, const std::vector<RouteProblem>& problems)
 {
     //: The first line of a message box with OK and Cancel before a send; %1 is the output's name.
     QStringList lines{QCoreApplication::translate("Send", "送信先の出力「%1」に問題があるかもしれません。")
@@ -522,9 +545,42 @@ Message routeWarning(const OutputRoute& route, const std::vector<RouteProblem>& 
             break;
         }
     }
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+Message routeWarning(const OutputRoute& route, const std::vector<RouteProblem>& problems)
+{
+    return sendAnyway(routeProblemsText(route, problems));
+}
+
+std::optional<QString> routeConcern(const RouteAnswer& answer)
+{
+    if (!answer)
+        return QString(kSoundDevice) + QStringLiteral("\n\n") + serverFault(answer.error()) + u'\n'
+            //: The last line of the message box before a send when the sound server could not be asked.
+            + QCoreApplication::translate("Send", "送信しても Chimebox に届かないかもしれません。");
+    if (!*answer)
+        return std::nullopt;
+    const std::vector<RouteProblem> problems = routeProblems(**answer);
+    if (problems.empty())
+        return std::nullopt;
+    return routeProblemsText(**answer, problems);
+}
+
+Message sendAnyway(const QString& concern)
+{
     //: The last line of the message box before a send, above OK and Cancel.
-    lines << QString() << QCoreApplication::translate("Send", "このまま送信しますか？");
-    return {lines.join(u'\n'), MessageIcon::Warning, MessageButtons::OkCancel};
+    return {concern + QStringLiteral("\n\n") + QCoreApplication::translate("Send", "このまま送信しますか？"),
+            MessageIcon::Warning, MessageButtons::OkCancel};
+}
+
+Message signalNotPlayed(std::optional<ServerFault> fault)
+{
+    if (!fault)
+        return {kSoundDevice, MessageIcon::Error};
+    return {QString(kSoundDevice) + QStringLiteral("\n\n") + serverFault(*fault), MessageIcon::Error};
 }
 
 namespace {

@@ -41,6 +41,15 @@ inline constexpr TranslatableText kCannotStart{"StartUp", QT_TRANSLATE_NOOP("Sta
 QString noVolumeControl(const QStringList& packages);
 //! Why the editor starts without sound, and what stays silent.
 QString soundDeviceAtStart(OutputFailure failure);
+//! The sound server's fault in the start-up's words, one line.
+QString serverFault(ServerFault fault);
+//! A short note, while the editor runs, that its sound stopped coming: the sound server holds
+//! it or went away.
+QString soundLost();
+//! A short note that the sound comes again, the sound server answering once more.
+//: A note over the keyboard while the editor runs: the sound comes again.
+inline constexpr TranslatableText kSoundBack{
+    "StartUp", QT_TRANSLATE_NOOP("StartUp", "サウンドサーバーにつながりました。鍵盤と演奏の音が出ます。")};
 //! Told by a second start: the running window opens its file, at once or after the question
 //! about unsaved rows, or refuses it while it plays or sends or while one of its boxes waits
 //! for an answer, or it does not answer at all.
@@ -167,6 +176,14 @@ Message writeFailure(const WriteError& error);
 //! Asked before the send's confirmation when the output looks wrong: the output by the
 //! desktop's name for it and each problem with what to do. OK sends anyway.
 Message routeWarning(const OutputRoute& route, const std::vector<RouteProblem>& problems);
+//! What the route check's answer gives to think about before a send: the output's problems,
+//! or that the sound server could not be asked; nothing where all is well or the server has
+//! no output to tell of. The window asks whether to send anyway, the command line warns.
+std::optional<QString> routeConcern(const RouteAnswer& answer);
+//! The window's question after a concern: send anyway, or cancel.
+Message sendAnyway(const QString& concern);
+//! The sending window's signal did not sound; the server's fault where it is known.
+Message signalNotPlayed(std::optional<ServerFault> fault);
 
 //! What a send heard of itself, with a hint of what to check and, where something went
 //! wrong, the rows heard and the peak level.

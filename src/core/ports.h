@@ -109,6 +109,12 @@ enum class OutputFailure {
     Synthesizer,         //!< the synthesizer or its soundfont could not be started
 };
 
+//! How the sound server failed what it was asked, where the failure was its own.
+enum class ServerFault {
+    Unreachable,   //!< no sound server took the connection
+    NotAnswering,  //!< the sound server took it and then did not answer in time
+};
+
 //! The MIDI output: 32-bit short messages on the default device.
 class MidiOutPort {
 public:
@@ -120,14 +126,17 @@ public:
     virtual void close() = 0;
 };
 
-//! The monotonic millisecond clock and the event loop, for the playback loop.
+//! The monotonic clock and the event loop, for the playback loop. The clock counts
+//! microseconds: a row is over as soon as more than its length has passed, and on a clock of
+//! whole milliseconds that would be up to a millisecond later, every row.
 class ClockPort {
 public:
+    using Time = std::chrono::microseconds;
     virtual ~ClockPort() = default;
-    virtual std::int64_t nowMs() const = 0;
+    virtual Time now() const = 0;
     //! Lets the event loop dispatch pending events, sleeping until one arrives
-    //! or until the clock reaches `deadlineMs`, whichever comes first.
-    virtual void processEventsUntil(std::int64_t deadlineMs) = 0;
+    //! or until the clock reaches `deadline`, whichever comes first.
+    virtual void processEventsUntil(Time deadline) = 0;
 };
 
 //! The standard file dialogs; the empty text means cancel or failure.
@@ -188,8 +197,9 @@ public:
     //! Shows the sending window modally, runs `play` while it is shown (input is
     //! excluded meanwhile), then closes the window. Returns what `play` returned.
     virtual bool showSendingWindowWhile(const std::function<bool()>& play) = 0;
-    //! Plays a WAV file to its end; false when it could not be played.
-    virtual bool playWave(const QString& path) = 0;
+    //! Plays a WAV file to its end. When it could not be played: the sound server's fault
+    //! where it was the server's doing, nothing where it was not (a file that cannot be read).
+    virtual std::expected<void, std::optional<ServerFault>> playWave(const QString& path) = 0;
 };
 
 //! Where a send listens to itself: the monitor of the output it plays on (what left
@@ -235,12 +245,16 @@ struct OutputRoute {
     QString bus;                 //!< device.bus: "pci", "usb", "bluetooth", ...
 };
 
+//! The route check's answer: the output's facts, nothing when the server has no output to
+//! tell of, or the server's fault when it could not be asked.
+using RouteAnswer = std::expected<std::optional<OutputRoute>, ServerFault>;
+
 //! Asks the sound server about the output a send plays on.
 class RouteCheckPort {
 public:
     virtual ~RouteCheckPort() = default;
-    //! The default output's facts; nothing when the server cannot be asked in a short, bounded time.
-    virtual std::optional<OutputRoute> defaultOutput() = 0;
+    //! Answers within a short bound, or tells that the server could not be asked.
+    virtual RouteAnswer defaultOutput() = 0;
 };
 
 //! The Help menu's outside services.

@@ -10,6 +10,7 @@
 #include "gui/main_window.h"
 #include "gui/second_start.h"
 #include "gui/single_instance.h"
+#include "gui/sound_watch.h"
 #include "gui/start_options.h"
 #include "gui/start_up.h"
 #include "sound/fluidsynth_midi_out.h"
@@ -43,7 +44,10 @@ int main(int argc, char* argv[])
 
     tw::gui::MainWindow::Services services;
     services.midiIn = std::make_unique<tw::RtMidiInput>();
-    tw::gui::StartUp start(std::make_unique<tw::FluidSynthMidiOut>(), std::move(services));
+    auto output = std::make_unique<tw::FluidSynthMidiOut>();
+    tw::FluidSynthMidiOut& synthesizer = *output;
+    tw::gui::StartUp start(std::move(output), std::move(services));
+    const tw::gui::SoundWatch watch(synthesizer, start);
     tw::gui::MainWindow& window = start.window();
     if (file)
         window.openWhenShown(*file);

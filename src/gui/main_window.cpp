@@ -244,6 +244,8 @@ FileHandover MainWindow::takeFile(const QString& path)
     return handover;
 }
 
+void MainWindow::noteOver(const QString& text) { midiKeys_->showHint(text); }
+
 FileHandover MainWindow::answerSecondStart(const std::optional<QString>& file)
 {
     // Before the splash has gone the window is not to be seen yet; it comes up by itself.

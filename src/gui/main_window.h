@@ -63,6 +63,8 @@ public:
     //! A second start, with its file or without: the window comes to the front, if it is
     //! shown yet, and takes the file.
     FileHandover answerSecondStart(const std::optional<QString>& file);
+    //! A short note over the keyboard that fades by itself and takes neither the focus nor a key.
+    void noteOver(const QString& text);
 
 protected:
     //! The close control runs the closing procedure, which may refuse.

@@ -108,18 +108,20 @@ bool TransferServices::showSendingWindowWhile(const std::function<bool()>& play)
     return sending.played();
 }
 
-bool TransferServices::playWave(const QString& path)
+std::expected<void, std::optional<ServerFault>> TransferServices::playWave(const QString& path)
 {
-    std::expected<void, QString> played;
+    std::expected<void, PlayFailure> played;
     QEventLoop loop;
     std::unique_ptr<QThread> worker(QThread::create([&] { played = player_->play(path, {}); }));
     QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
     worker->start();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     worker->wait();
-    if (!played)
-        qWarning("Tunewright: the transfer signal was not played: %s", qUtf8Printable(played.error()));
-    return played.has_value();
+    if (!played) {
+        qWarning("Tunewright: the transfer signal was not played: %s", qUtf8Printable(played.error().reason));
+        return std::unexpected(played.error().fault);
+    }
+    return {};
 }
 
 } // namespace tw::gui

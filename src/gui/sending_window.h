@@ -61,7 +61,7 @@ public:
     //! Plays the file to its end. The sound server is waited for on a thread of
     //! its own, so windows keep being drawn meanwhile; user input waits until the
     //! end. Why a file could not be played goes to the standard error.
-    bool playWave(const QString& path) override;
+    std::expected<void, std::optional<ServerFault>> playWave(const QString& path) override;
 
 private:
     QWidget* window_;

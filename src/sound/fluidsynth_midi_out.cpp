@@ -5,6 +5,7 @@
 #include "sound/fluid_log.h"
 #include "sound/lead_estimator.h"
 #include "sound/sequenced_synth.h"
+#include "codecs/midi/short_message.h"
 #include "tunewright/version.h"
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include <cmath>
 #include <expected>
 #include <optional>
+
+#include <sched.h>
 
 namespace tw {
 namespace {
@@ -44,6 +47,10 @@ struct FluidSynthMidiOut::Live {
     Clock::time_point origin = Clock::now();
     std::atomic<double> leadMs{std::nan("")};
     std::atomic<int> dropouts{0};
+    //! When the audio thread last rendered a period, on the monotonic clock.
+    std::atomic<Clock::rep> lastRendered{Clock::now().time_since_epoch().count()};
+    //! The audio thread's scheduling policy, as it found it at its latest period.
+    std::atomic<int> policy{SCHED_OTHER};
     // Audio thread only.
     double renderedMs = 0;
     LeadEstimator lead{kPeriodMs};
@@ -60,6 +67,8 @@ struct FluidSynthMidiOut::Live {
         if (const std::optional<double> lead = live->lead.lead())
             live->leadMs.store(*lead, std::memory_order_relaxed);
         live->dropouts.store(live->lead.dropouts(), std::memory_order_relaxed);
+        live->lastRendered.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
+        live->policy.store(sched_getscheduler(0), std::memory_order_relaxed);
         return FLUID_OK;
     }
 };
@@ -132,37 +141,88 @@ FluidSynthMidiOut::~FluidSynthMidiOut()
     close();
 }
 
+struct FluidSynthMidiOut::Started {
+    std::unique_ptr<Live> live;
+    OutputFailure failure = OutputFailure::Synthesizer;
+    QString error;
+    std::chrono::microseconds soundfontLoadTime{0};
+};
+
+FluidSynthMidiOut::Started FluidSynthMidiOut::start()
+{
+    Started started;
+    const auto loadStart = Clock::now();
+    auto synth = SequencedSynth::create(options_.soundfonts);
+    started.soundfontLoadTime = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - loadStart);
+    if (!synth) {
+        started.error = synth.error();
+        return started;
+    }
+    // Only the sound server can keep the driver from starting in time.
+    auto driver = callWithin(options_.serverLimit,
+                             [synth = std::move(*synth), drivers = options_.drivers]() mutable {
+                                 return startDriver(std::move(synth), drivers);
+                             });
+    if (!driver) {
+        started.failure = OutputFailure::ServerNotAnswering;
+        started.error = QStringLiteral("the sound server did not answer within %1 ms").arg(options_.serverLimit.count());
+        return started;
+    }
+    if (!*driver) {
+        started.failure = OutputFailure::ServerUnreachable;
+        started.error = driver->error();
+        return started;
+    }
+    started.live = std::move(**driver);
+    return started;
+}
+
 std::expected<void, OutputFailure> FluidSynthMidiOut::open()
 {
     close();
-    lastError_.clear();
-    const auto loadStart = Clock::now();
-    auto synth = SequencedSynth::create(options_.soundfonts);
-    soundfontLoadTime_ = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - loadStart);
-    if (!synth) {
-        lastError_ = synth.error();
-        return std::unexpected(OutputFailure::Synthesizer);
+    Started started = start();
+    soundfontLoadTime_ = started.soundfontLoadTime;
+    lastError_ = started.error;
+    const std::lock_guard lock(mutex_);
+    wanted_ = true;
+    if (!started.live)
+        return std::unexpected(started.failure);
+    live_ = std::move(started.live);
+    return {};
+}
+
+std::expected<void, OutputFailure> FluidSynthMidiOut::reopen()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        if (!wanted_)
+            return {};
     }
-    // Only the sound server can keep the driver from starting in time.
-    auto started = callWithin(options_.serverLimit,
-                              [synth = std::move(*synth), drivers = options_.drivers]() mutable {
-                                  return startDriver(std::move(synth), drivers);
-                              });
-    if (!started) {
-        lastError_ = QStringLiteral("the sound server did not answer within %1 ms")
-                          .arg(options_.serverLimit.count());
-        return std::unexpected(OutputFailure::ServerNotAnswering);
+    Started started = start();
+    if (!started.live)
+        return std::unexpected(started.failure);
+    std::unique_ptr<Live> replaced;
+    {
+        const std::lock_guard lock(mutex_);
+        // Closed meanwhile: the new one goes instead.
+        if (wanted_) {
+            replaced = std::exchange(live_, std::move(started.live));
+            for (const std::optional<std::uint32_t>& program : programs_)
+                if (program)
+                    live_->synth->scheduleAt(*program, 0.0);
+        } else {
+            replaced = std::move(started.live);
+        }
     }
-    if (!*started) {
-        lastError_ = started->error();
-        return std::unexpected(OutputFailure::ServerUnreachable);
-    }
-    live_ = std::move(**started);
+    retire(std::move(replaced));
     return {};
 }
 
 void FluidSynthMidiOut::shortMessage(std::uint32_t message)
 {
+    const std::lock_guard lock(mutex_);
+    if (decodeShortMessage(message).kind == ShortMessage::Kind::ProgramChange)
+        programs_[message & 0x0F] = message;
     if (!live_)
         return;
     const double sentMs = msSince(live_->origin, Clock::now());
@@ -175,23 +235,55 @@ void FluidSynthMidiOut::shortMessage(std::uint32_t message)
 
 void FluidSynthMidiOut::close()
 {
-    if (!live_)
+    std::unique_ptr<Live> closing;
+    {
+        const std::lock_guard lock(mutex_);
+        wanted_ = false;
+        closing = std::move(live_);
+    }
+    retire(std::move(closing));
+}
+
+void FluidSynthMidiOut::retire(std::unique_ptr<Live> live) const
+{
+    if (!live)
         return;
     // Stopping the driver waits for the audio thread, which a frozen server
     // can hold in a write forever.
-    callWithin(options_.serverLimit, [live = std::move(live_)]() mutable {
+    callWithin(options_.serverLimit, [live = std::move(live)]() mutable {
         live.reset();
         return true;
     });
 }
 
+bool FluidSynthMidiOut::renders(std::chrono::milliseconds within) const
+{
+    const std::lock_guard lock(mutex_);
+    if (!live_)
+        return false;
+    const Clock::time_point last{Clock::duration(live_->lastRendered.load(std::memory_order_relaxed))};
+    return Clock::now() - last < within;
+}
+
+bool FluidSynthMidiOut::realtime() const
+{
+    const std::lock_guard lock(mutex_);
+    if (!live_)
+        return false;
+    // RealtimeKit grants its priority with SCHED_RESET_ON_FORK, which the policy carries.
+    const int policy = live_->policy.load(std::memory_order_relaxed) & ~SCHED_RESET_ON_FORK;
+    return policy == SCHED_FIFO || policy == SCHED_RR;
+}
+
 int FluidSynthMidiOut::dropouts() const
 {
+    const std::lock_guard lock(mutex_);
     return live_ ? live_->dropouts.load(std::memory_order_relaxed) : 0;
 }
 
 QString FluidSynthMidiOut::soundfont() const
 {
+    const std::lock_guard lock(mutex_);
     return live_ ? live_->synth->soundfont() : QString();
 }
 

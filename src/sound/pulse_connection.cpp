@@ -30,12 +30,13 @@ PulseConnection::~PulseConnection()
     }
 }
 
-std::expected<std::unique_ptr<PulseConnection>, QString> PulseConnection::open(std::chrono::milliseconds limit)
+std::expected<std::unique_ptr<PulseConnection>, ServerError> PulseConnection::open(std::chrono::milliseconds limit)
 {
+    const auto unreachable = [](const QString& reason) { return std::unexpected(ServerError{ServerFault::Unreachable, reason}); };
     const auto deadline = Clock::now() + limit;
     std::unique_ptr<PulseConnection> connection(new PulseConnection);
     if (!connection->loop_)
-        return std::unexpected(QStringLiteral("cannot make a main loop for the sound server"));
+        return unreachable(QStringLiteral("cannot make a main loop for the sound server"));
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Tunewright");
     pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "org.tunewright.Tunewright");
@@ -43,23 +44,24 @@ std::expected<std::unique_ptr<PulseConnection>, QString> PulseConnection::open(s
         pa_context_new_with_proplist(pa_threaded_mainloop_get_api(connection->loop()), "Tunewright", properties));
     pa_proplist_free(properties);
     if (!connection->context_)
-        return std::unexpected(QStringLiteral("cannot make a context for the sound server"));
+        return unreachable(QStringLiteral("cannot make a context for the sound server"));
 
     pa_context_set_state_callback(
         connection->context(), [](pa_context*, void* self) { static_cast<PulseConnection*>(self)->wake(); },
         connection.get());
     if (pa_context_connect(connection->context(), nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-        return std::unexpected(QStringLiteral("cannot connect to the sound server: %1").arg(connection->lastError()));
+        return unreachable(QStringLiteral("cannot connect to the sound server: %1").arg(connection->lastError()));
     if (pa_threaded_mainloop_start(connection->loop()) < 0)
-        return std::unexpected(QStringLiteral("cannot start the main loop for the sound server"));
+        return unreachable(QStringLiteral("cannot start the main loop for the sound server"));
 
     const Lock lock(*connection);
     const auto settled = [&] { return !PA_CONTEXT_IS_GOOD(pa_context_get_state(connection->context()))
                                       || pa_context_get_state(connection->context()) == PA_CONTEXT_READY; };
     if (!connection->waitUntil(settled, deadline))
-        return std::unexpected(QStringLiteral("the sound server did not answer within %1 ms").arg(limit.count()));
+        return std::unexpected(ServerError{
+            ServerFault::NotAnswering, QStringLiteral("the sound server did not answer within %1 ms").arg(limit.count())});
     if (pa_context_get_state(connection->context()) != PA_CONTEXT_READY)
-        return std::unexpected(QStringLiteral("cannot connect to the sound server: %1").arg(connection->lastError()));
+        return unreachable(QStringLiteral("cannot connect to the sound server: %1").arg(connection->lastError()));
     return connection;
 }
 

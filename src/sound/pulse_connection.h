@@ -4,6 +4,8 @@
 // server that stops answering costs the caller the deadline, never a hang, and
 // what was made is freed without asking the server anything.
 
+#include "core/ports.h"
+
 #include <pulse/context.h>
 #include <pulse/thread-mainloop.h>
 
@@ -15,12 +17,18 @@
 
 namespace tw {
 
+//! Why the server could not be reached: the fault, and libpulse's words for it.
+struct ServerError {
+    ServerFault fault = ServerFault::Unreachable;
+    QString reason;
+};
+
 class PulseConnection {
 public:
     using Clock = std::chrono::steady_clock;
 
     //! Connects to the default server, waiting `limit` at most; why not otherwise.
-    static std::expected<std::unique_ptr<PulseConnection>, QString> open(std::chrono::milliseconds limit);
+    static std::expected<std::unique_ptr<PulseConnection>, ServerError> open(std::chrono::milliseconds limit);
     ~PulseConnection();
     PulseConnection(const PulseConnection&) = delete;
     PulseConnection& operator=(const PulseConnection&) = delete;

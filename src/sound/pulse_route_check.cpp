@@ -44,12 +44,12 @@ bool answered(Asking& asking, pa_operation* operation, PulseConnection::Clock::t
 
 } // namespace
 
-std::optional<OutputRoute> PulseRouteCheck::defaultOutput()
+RouteAnswer PulseRouteCheck::defaultOutput()
 {
     const auto deadline = PulseConnection::Clock::now() + limit_;
     auto connection = PulseConnection::open(limit_);
     if (!connection)
-        return std::nullopt;
+        return std::unexpected(connection.error().fault);
     Asking asking{**connection, {}, std::nullopt};
     const PulseConnection::Lock lock(**connection);
     pa_context* context = (*connection)->context();
@@ -64,7 +64,10 @@ std::optional<OutputRoute> PulseRouteCheck::defaultOutput()
             asking.connection.wake();
         },
         &asking);
-    if (!answered(asking, server, deadline) || asking.defaultSink.isEmpty())
+    // Connected, it stopped answering: told as a server that does not answer.
+    if (!answered(asking, server, deadline))
+        return std::unexpected(ServerFault::NotAnswering);
+    if (asking.defaultSink.isEmpty())
         return std::nullopt;
 
     pa_operation* sink = pa_context_get_sink_info_by_name(
@@ -80,7 +83,7 @@ std::optional<OutputRoute> PulseRouteCheck::defaultOutput()
         },
         &asking);
     if (!answered(asking, sink, deadline))
-        return std::nullopt;
+        return std::unexpected(ServerFault::NotAnswering);
     return asking.route;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the sound server says of its default output: libpulse's introspection,
 // which PipeWire's PulseAudio server answers as well. Asked just before a send
-// and bounded in time: a server that does not answer quickly is not asked.
+// and bounded in time: a server that does not answer quickly is told as one that
+// does not answer.
 
 #include "core/ports.h"
 
@@ -24,10 +25,13 @@ public:
     PulseRouteCheck() = default;
     explicit PulseRouteCheck(std::chrono::milliseconds limit) : limit_(limit) {}
 
-    std::optional<OutputRoute> defaultOutput() override;
+    RouteAnswer defaultOutput() override;
+
+    //! Half a second: the user waits for it before the send's question, without a sign.
+    static constexpr std::chrono::milliseconds kLimit{500};
 
 private:
-    std::chrono::milliseconds limit_{1000};
+    std::chrono::milliseconds limit_ = kLimit;
 };
 
 } // namespace tw

@@ -101,19 +101,22 @@ PulseWavePlayer::PulseWavePlayer() : PulseWavePlayer(Options{}) {}
 
 PulseWavePlayer::PulseWavePlayer(Options options) : options_(options) {}
 
-std::expected<void, QString> PulseWavePlayer::play(const QString& path, const ProgressReport& progress)
+std::expected<void, PlayFailure> PulseWavePlayer::play(const QString& path, const ProgressReport& progress)
 {
+    const auto failed = [](const QString& reason, std::optional<ServerFault> fault = std::nullopt) {
+        return std::unexpected(PlayFailure{reason, fault});
+    };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return std::unexpected(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
+        return failed(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
     auto wave = readPlayableWave(file);
     if (!wave)
-        return std::unexpected(QStringLiteral("%1 cannot be played: %2").arg(path, wave.error()));
+        return failed(QStringLiteral("%1 cannot be played: %2").arg(path, wave.error()));
     const milliseconds length(qint64(wave->samples.size()) * 1000 / wave->sampleRate);
 
     auto connection = PulseConnection::open(options_.serverLimit);
     if (!connection)
-        return std::unexpected(connection.error());
+        return failed(connection.error().reason, connection.error().fault);
     PulseConnection& server = **connection;
 
     const pa_sample_spec format{PA_SAMPLE_U8, wave->sampleRate, 1};
@@ -129,7 +132,7 @@ std::expected<void, QString> PulseWavePlayer::play(const QString& path, const Pr
     PulseConnection::Lock lock(server);
     playback.stream.reset(pa_stream_new(server.context(), "Chimebox transfer", &format, nullptr));
     if (!playback.stream)
-        return std::unexpected(QStringLiteral("cannot connect to the sound server: %1").arg(server.lastError()));
+        return failed(QStringLiteral("cannot connect to the sound server: %1").arg(server.lastError()), ServerFault::Unreachable);
     pa_stream_set_state_callback(
         playback.stream.get(), [](pa_stream*, void* self) { static_cast<Playback*>(self)->connection.wake(); },
         &playback);
@@ -137,7 +140,7 @@ std::expected<void, QString> PulseWavePlayer::play(const QString& path, const Pr
         playback.stream.get(), [](pa_stream*, std::size_t room, void* self) { static_cast<Playback*>(self)->write(room); },
         &playback);
     if (pa_stream_connect_playback(playback.stream.get(), nullptr, &buffer, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
-        return std::unexpected(QStringLiteral("cannot connect to the sound server: %1").arg(server.lastError()));
+        return failed(QStringLiteral("cannot connect to the sound server: %1").arg(server.lastError()), ServerFault::Unreachable);
 
     // The server has until then to start playing, and each time it played on, as long again.
     auto patience = Clock::now() + options_.serverLimit;
@@ -146,7 +149,7 @@ std::expected<void, QString> PulseWavePlayer::play(const QString& path, const Pr
         server.waitUntil([&] { return playback.drained || playback.broken(); },
                          std::min(patience, Clock::now() + options_.progressInterval));
         if (playback.broken())
-            return std::unexpected(QStringLiteral("the sound server broke off while playing: %1").arg(server.lastError()));
+            return failed(QStringLiteral("the sound server broke off while playing: %1").arg(server.lastError()));
         if (playback.drained)
             break;
         if (pa_stream_get_state(playback.stream.get()) == PA_STREAM_READY) {
@@ -159,7 +162,7 @@ std::expected<void, QString> PulseWavePlayer::play(const QString& path, const Pr
                 playback.askTiming();
         }
         if (Clock::now() >= patience)
-            return std::unexpected(QStringLiteral("the sound server stopped answering while playing"));
+            return failed(QStringLiteral("the sound server stopped answering while playing"), ServerFault::NotAnswering);
         if (progress) {
             pa_threaded_mainloop_unlock(server.loop());
             progress({heard, length});
@@ -167,7 +170,7 @@ std::expected<void, QString> PulseWavePlayer::play(const QString& path, const Pr
         }
     }
     if (!*playback.drained)
-        return std::unexpected(QStringLiteral("the sound server broke off before the end: %1").arg(server.lastError()));
+        return failed(QStringLiteral("the sound server broke off before the end: %1").arg(server.lastError()));
     if (progress) {
         pa_threaded_mainloop_unlock(server.loop());
         progress({length, length});

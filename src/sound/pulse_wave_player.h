@@ -27,7 +27,7 @@ public:
 
     //! Reads and checks the whole file first (see `readPlayableWave`), then
     //! connects, queues every sample and drains.
-    std::expected<void, QString> play(const QString& path, const ProgressReport& progress) override;
+    std::expected<void, PlayFailure> play(const QString& path, const ProgressReport& progress) override;
 
 private:
     Options options_;

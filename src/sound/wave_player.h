@@ -2,6 +2,8 @@
 // Plays a WAV file through the sound output, to its end. The send command plays
 // the transfer signal through it; each platform has its own adapter.
 
+#include "core/ports.h"
+
 #include <QString>
 #include <chrono>
 #include <expected>
@@ -15,6 +17,12 @@ struct PlayProgress {
     std::chrono::milliseconds length{0};
 };
 
+//! Why a file was not played: in words, and the sound server's fault where it was its doing.
+struct PlayFailure {
+    QString reason;
+    std::optional<ServerFault> fault;
+};
+
 class WavePlayerPort {
 public:
     using ProgressReport = std::function<void(const PlayProgress&)>;
@@ -24,7 +32,7 @@ public:
     //! reason when it cannot be read or played, or playing broke off. While it
     //! plays, `progress` (when set) hears now and then how far it came, from
     //! the thread that called.
-    virtual std::expected<void, QString> play(const QString& path, const ProgressReport& progress) = 0;
+    virtual std::expected<void, PlayFailure> play(const QString& path, const ProgressReport& progress) = 0;
 };
 
 } // namespace tw

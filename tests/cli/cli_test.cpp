@@ -467,7 +467,8 @@ TEST_F(CliTest, EachVerbHasItsOwnHelp)
                     QStringLiteral("\n  --part N "), QStringLiteral("\n  --voice V "), QStringLiteral("--part 1 --voice 1")}},
         {"play", {QStringLiteral("Usage: tunewright-cli play FILE.tun [--tone NAME]\n"), QStringLiteral("\n  --tone NAME "),
                   QStringLiteral("--tone piano")}},
-        {"send", {QStringLiteral("Usage: tunewright-cli send FILE.tun [--verify [--source NAME] [--keep-recording OUT.wav]]\n"),
+        {"send", {QStringLiteral("Usage: tunewright-cli send FILE.tun [--strict] [--verify [--source NAME] [--keep-recording OUT.wav]]\n"),
+                  QStringLiteral("\n  --strict "), QStringLiteral("status 5"), QStringLiteral("send song.tun --strict"),
                   QStringLiteral("\n  --verify "), QStringLiteral("\n  --source NAME "),
                   QStringLiteral("\n  --keep-recording OUT.wav"), QStringLiteral("status 4")}},
     };

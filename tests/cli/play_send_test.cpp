@@ -7,16 +7,19 @@
 #include "codecs/files/melody_file.h"
 #include "codecs/midi/midi_messages.h"
 #include "codecs/transfer/wave_file.h"
+#include "core/message_catalogue.h"
 #include "support/private_pulse.h"
 #include "support/sound_analysis.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <signal.h>
 #include <thread>
 
@@ -115,12 +118,14 @@ TEST_F(PlayAndSend, PlayShowsEveryRowAndTheSinkHearsItsNotes)
     }
     EXPECT_TRUE(lines[1].contains(QStringLiteral("8分休符"))) << lines[1].toStdString();
 
-    const auto heard = findNotes(recording, 0.1f * peakOf(recording));
+    // Told apart by pitch, not by the silences between them: a sound server that runs dry on
+    // a busy machine cuts a note into pieces.
     const std::vector<int> notes = notesOf(kShortTune);
+    const auto heard = findPitchRuns(recording, midiNoteHz(notes.front() - 3));
     ASSERT_EQ(heard.size(), notes.size());
     for (std::size_t i = 0; i < notes.size(); ++i) {
-        const double pitch = fundamentalHz(excerpt(recording, heard[i].startMs + 30, 100));
-        EXPECT_NEAR(pitch, midiNoteHz(notes[i]), midiNoteHz(notes[i]) * 0.03) << "note " << i;
+        EXPECT_EQ(heard[i].note, notes[i]) << "note " << i;
+        EXPECT_NEAR(heard[i].hz, midiNoteHz(notes[i]), midiNoteHz(notes[i]) * 0.03) << "note " << i;
     }
 }
 
@@ -186,7 +191,7 @@ TEST_F(PlayAndSend, RefusalsTellTheEditorsMessagesAndExitAsTheOtherVerbs)
     const QString missing = dir_.filePath(QStringLiteral("missing.tun"));
     const QString play = QStringLiteral("play");
     const QString send = QStringLiteral("send");
-    const struct {
+    struct Case {
         QStringList args;
         bool soundServer;
         int exitCode;
@@ -195,7 +200,10 @@ TEST_F(PlayAndSend, RefusalsTellTheEditorsMessagesAndExitAsTheOtherVerbs)
         //! sound library log their own lines too, and the bar has started when the
         //! transfer finds no server.
         bool all = true;
-    } cases[] = {
+    };
+    const QString noServer = msg::routeConcern(RouteAnswer(std::unexpected(ServerFault::Unreachable)))
+                                 ->replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const Case cases[] = {
         {{play, onlyTitle}, true, 1, QStringLiteral("データがありません\n")},
         {{send, onlyTitle}, true, 1, QStringLiteral("データがありません\n")},
         {{send, invalid}, true, 1, QStringLiteral("無効なデータがあります。\n")},
@@ -207,9 +215,10 @@ TEST_F(PlayAndSend, RefusalsTellTheEditorsMessagesAndExitAsTheOtherVerbs)
         {{play}, true, 2, QStringLiteral("play: missing FILE.tun\nTry 'tunewright-cli play --help'"), false},
         {{send}, true, 2, QStringLiteral("send: missing FILE.tun\nTry 'tunewright-cli send --help'"), false},
         {{play, invalid}, false, 3, QStringLiteral("cannot play %1: ").arg(invalid), false},
-        // Only the first 127 rows are sent, so row 128's code is never examined.
-        {{send, rows128}, false, 3, QStringLiteral("127行目までのデータが送信されます。\n"
-                                                   "the transfer signal was not played: "), false},
+        // Only the first 127 rows are sent, so row 128's code is never examined. The route
+        // check finds no server before the signal is tried.
+        {{send, rows128}, false, 3, QStringLiteral("127行目までのデータが送信されます。\n") + noServer
+                                        + QStringLiteral("\nthe transfer signal was not played: "), false},
     };
     for (const auto& c : cases) {
         QProcessEnvironment environment = environment_;
@@ -225,6 +234,114 @@ TEST_F(PlayAndSend, RefusalsTellTheEditorsMessagesAndExitAsTheOtherVerbs)
         } else {
             EXPECT_TRUE(run.err.contains(c.err)) << what << ": " << run.err.toStdString();
         }
+    }
+}
+
+// A sound server that stalls, or goes away and is replaced by a new one on the same socket,
+// while a melody plays: told on standard error in the window's words, and the rest of the
+// melody is heard once it is back.
+TEST_F(PlayAndSend, PlayTellsASoundServerThatStallsOrIsReplacedAndPlaysOnWhenItIsBack)
+{
+    const struct {
+        const char* name;
+        bool replaced;
+    } cases[] = {{"stopped and resumed", false}, {"replaced", true}};
+    // Whole notes at 120 last two seconds each.
+    const QStringList tune{QStringLiteral("'tempo=120"), QStringLiteral("O4C1"), QStringLiteral("O4E1"),
+                           QStringLiteral("O4C1"), QStringLiteral("O4E1"), QStringLiteral("O4C1"),
+                           QStringLiteral("O4E1"), QStringLiteral("O4C1"), QStringLiteral("O4E1")};
+    const std::vector<int> notes = notesOf(tune);
+    const QString lost = msg::soundLost().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess process;
+        process.setProcessEnvironment(environment_);
+        process.start(cliProgram(), {QStringLiteral("play"), melodyFile(QStringLiteral("long.tun"), tune)});
+        ASSERT_TRUE(process.waitForReadyRead(10000)) << "the first row's line never came";
+        QString err;
+        // Reads standard error until it holds `text`, within a generous deadline.
+        const auto said = [&](const QString& text) {
+            QElapsedTimer waited;
+            waited.start();
+            while (!err.contains(text) && waited.elapsed() < 30000) {
+                process.waitForReadyRead(100);
+                err += QString::fromUtf8(process.readAllStandardError());
+            }
+            return err.contains(text);
+        };
+
+        if (c.replaced) {
+            recorder_.reset();
+            server_->stop();
+        } else {
+            server_->freeze(true);
+        }
+        ASSERT_TRUE(said(lost)) << err.toStdString();
+        if (c.replaced) {
+            ASSERT_TRUE(server_->startAgain());
+            recorder_.emplace();
+            ASSERT_TRUE(recorder_->start());
+        } else {
+            server_->freeze(false);
+        }
+        ASSERT_TRUE(said(msg::kSoundBack)) << err.toStdString();
+        // What plays from here on is listened to.
+        recorder_.emplace();
+        ASSERT_TRUE(recorder_->start());
+        ASSERT_TRUE(process.waitForFinished(60000));
+        const std::vector<float> recording = recorder_->stop();
+        EXPECT_EQ(process.exitCode(), 0) << err.toStdString();
+
+        const auto heard = findPitchRuns(recording, midiNoteHz(notes.front() - 3));
+        ASSERT_FALSE(heard.empty()) << "nothing of the rest of the melody was heard";
+        for (const PitchRun& run : heard)
+            EXPECT_TRUE(std::ranges::find(notes, run.note) != notes.end()) << run.note;
+        recorder_.emplace();
+        ASSERT_TRUE(recorder_->start());
+    }
+}
+
+// The window's word before its confirmation goes to standard error before the signal, and
+// the send goes on; --strict ends it there instead, before anything plays.
+TEST_F(PlayAndSend, SendWarnsOfItsOutputFirstAndStrictEndsTheSendAtAWarning)
+{
+    const QString tune = melodyFile(QStringLiteral("tune.tun"), kShortTune);
+    const QString lost = msg::serverFault(ServerFault::NotAnswering);
+    const struct {
+        const char* name;
+        bool muted;
+        bool frozen;
+        bool strict;
+        int exitCode;
+        QString warned;  //!< empty: no warning
+        bool started;    //!< the signal was started: its progress was shown
+    } cases[] = {
+        {"as started, strict", false, false, true, 0, {}, true},
+        {"muted", true, false, false, 0, QStringLiteral("ミュートされています"), true},
+        {"muted, strict", true, false, true, 5, QStringLiteral("ミュートされています"), false},
+        {"not answering", false, true, false, 3, lost, true},
+        {"not answering, strict", false, true, true, 5, lost, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(server_->pactl({QStringLiteral("set-sink-mute"), QStringLiteral("test_sink"),
+                                    QLatin1String(c.muted ? "1" : "0")}));
+        server_->freeze(c.frozen);
+        QStringList args{QStringLiteral("send"), tune};
+        if (c.strict)
+            args << QStringLiteral("--strict");
+        const CliRun run = runCli(args, environment_);
+        server_->freeze(false);
+
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        if (c.warned.isEmpty())
+            EXPECT_EQ(run.err, QString());
+        else
+            EXPECT_TRUE(run.err.contains(c.warned)) << run.err.toStdString();
+        EXPECT_EQ(run.out.contains(QStringLiteral("sending")), c.started) << run.out.toStdString();
+        if (c.frozen && !c.strict)
+            EXPECT_TRUE(run.err.endsWith(QString(msg::kSoundDevice) + QStringLiteral("\n\n") + lost + u'\n'))
+                << "the signal not played, in the same words: " << run.err.toStdString();
     }
 }
 

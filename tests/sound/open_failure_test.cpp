@@ -39,6 +39,7 @@ struct ServerCase {
     OutputFailure midiFailure; //!< what the MIDI output tells the editor
     std::string midiReason; //!< a part of the MIDI output's error
     std::string waveReason; //!< a part of the WAV player's error
+    ServerFault waveFault;  //!< what the WAV player tells the send
 };
 
 void PrintTo(const ServerCase& c, std::ostream* os)
@@ -48,9 +49,9 @@ void PrintTo(const ServerCase& c, std::ostream* os)
 
 const ServerCase kServerCases[] = {
     {"no server", Server::Absent, OutputFailure::ServerUnreachable, "no audio output could be started (tried pulseaudio): Failed to create PulseAudio connection",
-     "cannot connect to the sound server: Connection refused"},
+     "cannot connect to the sound server: Connection refused", ServerFault::Unreachable},
     {"a frozen server", Server::Frozen, OutputFailure::ServerNotAnswering, "the sound server did not answer within 300 ms",
-     "the sound server did not answer within 300 ms"},
+     "the sound server did not answer within 300 ms", ServerFault::NotAnswering},
 };
 
 class WithoutAWorkingServer : public testing::TestWithParam<ServerCase> {
@@ -110,8 +111,9 @@ TEST_P(WithoutAWorkingServer, TheWavePlayerFailsQuicklyAndSaysWhy)
     const auto played = player.play(wave, {});
     EXPECT_LT(Clock::now() - start, kServerLimit + kSlack);
     ASSERT_FALSE(played.has_value()) << GetParam().what;
-    EXPECT_NE(played.error().toStdString().find(GetParam().waveReason), std::string::npos)
-        << played.error().toStdString();
+    EXPECT_NE(played.error().reason.toStdString().find(GetParam().waveReason), std::string::npos)
+        << played.error().reason.toStdString();
+    EXPECT_EQ(played.error().fault, GetParam().waveFault);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, WithoutAWorkingServer, testing::ValuesIn(kServerCases));
@@ -131,10 +133,15 @@ TEST(WavePlayerFile, IsCheckedBeforeAnyServerIsAsked)
     const QString missing = dir.filePath(QStringLiteral("missing.wav"));
 
     PulseWavePlayer player;
-    EXPECT_EQ(player.play(stereo, {}).error().toStdString(),
+    // Not the server's doing: no fault of it.
+    const auto unplayable = player.play(stereo, {});
+    EXPECT_EQ(unplayable.error().reason.toStdString(),
               (stereo + QStringLiteral(" cannot be played: it has 2 channels, not one")).toStdString());
-    EXPECT_EQ(player.play(missing, {}).error().toStdString(),
+    EXPECT_EQ(unplayable.error().fault, std::nullopt);
+    const auto unreadable = player.play(missing, {});
+    EXPECT_EQ(unreadable.error().reason.toStdString(),
               (missing + QStringLiteral(" cannot be read: No such file or directory")).toStdString());
+    EXPECT_EQ(unreadable.error().fault, std::nullopt);
 }
 
 struct SoundfontCase {

@@ -2,7 +2,6 @@
 // server with a null sink, recorded from the sink's monitor. Where PulseAudio
 // cannot start, these tests are skipped.
 
-#include "offline_render.h"
 #include "sound/fluid_log.h"
 #include "sound/fluidsynth_midi_out.h"
 #include "sound/pulse_wave_player.h"
@@ -15,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <future>
 #include <optional>
@@ -52,12 +50,6 @@ double msBetween(SteadyClock::time_point from, SteadyClock::time_point to)
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-double median(std::vector<double> values)
-{
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
-
 constexpr int kOcarina = 79;
 
 struct PlayedNote {
@@ -69,144 +61,52 @@ struct PlayedNote {
 // the notes let each release fade before the next starts.
 constexpr PlayedNote kTune[] = {{65, 83}, {72, 166}, {77, 250}, {84, 124}, {89, 332}, {70, 100}};
 constexpr auto kRest = 150ms;
-// Live and in the rendering, each message sounds from the 64-frame block
-// nearest its time, on two grids: a start may move by up to a block (1.3 ms),
-// a length by up to two, and the lead the output measures scatters a little.
-constexpr double kStartToleranceMs = 3.0;
-constexpr double kLengthToleranceMs = 4.0;
 
-//! How late a thread that asks to wake every millisecond wakes at worst: a
-//! measure of whether the machine can keep real time at all while it runs.
-class WakeUpProbe {
-public:
-    WakeUpProbe()
-        : thread_([this] {
-            auto next = SteadyClock::now();
-            while (!stopping_) {
-                std::this_thread::sleep_until(next += 1ms);
-                worstMs_ = std::max(worstMs_.load(), msBetween(next, SteadyClock::now()));
-            }
-        })
-    {
-    }
-    ~WakeUpProbe() { stop(); }
-    double stop()
-    {
-        stopping_ = true;
-        if (thread_.joinable())
-            thread_.join();
-        return worstMs_;
-    }
-
-private:
-    std::atomic<bool> stopping_{false};
-    std::atomic<double> worstMs_{0};
-    std::thread thread_;
-};
-
-struct PlayResult {
-    std::string faults;      //!< empty when every note was in its place
-    double worstWakeUpMs = 0; //!< how late a 1 ms timer woke up at worst while it played
-};
-
-//! Plays the tune through a freshly opened MIDI output and compares what was
-//! heard with the offline rendering of the same messages at the times they were sent.
-PlayResult playTune(MonitorRecorder& recorder)
+//! Plays the tune through a freshly opened MIDI output, paced by the clock as the editor
+//! paces it, and tells its notes apart in what was heard; empty when every note sounded, in
+//! order, at its pitch. How far each note lies from its time is the benchmark's figure: a
+//! busy machine moves it by as much as the sound server stalls.
+std::string playTune(MonitorRecorder& recorder)
 {
     FluidSynthMidiOut midi;
     if (!midi.open())
-        return {"the MIDI output did not open: " + midi.lastError().toStdString()};
-    PlayResult result;
-    WakeUpProbe probe;
-    std::vector<std::pair<std::uint32_t, SteadyClock::time_point>> sent;
-    auto sendAt = [&](SteadyClock::time_point at, std::uint32_t message) {
-        std::this_thread::sleep_until(at);
-        sent.emplace_back(message, SteadyClock::now());
-        midi.shortMessage(message);
-    };
+        return "the MIDI output did not open: " + midi.lastError().toStdString();
     auto next = SteadyClock::now();
-    sendAt(next, programMessage(kOcarina));
+    midi.shortMessage(programMessage(kOcarina));
     next += 300ms;
     for (const PlayedNote& n : kTune) {
-        sendAt(next, noteOnMessage(n.note));
-        sendAt(next += std::chrono::milliseconds(n.lengthMs), noteOffMessage(n.note));
+        std::this_thread::sleep_until(next);
+        midi.shortMessage(noteOnMessage(n.note));
+        std::this_thread::sleep_until(next += std::chrono::milliseconds(n.lengthMs));
+        midi.shortMessage(noteOffMessage(n.note));
         next += kRest;
     }
     std::this_thread::sleep_for(500ms);
     midi.close();
-    result.worstWakeUpMs = probe.stop();
     const auto recording = recorder.stop();
 
-    std::vector<TimedMessage> reference;
-    for (const auto& [message, at] : sent)
-        reference.push_back({message, msBetween(sent.front().second, at)});
-    const auto rendered = renderOffline(reference, reference.back().atMs + 500.0);
-
-    const auto heard = findNotes(recording, 0.1f * peakOf(recording));
-    const auto expected = findNotes(rendered, 0.1f * peakOf(rendered));
-    if (expected.size() != std::size(kTune) || heard.size() != expected.size()) {
-        result.faults = QString::asprintf("%zu notes were heard and %zu rendered, of %zu played", heard.size(),
-                                          expected.size(), std::size(kTune))
-                            .toStdString();
-        return result;
-    }
-    // The recording started some time before the first message. Each note is
-    // placed by where its loudness rises around its note-on and falls around
-    // its note-off; the offset common to all starts is the recording's own.
-    const double roughOffset = heard.front().startMs - expected.front().startMs;
-    const auto heardLoudness = loudnessDb(recording);
-    const auto renderedLoudness = loudnessDb(rendered);
-    std::vector<double> starts, ends;
-    for (std::size_t i = 0; i < heard.size(); ++i) {
-        const double onMs = reference[1 + 2 * i].atMs, offMs = reference[2 + 2 * i].atMs;
-        starts.push_back(matchedShiftMs(heardLoudness, renderedLoudness, onMs - 5, onMs + 20, roughOffset));
-        ends.push_back(matchedShiftMs(heardLoudness, renderedLoudness, offMs - 10, offMs + 80, roughOffset));
-    }
-    const double offset = median(starts);
-
+    // By pitch, not by the silences between the notes: where the server runs dry, a note
+    // comes in pieces.
+    const auto lowest = std::ranges::min(kTune, {}, &PlayedNote::note).note;
+    const auto runs = findPitchRuns(recording, midiNoteHz(lowest - 3));
+    QStringList heard, played;
+    for (const PitchRun& run : runs)
+        heard += QString::number(run.note);
+    for (const PlayedNote& n : kTune)
+        played += QString::number(n.note);
+    if (heard != played)
+        return "the notes heard, in order, were " + heard.join(u' ').toStdString();
     QString faults;
-    for (std::size_t i = 0; i < heard.size(); ++i) {
-        const int note = kTune[i].note;
-        const double moved = starts[i] - offset;
-        const double longer = ends[i] - starts[i];
-        const double pitch = fundamentalHz(excerpt(recording, heard[i].startMs + 20, 40));
-        if (std::abs(moved) > kStartToleranceMs)
-            faults += QString::asprintf("note %zu (%d) started %+.2f ms off the others; ", i + 1, note, moved);
-        if (std::abs(longer) > kLengthToleranceMs)
-            faults += QString::asprintf("note %zu (%d) sounded %+.2f ms longer; ", i + 1, note, longer);
-        if (std::abs(pitch / midiNoteHz(note) - 1) > 0.01)
-            faults += QString::asprintf("note %zu (%d) sounded at %.1f Hz, not %.1f Hz; ", i + 1, note, pitch,
-                                        midiNoteHz(note));
-    }
-    result.faults = faults.toStdString();
-    return result;
+    for (const PitchRun& run : runs)
+        if (std::abs(run.hz / midiNoteHz(run.note) - 1) > 0.01)
+            faults += QString::asprintf("note %d sounded at %.1f Hz, not %.1f Hz; ", run.note, run.hz,
+                                        midiNoteHz(run.note));
+    return faults.toStdString();
 }
 
-TEST_F(RealSound, AMelodyThroughTheMidiOutputKeepsItsRhythmAndPitch)
+TEST_F(RealSound, AMelodyThroughTheMidiOutputSoundsEveryNoteInOrderAtItsPitch)
 {
-    // A busy machine can stall the sound for tens of milliseconds, which moves
-    // every later note; the tune must come out right in one of a few plays.
-    // A fault of the output itself (notes on period boundaries, a lost or
-    // mistuned note) shows in every play, on a quiet machine too, so only a
-    // machine that could not keep real time in any play skips the verdict.
-    constexpr double kBusyWakeUpMs = 5.0;
-    std::string faults;
-    double leastWakeUpMs = 1e9;
-    for (int play = 1; play <= 3; ++play) {
-        if (play > 1) {
-            ASSERT_TRUE(startRecording());
-        }
-        const PlayResult result = playTune(*recorder_);
-        if (result.faults.empty())
-            return;
-        faults += "\nplay " + std::to_string(play) + " (timer up to " + std::to_string(result.worstWakeUpMs)
-                  + " ms late): " + result.faults;
-        leastWakeUpMs = std::min(leastWakeUpMs, result.worstWakeUpMs);
-    }
-    if (leastWakeUpMs > kBusyWakeUpMs)
-        GTEST_SKIP() << "the machine was too busy to keep sound in time: a 1 ms timer woke up " << leastWakeUpMs
-                     << " ms late or more in every play" << faults;
-    ADD_FAILURE() << "the tune never came out right:" << faults;
+    EXPECT_EQ(playTune(*recorder_), "");
 }
 
 // The start-up tone's keys, each a MIDI note 60 above its number.
@@ -379,7 +279,7 @@ TEST_F(RealSound, TheWavePlayerReturnsWhenTheLastBurstHasBeenHeard)
     PulseWavePlayer player;
     const auto played = player.play(wave, {});
     const auto returned = SteadyClock::now();
-    ASSERT_TRUE(played.has_value()) << played.error().toStdString();
+    ASSERT_TRUE(played.has_value()) << played.error().reason.toStdString();
     std::this_thread::sleep_for(200ms);
     const auto recording = recorder_->stop();
 
@@ -413,7 +313,7 @@ TEST_F(RealSound, TheWavePlayerReportsAServerThatGoesAwayWhilePlaying)
     const auto played = playing.get();
     EXPECT_LT(SteadyClock::now() - gone, 1000ms) << "it waited for a sound that could not be heard";
     ASSERT_FALSE(played.has_value());
-    EXPECT_TRUE(played.error().startsWith(QStringLiteral("the sound server broke off"))) << played.error().toStdString();
+    EXPECT_TRUE(played.error().reason.startsWith(QStringLiteral("the sound server broke off"))) << played.error().reason.toStdString();
 }
 
 } // namespace

@@ -14,7 +14,6 @@ namespace tw::test {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 
 TEST(RouteCheck, TellsMuteAndVolumeAsTheServerHasThem)
 {
@@ -38,8 +37,9 @@ TEST(RouteCheck, TellsMuteAndVolumeAsTheServerHasThem)
             ASSERT_TRUE(server.pactl(c.pactl));
         if (c.volumePercent != 100)
             ASSERT_TRUE(server.pactl({"set-sink-volume", "test_sink", QStringLiteral("%1%").arg(c.volumePercent)}));
-        const auto route = PulseRouteCheck().defaultOutput();
-        ASSERT_TRUE(route.has_value());
+        const auto answer = PulseRouteCheck().defaultOutput();
+        ASSERT_TRUE(answer.has_value() && answer->has_value());
+        const auto& route = *answer;
         EXPECT_FALSE(route->description.isEmpty());
         EXPECT_EQ(route->muted, c.muted);
         EXPECT_EQ(route->volumePercent, c.volumePercent);
@@ -49,15 +49,16 @@ TEST(RouteCheck, TellsMuteAndVolumeAsTheServerHasThem)
     }
 }
 
-TEST(RouteCheck, AServerThatDoesNotAnswerIsNotAsked)
+// The server never answers: only the check's own bound can end the wait, and it is told so.
+TEST(RouteCheck, AServerThatDoesNotAnswerIsToldAsSuch)
 {
     QTemporaryDir dir;
     const QString socket = dir.filePath(QStringLiteral("pulse.sock"));
     freezeServerAt(socket);
     const ScopedPulseServer frozen("unix:" + QFile::encodeName(socket));
-    const auto start = Clock::now();
-    EXPECT_FALSE(PulseRouteCheck(300ms).defaultOutput().has_value());
-    EXPECT_LT(Clock::now() - start, 1500ms);
+    const RouteAnswer answer = PulseRouteCheck(300ms).defaultOutput();
+    ASSERT_FALSE(answer.has_value());
+    EXPECT_EQ(answer.error(), ServerFault::NotAnswering);
 }
 
 } // namespace

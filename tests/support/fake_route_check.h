@@ -1,6 +1,6 @@
 #pragma once
-// The sound server's answer about the output a send plays on: as scripted, or
-// none, as from a server that cannot be asked (the default).
+// The sound server's answer about the output a send plays on: as scripted, the
+// server's fault, or none, as from a server without an output (the default).
 
 #include "core/ports.h"
 
@@ -8,13 +8,16 @@ namespace tw::test {
 
 class FakeRouteCheck final : public RouteCheckPort {
 public:
-    std::optional<OutputRoute> defaultOutput() override
+    RouteAnswer defaultOutput() override
     {
         ++asked;
+        if (fault)
+            return std::unexpected(*fault);
         return route;
     }
 
     std::optional<OutputRoute> route;
+    std::optional<ServerFault> fault;
     int asked = 0;
 };
 

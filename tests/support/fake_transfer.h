@@ -28,12 +28,14 @@ public:
         return result;
     }
 
-    bool playWave(const QString& path) override
+    std::expected<void, std::optional<ServerFault>> playWave(const QString& path) override
     {
         played.push_back({path, windowOpen});
         if (whilePlaying)
             whilePlaying(path);
-        return playResult;
+        if (!playResult)
+            return std::unexpected(playFault);
+        return {};
     }
 
     struct Played {
@@ -43,6 +45,7 @@ public:
 
     std::optional<QString> folder = dir_.path() + u'/';  //!< ends in a separator, as the port promises
     bool playResult = true;
+    std::optional<ServerFault> playFault;  //!< the server's, when the play fails
     int sendingWindowShows = 0;
     bool windowOpen = false;  //!< true while the sending window is shown
     std::vector<Played> played;

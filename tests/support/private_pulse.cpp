@@ -5,6 +5,8 @@
 #include <QtEndian>
 #include <algorithm>
 
+#include <signal.h>
+
 namespace tw::test {
 namespace {
 
@@ -23,19 +25,39 @@ PrivatePulseServer::PrivatePulseServer()
         whyNot_ = QStringLiteral("no temporary folder for the private sound server");
         return;
     }
-    QProcess start;
-    start.start(script(), {QStringLiteral("start"), dir_.path()});
-    if (!start.waitForFinished(kScriptTimeoutMs) || start.exitStatus() != QProcess::NormalExit
-        || start.exitCode() != 0) {
-        const QString said = QString::fromLocal8Bit(start.readAllStandardError()).trimmed();
-        whyNot_ = said.isEmpty() ? QStringLiteral("pulse-test-server did not start: %1").arg(start.errorString()) : said;
+    if (!start())
         return;
-    }
-    running_ = true;
-    const QByteArray line = start.readAllStandardOutput().trimmed();
     if (qEnvironmentVariableIsSet("PULSE_SERVER"))
         previousServer_ = qgetenv("PULSE_SERVER");
-    qputenv("PULSE_SERVER", line.mid(line.indexOf('=') + 1));
+    qputenv("PULSE_SERVER", server_);
+}
+
+bool PrivatePulseServer::start()
+{
+    QProcess starting;
+    starting.start(script(), {QStringLiteral("start"), dir_.path()});
+    if (!starting.waitForFinished(kScriptTimeoutMs) || starting.exitStatus() != QProcess::NormalExit
+        || starting.exitCode() != 0) {
+        const QString said = QString::fromLocal8Bit(starting.readAllStandardError()).trimmed();
+        whyNot_ = said.isEmpty() ? QStringLiteral("pulse-test-server did not start: %1").arg(starting.errorString()) : said;
+        return false;
+    }
+    running_ = true;
+    const QByteArray line = starting.readAllStandardOutput().trimmed();
+    server_ = line.mid(line.indexOf('=') + 1);
+    return true;
+}
+
+bool PrivatePulseServer::startAgain()
+{
+    stop();
+    return start();
+}
+
+void PrivatePulseServer::freeze(bool frozen)
+{
+    if (const qint64 process = pid())
+        ::kill(pid_t(process), frozen ? SIGSTOP : SIGCONT);
 }
 
 PrivatePulseServer::~PrivatePulseServer()
@@ -51,6 +73,8 @@ void PrivatePulseServer::stop()
 {
     if (!running_)
         return;
+    // A frozen server would take its TERM only when it ran again.
+    freeze(false);
     running_ = false;
     QProcess::execute(script(), {QStringLiteral("stop"), dir_.path()});
 }

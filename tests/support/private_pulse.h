@@ -35,15 +35,24 @@ public:
     const QString& whyNotRunning() const { return whyNot_; }
     //! Stops the server now, as a crash of the user's sound server would.
     void stop();
+    //! Starts a new server on the same socket, as a session restarts its sound server;
+    //! false when it did not start.
+    bool startAgain();
+    //! Stops the server's process from running (SIGSTOP), as a server that hangs, or lets it
+    //! run on (SIGCONT).
+    void freeze(bool frozen);
     //! The server's process, for freezing it with SIGSTOP; 0 when it does not run.
     qint64 pid() const;
     //! Runs pactl against the server; its standard output, or nothing when it failed.
     std::optional<QString> pactl(const QStringList& arguments) const;
 
 private:
+    bool start();
+
     QTemporaryDir dir_;
     QString whyNot_;
     std::optional<QByteArray> previousServer_;
+    QByteArray server_;  //!< its address, for PULSE_SERVER
     bool running_ = false;
 };
 

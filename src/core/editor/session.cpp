@@ -83,4 +83,12 @@ FileHandover Session::openPath(const QString& path)
     return answer;
 }
 
+void Session::midiOutputReturned()
+{
+    if (voice.MidiReady())
+        return;
+    voice.outputReturned();
+    commands.playableChanged();
+}
+
 } // namespace tw

@@ -62,6 +62,10 @@ struct Session {
     //! its name says MIDI file, ringtones or MusicXML. Refused, with nothing changed, while
     //! the window plays or sends, as the Open command is then.
     FileHandover openPath(const QString& path);
+    //! The MIDI output, silent since the start or since its server went, opened by itself once
+    //! a sound server came: the keys sound and Play is available again, as far as the melody
+    //! allows.
+    void midiOutputReturned();
 
     // The state, then the controllers in the order they are built: each gets the parts before it.
     Document document;

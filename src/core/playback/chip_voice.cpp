@@ -10,11 +10,16 @@ std::expected<void, OutputFailure> ChipVoice::open()
 {
     if (auto opened = midi_.open(); !opened)
         return opened;
+    opened();
+    return {};
+}
+
+void ChipVoice::opened()
+{
     midiReady_ = true;
     std::ranges::copy(TonePrograms, toneTable_.begin());
     sendProgramChange(toneTable_[0]);
     noteOnBase_ = kNoteOnBase;
-    return {};
 }
 
 void ChipVoice::close()

@@ -24,6 +24,9 @@ public:
     //! Opens the default MIDI device and selects the start-up tone; when it cannot be
     //! opened, why not, and the voice stays silent.
     std::expected<void, OutputFailure> open();
+    //! The device, silent since the start, opened by itself later (its sound server came):
+    //! the voice sounds on it from now on, in the start-up tone.
+    void opened();
     void close();
 
     //! `NoteOn`: sounds a key of the keyboard (5 to 29); silent while MidiReady is false.

@@ -2,6 +2,12 @@
 
 namespace tw {
 
+void NoteOutput::outputReturned()
+{
+    opened();
+    sendProgramChange(ToneTable()[std::size_t(tone_)]);
+}
+
 void NoteOutput::chooseTone(int index)
 {
     // The menu has entries 0 to 5 only; ToneTable's spare slots are no tones.

@@ -19,6 +19,9 @@ public:
 
     //! The tone of the tone menu's entry `index`: 0 the beep, 1 to 5 the instruments.
     void chooseTone(int index);
+    //! The output, silent since the start, opened by itself: the keys sound on it in the
+    //! tone ticked meanwhile.
+    void outputReturned();
 
 private:
     CommandStates& commands_;

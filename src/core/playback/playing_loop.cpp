@@ -6,6 +6,7 @@ namespace tw {
 
 int PlayingLoop::play(const Document& melody, int firstRow, const RowObserver& onRow)
 {
+    rowStart_.reset();
     for (int row = firstRow; row < melody.EndRow; ++row) {
         const Row& current = melody.ScoreData[std::size_t(row)];
         onRow(row);
@@ -27,14 +28,21 @@ void PlayingLoop::playRow(RowCode code, int tempo)
 {
     // The row ends at the first poll at which more than its length has passed;
     // between polls the event loop runs (a click on stop comes in there) and
-    // sleeps until the first moment that can end the row.
-    const std::int64_t start = clock_.nowMs();
+    // sleeps until the first moment that can end the row, a tick of the clock
+    // after its length. It began at that moment of the row before: the time the
+    // wait took to wake up, however busy the machine, is not added to every row
+    // after it. A row that begins later than a moment lost to waking up (the
+    // window held by something else) begins when it does, so nothing is rushed.
+    const ClockPort::Time now = clock_.now();
+    const ClockPort::Time start = rowStart_ && now - *rowStart_ < kWakeUpSlack ? *rowStart_ : now;
     const int key = keyOf(code);
     if (key != kNoKey)
         voice_.noteOn(key);
-    const std::int64_t end = start + std::int64_t(sixteenthsOf(code)) * sixteenthMs(tempo);
-    while (!(end < clock_.nowMs()))
-        clock_.processEventsUntil(end + 1);
+    const ClockPort::Time end = start + std::chrono::milliseconds(sixteenthsOf(code) * sixteenthMs(tempo));
+    const ClockPort::Time over = end + ClockPort::Time(1);
+    while (!(end < clock_.now()))
+        clock_.processEventsUntil(over);
+    rowStart_ = over;
     voice_.noteOff(key);
 }
 

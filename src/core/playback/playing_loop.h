@@ -9,6 +9,7 @@
 #include "core/score/document.h"
 
 #include <functional>
+#include <optional>
 
 namespace tw {
 
@@ -32,9 +33,16 @@ private:
     //! Sounds one note or rest row and waits its length.
     void playRow(RowCode code, int tempo);
 
+    //! How late a row may begin after the moment the row before could end, and still count
+    //! from that moment: more than a wait takes to wake up on a busy machine, less than a
+    //! sixteenth at the fastest tempo.
+    static constexpr ClockPort::Time kWakeUpSlack = std::chrono::milliseconds(20);
+
     ChipVoice& voice_;
     ClockPort& clock_;
     bool stopRequest_ = false;
+    //! When the next row begins: the first moment the row before could end.
+    std::optional<ClockPort::Time> rowStart_;
 };
 
 } // namespace tw

@@ -1,7 +1,6 @@
 #include "core/transfer/sender.h"
 
 #include "core/message_catalogue.h"
-#include "core/route_warning.h"
 
 namespace tw {
 
@@ -35,13 +34,11 @@ void Sender::send()
     }
 
     verdict_.reset();
-    // Before the confirmation, a word where the output is plainly wrong; nothing where
-    // it is right or the server cannot be asked.
-    if (const auto route = ports_.route.defaultOutput()) {
-        const auto problems = routeProblems(*route);
-        if (!problems.empty() && ports_.messages.show(msg::routeWarning(*route, problems)) == MessageAnswer::Cancel)
-            return closingSteps();
-    }
+    // Before the confirmation, a word where the output is plainly wrong or the server could
+    // not be asked about it; nothing where it is right or the server has no output to tell of.
+    if (const auto concern = msg::routeConcern(ports_.route.defaultOutput());
+        concern && ports_.messages.show(msg::sendAnyway(*concern)) == MessageAnswer::Cancel)
+        return closingSteps();
     if (ports_.messages.ask(msg::kSendConfirm) == MessageAnswer::Ok)
         verdict_ = transfer_.play(listen_).verdict;
     closingSteps();

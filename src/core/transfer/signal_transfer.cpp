@@ -46,23 +46,27 @@ SignalTransfer::Written SignalTransfer::write(std::span<const RowCode> rows, int
 SignalTransfer::Played SignalTransfer::play(const ListenSource& listen)
 {
     bool sounded = false;
+    std::optional<ServerFault> fault;
     std::optional<LineRecording> heard;
     {
         const Activity::Busy busy(activity_);
         // The recording starts before the first sample and ends after the last one was
         // heard, so the sending window stays up while the send listens to itself. A
         // source that cannot be recorded leaves the send as it is without one.
-        sounded = ports_.transfer.showSendingWindowWhile([this, &listen, &heard] {
+        sounded = ports_.transfer.showSendingWindowWhile([this, &listen, &heard, &fault] {
             const bool listening = listen.kind != ListenSource::Kind::Off && ports_.recorder.start(listen);
-            const bool played = ports_.transfer.playWave(wavePath_);
+            const auto played = ports_.transfer.playWave(wavePath_);
+            if (!played)
+                fault = played.error();
             if (listening)
                 heard = ports_.recorder.stop();
-            return played;
+            return played.has_value();
         });
     }
-    // A transfer that did not sound must not pass for one that did.
+    // A transfer that did not sound must not pass for one that did; where the sound server
+    // was at fault, it is told in the start-up's words.
     if (!sounded) {
-        ports_.messages.tell(msg::kSoundDevice, MessageIcon::Error);
+        ports_.messages.show(msg::signalNotPlayed(fault));
         return {};
     }
     if (!heard)

@@ -72,7 +72,8 @@ const TempoCase kTempos[] = {{0, 60, 250}, {1, 90, 166}, {2, 120, 125}, {3, 150,
 class TempoTest : public PlaybackTest, public ::testing::WithParamInterface<TempoCase> {};
 
 // Middle C quarter, quarter rest, empty row, high F sixteenth, low F whole, sixteenth rest.
-// Each timed row ends 1 ms after its length: at the first poll at which more than it has passed.
+// Each timed row ends a microsecond after its length, within the millisecond the table counts:
+// at the first poll at which more than it has passed.
 TEST_P(TempoTest, NotesSoundForTheirLengthRestsWaitAndEmptyRowsPassAtOnce)
 {
     loadMelody({123, 992, 0, 290, 57, 990});
@@ -83,13 +84,13 @@ TEST_P(TempoTest, NotesSoundForTheirLengthRestsWaitAndEmptyRowsPassAtOnce)
 
     EXPECT_EQ(sent, (std::vector<Sent>{
                         {0, noteOn(72), 1},
-                        {4 * u + 1, noteOff(72), 1},
-                        {8 * u + 2, noteOn(89), 4},
-                        {9 * u + 3, noteOff(89), 4},
-                        {9 * u + 3, noteOn(65), 5},
-                        {25 * u + 4, noteOff(65), 5},
+                        {4 * u, noteOff(72), 1},
+                        {8 * u, noteOn(89), 4},
+                        {9 * u, noteOff(89), 4},
+                        {9 * u, noteOn(65), 5},
+                        {25 * u, noteOff(65), 5},
                     }));
-    EXPECT_EQ(clock.nowMs(), 26 * u + 5);
+    EXPECT_EQ(clock.now(), std::chrono::milliseconds(26 * u) + std::chrono::microseconds(5)) << "a tick over, each row";
     // One sleep per timed row: the wait wakes when the row can end, it does not poll.
     EXPECT_EQ(clock.waits(), 5);
     EXPECT_EQ(session.document.Tempo, GetParam().tempo);
@@ -103,14 +104,14 @@ INSTANTIATE_TEST_SUITE_P(, TempoTest, ::testing::ValuesIn(kTempos),
 TEST_F(PlaybackTest, StopDuringRow5EndsAfterThatRowAndTheNextPlayResumesThere)
 {
     loadMelody({120, 140, 160, 170, 190, 210});
-    // Each sixteenth lasts 126 ms at tempo 120: row 5 plays from 504 to 630 ms.
+    // Each sixteenth lasts 125 ms at tempo 120: row 5 plays from 500 to 625 ms.
     clock.at(550, [this] { clickPlay(); });
 
     clickPlay();
 
     const std::vector<Sent> played = takeSent();
     ASSERT_EQ(played.size(), 10u);
-    EXPECT_EQ(played.back(), (Sent{630, noteOff(79), 5}));  // its full length, then stop
+    EXPECT_EQ(played.back(), (Sent{625, noteOff(79), 5}));  // its full length, then stop
     EXPECT_EQ(session.document.CurrentRow, 5);
     EXPECT_EQ(controls.playStart(), PlayStart::FromRow);
     EXPECT_EQ(selectedRow(), 5);
@@ -119,8 +120,8 @@ TEST_F(PlaybackTest, StopDuringRow5EndsAfterThatRowAndTheNextPlayResumesThere)
 
     clickPlay();
 
-    EXPECT_EQ(takeSent(), (std::vector<Sent>{{630, noteOn(79), 5}, {756, noteOff(79), 5},
-                                              {756, noteOn(81), 6}, {882, noteOff(81), 6}}));
+    EXPECT_EQ(takeSent(), (std::vector<Sent>{{625, noteOn(79), 5}, {750, noteOff(79), 5},
+                                              {750, noteOn(81), 6}, {875, noteOff(81), 6}}));
 }
 
 TEST_F(PlaybackTest, AStopDuringARestIsHonouredWhenTheRestIsOver)
@@ -129,7 +130,7 @@ TEST_F(PlaybackTest, AStopDuringARestIsHonouredWhenTheRestIsOver)
     clock.at(1, [this] { clickPlay(); });
     clickPlay();
     EXPECT_EQ(sent, std::vector<Sent>{});
-    EXPECT_EQ(clock.nowMs(), 501);
+    EXPECT_EQ(clock.nowMs(), 500);
     EXPECT_EQ(session.document.CurrentRow, 1);
 }
 
@@ -178,7 +179,7 @@ TEST_F(PlaybackTest, APendingRowSoundsNothingAndTakesNoTime)
     ASSERT_EQ(session.document.ScoreData[1].code, kPendingRow);
     takeSent();
     clickPlay();
-    EXPECT_EQ(sent, (std::vector<Sent>{{0, noteOn(74), 2}, {126, noteOff(74), 2}}));
+    EXPECT_EQ(sent, (std::vector<Sent>{{0, noteOn(74), 2}, {125, noteOff(74), 2}}));
 }
 
 // ---- After playing ---------------------------------------------------------------

@@ -17,8 +17,9 @@ constexpr RowCode kNote = noteCode(12, 4);
 constexpr RowCode kRest = restCode(2);
 constexpr int kTempo = 120;
 
-//! How long the loop takes for a row: it ends at the first moment past its length.
-constexpr std::int64_t rowMs(RowCode code) { return std::int64_t(sixteenthsOf(code)) * sixteenthMs(kTempo) + 1; }
+//! How long the loop takes for a row in whole milliseconds: it ends at the first tick of the
+//! clock past its length, a microsecond later.
+constexpr std::int64_t rowMs(RowCode code) { return std::int64_t(sixteenthsOf(code)) * sixteenthMs(kTempo); }
 
 struct Seen {
     int row;

@@ -54,6 +54,30 @@ TEST_F(SilentEditorFixture, StartUpWithoutMidiReportsTheDeviceAndStaysSilent)
     EXPECT_EQ(midi.closeCalls, 0);
 }
 
+// The sound server came after the start: the output, opened by itself, sounds the keys in the
+// tone ticked meanwhile and Play is offered where the melody has rows; the melody stays as it was.
+TEST_F(SilentEditorFixture, AnOutputThatOpensAfterTheStartSoundsTheKeysAndOffersPlay)
+{
+    enterNote(12, 3);
+    session.run(Command::Tone3);
+    ASSERT_FALSE(session.commands.isEnabled(Command::Play)) << "silent, with a row to play";
+    const std::vector<RowCode> rowsBefore = rows();
+    const bool savedBefore = session.document.Saved;
+    midi.takeMessages();
+
+    session.midiOutputReturned();
+
+    EXPECT_TRUE(session.voice.MidiReady());
+    EXPECT_EQ(midi.takeMessages(), (std::vector<std::uint32_t>{67 * 256 + 192, 36 * 256 + 192}))
+        << "the start-up tone, then the one ticked";
+    EXPECT_TRUE(session.commands.isEnabled(Command::Play));
+    clickKey(14);
+    EXPECT_EQ(midi.takeMessages(), (std::vector<std::uint32_t>{74 * 256 + 0x90 + 127 * 65536, 74 * 256 + 0x80}));
+    EXPECT_EQ(rows(), rowsBefore);
+    EXPECT_EQ(session.document.Saved, savedBefore);
+    EXPECT_EQ(midi.openCalls, 1) << "the output opened by itself, not by the editor";
+}
+
 TEST_F(EditorFixture, ResetDocumentEmptiesTheScoreAndLeavesTheEntryStateToItsCaller)
 {
     loadRows({123, 994, 50});

@@ -82,12 +82,50 @@ TEST_F(SendFixture, CancelAtTheRouteWarningSendsNothingAndClosesAsUsual)
     EXPECT_TRUE(closingStepsRan(repaints));
 }
 
-TEST_F(SendFixture, AServerThatCannotBeAskedAddsNothing)
+TEST_F(SendFixture, AServerWithoutAnOutputToTellOfAddsNothing)
 {
     loadRows({53});
     session.run(Command::Send);
     EXPECT_EQ(route.asked, 1);
     EXPECT_EQ(messages.shown(), std::vector<Message>{kConfirm});
+}
+
+// A server that could not be asked is told before the confirmation, in the words the
+// start-up has for it; the user sends anyway or not, and a signal the server then did not
+// play is told in the same words.
+TEST_F(SendFixture, AServerThatCannotBeAskedIsToldInTheStartUpsWords)
+{
+    const struct {
+        ServerFault fault;
+        QString said;
+    } faults[] = {
+        {ServerFault::NotAnswering, QStringLiteral("サウンドサーバー（PulseAudio または PipeWire）が応答しません。")},
+        {ServerFault::Unreachable, QStringLiteral("サウンドサーバー（PulseAudio または PipeWire）に接続できません。")},
+    };
+    loadRows({53, 297});
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.said.toStdString());
+        route.fault = f.fault;
+        transfer.playResult = false;
+        transfer.playFault = f.fault;
+
+        messages.answerNext(MessageAnswer::Cancel);
+        session.run(Command::Send);
+        const std::vector<Message> warned = messages.takeShown();
+        ASSERT_EQ(warned.size(), 1u);
+        EXPECT_EQ(warned[0].buttons, MessageButtons::OkCancel);
+        EXPECT_EQ(warned[0].icon, MessageIcon::Warning);
+        EXPECT_TRUE(warned[0].text.startsWith(QString(msg::kSoundDevice) + QStringLiteral("\n\n") + f.said))
+            << warned[0].text.toStdString();
+        EXPECT_EQ(transfer.sendingWindowShows, 0) << "cancelled: nothing sent";
+
+        session.run(Command::Send);
+        EXPECT_EQ(messages.takeShown(),
+                  (std::vector<Message>{warned[0], kConfirm,
+                                        {QString(msg::kSoundDevice) + QStringLiteral("\n\n") + f.said, MessageIcon::Error}}));
+        EXPECT_EQ(std::exchange(transfer.sendingWindowShows, 0), 1) << "sent anyway";
+        EXPECT_TRUE(session.activity.idle());
+    }
 }
 
 } // namespace

@@ -32,10 +32,15 @@ protected:
         return codesOf(std::span(document.ScoreData).subspan(1, std::size_t(document.EndRow - 1)));
     }
 
-    //! Lets the window run what it queued, then tells whether it opened anything.
+    //! Lets the window run what it queued, then tells whether it opened anything. The window
+    //! leaves an open to the event loop; a call queued behind it, and a zero timer after that,
+    //! run after it, so once they have run an open would have shown its message.
     bool openedSomething()
     {
-        QTest::qWait(50);
+        bool caughtUp = false;
+        QMetaObject::invokeMethod(
+            &window, [&] { QTimer::singleShot(0, &window, [&] { caughtUp = true; }); }, Qt::QueuedConnection);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return caughtUp; }, 10000)) << "the event loop turned";
         return !messages->shown().empty();
     }
 

@@ -40,7 +40,6 @@ protected:
         client.flush();
         if (closeAfter) {
             client.disconnectFromServer();
-            QTest::qWait(50);
             return 0;
         }
         EXPECT_TRUE(QTest::qWaitFor([&] {
@@ -135,8 +134,10 @@ TEST_F(InstanceChannelTest, AConnectionClosedBeforeItsMessageEndedAsksNothingAnd
     ASSERT_TRUE(channel.listen());
     say(melody.toUtf8(), true);
     say(QByteArray(), true);
-    EXPECT_TRUE(asked.empty());
+    // The channel has taken up the two closed connections by the time it answers the one
+    // after them: only that one was asked.
     EXPECT_EQ(say(melody.toUtf8() + '\0'), 'T') << "the next second start is answered";
+    EXPECT_EQ(asked, std::vector<std::optional<QString>>{melody});
 }
 
 TEST_F(InstanceChannelTest, ASocketLeftByACrashedEditorDoesNotBlockTheNext)

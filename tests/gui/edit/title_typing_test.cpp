@@ -51,7 +51,9 @@ TEST(TitleTyping, EveryKeyTypedFastArrivesAndTheNoteTakesNoFocus)
         QCoreApplication::postEvent(window.windowHandle(), new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text));
         QCoreApplication::postEvent(window.windowHandle(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text));
     }
-    QTest::qWait(300);
+    // Every key has been taken once the last one is in the box; a box that took keys ends
+    // the wait as well.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return title.text().endsWith(u'c') || boxes > 0; }, 10000));
 
     EXPECT_EQ(title.text(), QStringLiteral("????abc"));
     EXPECT_EQ(boxes, 0);

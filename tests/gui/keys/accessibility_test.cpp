@@ -88,7 +88,8 @@ TEST_F(AccessibilityTest, TheScreenReadersPressIsALeftClickAndTheListReadsItsRow
         QAccessibleActionInterface* action = button->actionInterface();
         ASSERT_NE(action, nullptr) << name;
         action->doAction(QAccessibleActionInterface::pressAction());
-        QTest::qWait(150);  // the press lasts as long as Qt shows it down
+        // The press lasts as long as Qt shows the button down; it clicks when it comes up.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !control(QLatin1String(name))->isDown(); }, 10000)) << name;
     }
     EXPECT_EQ(window.session().document.EndRow, 3);
 

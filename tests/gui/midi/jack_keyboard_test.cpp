@@ -170,12 +170,26 @@ TEST_F(JackKeyboardTest, AFloodNeitherFreezesTheWindowNorPilesUp)
 
     // While the window cannot take anything (the sending window blocks it as long as the
     // signal plays), what it cannot take is dropped, not piled up. A tenth of a second of
-    // the flood: all of it fits what the test's keyboard holds back while JACK is busy, so
-    // every note reaches the input and the keys it leaves are the window's doing.
+    // the flood: all of it fits what the test's keyboard holds back while JACK is busy, and
+    // the window stays blocked long enough for every note to reach the input on a busy
+    // machine, so the keys it leaves are the window's doing.
     midiOut->messages.clear();
     flood(1000);
-    std::this_thread::sleep_for(milliseconds(300));
-    QTest::qWait(500);
+    std::this_thread::sleep_for(milliseconds(1000));
+    // A note the keyboard lacks, played now, comes after the whole flood: once its hint shows,
+    // the window has taken all it kept of the flood. It is played again until the hint shows,
+    // since a queue still full drops it too.
+    auto* hint = window->findChild<QLabel*>(QStringLiteral("midiHint"));
+    const auto markerShown = [&] { return hint->isVisible() && hint->text().contains(QStringLiteral("E2")); };
+    QElapsedTimer waited;
+    waited.start();
+    bool caughtUp = false;
+    while (!caughtUp && waited.elapsed() < 20000) {
+        keys->noteOn(40);
+        keys->noteOff(40);
+        caughtUp = QTest::qWaitFor(markerShown, 500);
+    }
+    ASSERT_TRUE(caughtUp) << "the note after the flood never arrived";
     EXPECT_LE(sounded().size(), KeyMessageQueue::kCapacity);
 #ifndef __SANITIZE_ADDRESS__
     // AddressSanitizer keeps freed memory in quarantine, so there the resident size says

@@ -24,12 +24,12 @@ using namespace std::chrono_literals;
 //! Takes `length` to play any file and answers as scripted.
 class SlowPlayer final : public WavePlayerPort {
 public:
-    SlowPlayer(std::chrono::milliseconds length, std::expected<void, QString> result)
+    SlowPlayer(std::chrono::milliseconds length, std::expected<void, PlayFailure> result)
         : length_(length), result_(std::move(result))
     {
     }
 
-    std::expected<void, QString> play(const QString&, const ProgressReport&) override
+    std::expected<void, PlayFailure> play(const QString&, const ProgressReport&) override
     {
         std::this_thread::sleep_for(length_);
         return result_;
@@ -37,7 +37,7 @@ public:
 
 private:
     std::chrono::milliseconds length_;
-    std::expected<void, QString> result_;
+    std::expected<void, PlayFailure> result_;
 };
 
 //! Counts the paint events of the sending window, wherever it is created.
@@ -65,7 +65,7 @@ TEST(SendingWindow, IsDrawnWithItsCaptionAndLabelBeforeTheSoundStartsAndClosesAf
 {
     QWidget owner;
     owner.show();
-    TransferServices transfer(&owner, std::make_unique<SlowPlayer>(50ms, std::expected<void, QString>{}));
+    TransferServices transfer(&owner, std::make_unique<SlowPlayer>(50ms, std::expected<void, PlayFailure>{}));
     PaintCounter counter;
     int paintsBeforeSound = 0;
     QString caption, label;
@@ -77,7 +77,7 @@ TEST(SendingWindow, IsDrawnWithItsCaptionAndLabelBeforeTheSoundStartsAndClosesAf
             if (auto* lbl = window->findChild<QLabel*>(QStringLiteral("lblSend")))
                 label = lbl->text();
         }
-        return transfer.playWave(QStringLiteral("temp.wav"));
+        return transfer.playWave(QStringLiteral("temp.wav")).has_value();
     });
 
     EXPECT_TRUE(played);
@@ -89,7 +89,7 @@ TEST(SendingWindow, IsDrawnWithItsCaptionAndLabelBeforeTheSoundStartsAndClosesAf
 
 TEST(SendingWindow, TakesNoCloseUntilTheSoundHasEnded)
 {
-    TransferServices transfer(nullptr, std::make_unique<SlowPlayer>(300ms, std::expected<void, QString>{}));
+    TransferServices transfer(nullptr, std::make_unique<SlowPlayer>(300ms, std::expected<void, PlayFailure>{}));
     bool openAfterClose = false, openAfterEscape = false;
     bool soundEnded = false;
 
@@ -102,7 +102,7 @@ TEST(SendingWindow, TakesNoCloseUntilTheSoundHasEnded)
             QTest::keyClick(window, Qt::Key_Escape);
             openAfterEscape = window->isVisible();
         });
-        const bool played = transfer.playWave(QStringLiteral("temp.wav"));
+        const bool played = transfer.playWave(QStringLiteral("temp.wav")).has_value();
         soundEnded = true;
         return played;
     });
@@ -114,22 +114,22 @@ TEST(SendingWindow, TakesNoCloseUntilTheSoundHasEnded)
 
 TEST(SendingWindow, ReportsWhatThePlayAnswered)
 {
-    TransferServices transfer(nullptr, std::make_unique<SlowPlayer>(0ms, std::unexpected(QStringLiteral("no server"))));
+    TransferServices transfer(nullptr, std::make_unique<SlowPlayer>(0ms, std::unexpected(PlayFailure{QStringLiteral("no server"), ServerFault::Unreachable})));
 
-    EXPECT_FALSE(transfer.showSendingWindowWhile([&] { return transfer.playWave(QStringLiteral("temp.wav")); }));
+    EXPECT_FALSE(transfer.showSendingWindowWhile([&] { return transfer.playWave(QStringLiteral("temp.wav")).has_value(); }));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST(PlayWave, KeepsTheEventLoopRunningUntilThePlayerHasReturned)
 {
-    TransferServices transfer(nullptr, std::make_unique<SlowPlayer>(200ms, std::expected<void, QString>{}));
+    TransferServices transfer(nullptr, std::make_unique<SlowPlayer>(200ms, std::expected<void, PlayFailure>{}));
     int ticks = 0;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
     tick.start(10);
 
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(transfer.playWave(QStringLiteral("temp.wav")));
+    EXPECT_TRUE(transfer.playWave(QStringLiteral("temp.wav")).has_value());
     const auto took = std::chrono::steady_clock::now() - start;
 
     EXPECT_GE(took, 200ms);

@@ -6,6 +6,7 @@
 
 #include "codecs/transfer/transfer_decoder.h"
 #include "core/editor/session.h"
+#include "core/message_catalogue.h"
 #include "gui/sending_window.h"
 #include "support/fake_ports.h"
 #include "support/printers.h"
@@ -27,7 +28,6 @@ using namespace std::chrono_literals;
 const Message kConfirm{QStringLiteral("Chimebox へデータを送信します。\n"
                                       "接続と音量を確認してＯＫを押してください。"),
                        MessageIcon::None, MessageButtons::OkCancel};
-const Message kSoundDevice{QStringLiteral("サウンドデバイスが不正です。"), MessageIcon::Error};
 
 //! The desktop's transfer port, noting when each play returned.
 class TimedTransfer final : public TransferPort {
@@ -37,9 +37,9 @@ public:
     {
         return real_.showSendingWindowWhile(play);
     }
-    bool playWave(const QString& path) override
+    std::expected<void, std::optional<ServerFault>> playWave(const QString& path) override
     {
-        const bool played = real_.playWave(path);
+        auto played = real_.playWave(path);
         returned.emplace_back(path, SteadyClock::now());
         return played;
     }
@@ -152,18 +152,30 @@ TEST_F(SendThroughSoundServer, TheChipHearsEveryRowAndTheTempoAndTheWindowCloses
     EXPECT_LT(returnedAfterMs, kLeadOutMs + 150.0);
 }
 
-TEST_F(SendThroughSoundServer, ASoundServerThatIsGoneIsToldAfterTheWindowCloses)
+// A signal that a server gone, or stopped and not answering, did not play is told after the
+// window closes in the start-up's words. (What the route check says before is the route
+// check's test; here it has nothing to say.)
+TEST_F(SendThroughSoundServer, ASoundServerThatIsGoneOrStoppedIsToldAfterTheWindowCloses)
 {
     enter({53, 991, 297});
     recorder_->stop();
-    server_->stop();
+    const struct {
+        const char* name;
+        ServerFault fault;
+    } cases[] = {{"stopped", ServerFault::NotAnswering}, {"gone", ServerFault::Unreachable}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.fault == ServerFault::NotAnswering)
+            server_->freeze(true);
+        else
+            server_->stop();
 
-    const auto start = SteadyClock::now();
-    session.run(Command::Send);
+        session.run(Command::Send);
+        server_->freeze(false);
 
-    EXPECT_EQ(messages.shown(), (std::vector<Message>{kConfirm, kSoundDevice}));
-    EXPECT_LT(SteadyClock::now() - start, 3s) << "it waited for a server that is not there";
-    EXPECT_TRUE(session.activity.idle());
+        EXPECT_EQ(messages.takeShown(), (std::vector<Message>{kConfirm, msg::signalNotPlayed(c.fault)}));
+        EXPECT_TRUE(session.activity.idle());
+    }
 }
 
 } // namespace

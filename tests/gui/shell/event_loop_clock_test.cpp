@@ -11,19 +11,19 @@ TEST(EventLoopClock, WaitingDispatchesAnEventThatArrivesBeforeTheDeadline)
     EventLoopClock clock;
     bool dispatched = false;
     QTimer::singleShot(0, [&] { dispatched = true; });
-    const std::int64_t deadline = clock.nowMs() + 60'000;
-    while (!dispatched && clock.nowMs() < deadline)
+    const auto deadline = clock.now() + std::chrono::seconds(60);
+    while (!dispatched && clock.now() < deadline)
         clock.processEventsUntil(deadline);
     EXPECT_TRUE(dispatched);
-    EXPECT_LT(clock.nowMs(), deadline);
+    EXPECT_LT(clock.now(), deadline);
 }
 
 TEST(EventLoopClock, WaitingSleepsUntilTheDeadlineInsteadOfSpinning)
 {
     EventLoopClock clock;
-    const std::int64_t deadline = clock.nowMs() + 50;
+    const auto deadline = clock.now() + std::chrono::milliseconds(50);
     int waits = 0;
-    while (clock.nowMs() < deadline) {
+    while (clock.now() < deadline) {
         clock.processEventsUntil(deadline);
         ++waits;
     }

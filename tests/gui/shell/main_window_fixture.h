@@ -81,20 +81,26 @@ protected:
     }
 
     //! Runs `step` while the window plays, busy as it is while playing or sending. The
-    //! melody is one note entered here; the step runs early in it, and playing stops after.
+    //! melody is one note entered here; the step runs at the first turn of the event loop
+    //! that finds the window playing, however late a busy machine gives it, and playing
+    //! stops after.
     void whilePlaying(const std::function<void()>& step)
     {
         clickWith(Qt::LeftButton, QStringLiteral("imgKey_12"));
         clickWith(Qt::LeftButton, QStringLiteral("imgLen_3"));
         bool ran = false;
-        QTimer::singleShot(40, &window, [&] {
-            EXPECT_FALSE(window.session().activity.idle()) << "the window plays";
-            step();
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &window, [&] {
+            if (ran || window.session().activity.idle())
+                return;
             ran = true;
+            watch.stop();
+            step();
             clickWith(Qt::LeftButton, QStringLiteral("imgPlay"));
         });
+        watch.start(1);
         clickWith(Qt::LeftButton, QStringLiteral("imgPlay"));  // returns when playing ends
-        EXPECT_TRUE(ran);
+        EXPECT_TRUE(ran) << "the window played";
     }
 
     QStringList listTexts() const

@@ -92,8 +92,8 @@ TEST_P(EditToolbarTest, RunsTheCommandOnlyWhenItShould)
 
 INSTANTIATE_TEST_SUITE_P(, EditToolbarTest,
                          ::testing::Combine(::testing::ValuesIn(kTools), ::testing::ValuesIn(kGestures)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) + std::get<1>(test.param).name;
                          });
 
 // Without a selected block or a current row, an edit has nothing to act on.

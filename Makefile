@@ -8,10 +8,12 @@ ASAN_DIR ?= build/asan
 FUZZ_DIR ?= build/fuzz
 FUZZ_TIME ?= 60
 FUZZ_TARGETS ?=
+# The C++ files that clang-format keeps in the layout of .clang-format.
+FORMAT_FILES = $(shell git ls-files '*.cpp' '*.h')
 # Extra arguments of the test run's ctest.
 CTEST_ARGS ?=
 
-.PHONY: all deps configure build run test package asan fuzz bench screenshot clean
+.PHONY: all deps configure build run test package asan fuzz bench screenshot format check-format tidy clean
 
 all: build
 
@@ -53,6 +55,20 @@ fuzz: deps
 	  -DTUNEWRIGHT_FUZZ=ON -DTUNEWRIGHT_GUI=OFF -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build $(FUZZ_DIR) --target tunewright_fuzzers
 	@tools/fuzz $(FUZZ_DIR) $(FUZZ_TIME) $(FUZZ_TARGETS)
+
+# One layout: `make format` rewrites, `make check-format` (CI) reports and fails on a difference.
+format:
+	@tools/install-deps --style
+	@clang-format -i $(FORMAT_FILES)
+
+check-format:
+	@tools/install-deps --style
+	@clang-format --dry-run --Werror $(FORMAT_FILES)
+
+# clang-tidy over src/ with the checks of .clang-tidy; fails on any finding.
+tidy: build
+	@tools/install-deps --style
+	@tools/tidy $(BUILD_DIR)
 
 bench: build
 	@tools/bench $(BUILD_DIR)

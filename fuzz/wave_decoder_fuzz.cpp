@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace tw;
     QBuffer buffer;
-    buffer.setData(reinterpret_cast<const char*>(data), qsizetype(size));
+    buffer.setData(reinterpret_cast<const char*>(data), int(size));
     buffer.open(QIODevice::ReadOnly);
     const auto recording = readWaveFile(buffer);
     if (!recording) {

@@ -46,7 +46,7 @@ QString decodeText(const QByteArray& bytes)
 }
 
 // One pass over the file: every voice's notes, the tempo map and the names of the tracks.
-class EventReader : private Midifile_reader {
+class EventReader final : private Midifile_reader {
 public:
     explicit EventReader(const QByteArray& bytes) : bytes_(bytes)
     {

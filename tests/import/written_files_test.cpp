@@ -173,8 +173,9 @@ TEST(WrittenFiles, ALone32ndNeverDecidesTheFactor)
             EXPECT_EQ(report.factor, (ValueFactor{1, 1}));
             EXPECT_EQ(report.shortValuesRounded, c.rounded);
             EXPECT_EQ(report.notesQuantised + report.notesMerged, c.movedOrMerged);
-            if (c.asPlain)
+            if (c.asPlain) {
                 EXPECT_EQ(melody.fitted.rows, writtenRows(plainTune)) << "the rest is dropped";
+            }
         }
 
     // The ringtone at 125: at 120 in its own values, as it plays without its rests.

@@ -138,7 +138,7 @@ TEST(FilledKey, EndsAtItsNoteOffAfterAProgramChange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tones, EveryKey, testing::ValuesIn(kTones),
-                         [](const auto& info) { return std::to_string(info.param.program); });
+                         [](const auto& test) { return std::to_string(test.param.program); });
 
 } // namespace
 } // namespace tw::test

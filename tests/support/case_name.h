@@ -6,6 +6,6 @@
 namespace tw::test {
 
 //! The name GoogleTest gives a case of a table whose rows have a `name` field.
-inline constexpr auto caseName = [](const auto& info) { return std::string(info.param.name); };
+inline constexpr auto caseName = [](const auto& test) { return std::string(test.param.name); };
 
 } // namespace tw::test

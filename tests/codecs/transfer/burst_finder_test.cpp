@@ -26,8 +26,9 @@ void expectDisjointInOrder(const std::vector<Burst>& bursts)
 {
     for (std::size_t i = 0; i < bursts.size(); ++i) {
         EXPECT_LT(bursts[i].start, bursts[i].end) << "burst " << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(bursts[i - 1].end, bursts[i].start) << "bursts " << i - 1 << " and " << i;
+        }
     }
 }
 

@@ -65,11 +65,11 @@ TEST_F(ImportExport, AFileOfSeveralLinesAsksWhichTheDefaultFirst)
     importPath(path("two.mid"));
 
     ASSERT_EQ(choices.shown.size(), 1u);
-    const ChoiceList& list = choices.shown[0];
-    EXPECT_EQ(list.caption, QStringLiteral("インポート"));
-    EXPECT_EQ(list.headings, (QStringList{QStringLiteral("トラック"), QStringLiteral("名前"), QStringLiteral("チャンネル"),
+    const ChoiceList& offered = choices.shown[0];
+    EXPECT_EQ(offered.caption, QStringLiteral("インポート"));
+    EXPECT_EQ(offered.headings, (QStringList{QStringLiteral("トラック"), QStringLiteral("名前"), QStringLiteral("チャンネル"),
                                           QStringLiteral("音数"), QStringLiteral("音域")}));
-    EXPECT_EQ(list.rows, (std::vector<QStringList>{
+    EXPECT_EQ(offered.rows, (std::vector<QStringList>{
                              {QStringLiteral("1"), QStringLiteral("メロディ"), QStringLiteral("1"), QStringLiteral("4"),
                               QStringLiteral("ド5～ソ5")},
                              {QStringLiteral("2"), QStringLiteral("ベース"), QStringLiteral("1"), QStringLiteral("3"),

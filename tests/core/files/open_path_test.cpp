@@ -39,12 +39,12 @@ TEST_F(OpenPath, AMelodyFileOpensAsTheOpenCommandOpensItWithoutADialog)
 TEST_F(OpenPath, MidiFilesAndRingtonesAreImportedByTheirNames)
 {
     const std::vector<RowCode> melody{124, 992, 297, 50};
-    const QByteArray midi = midiFileBytes(QStringLiteral("歌"), 180, TonePrograms[0], melody);
+    const QByteArray midiBytes = midiFileBytes(QStringLiteral("歌"), 180, TonePrograms[0], melody);
     const struct {
         const char* name;
         QByteArray bytes;
     } cases[] = {
-        {"song.mid", midi}, {"SONG.MIDI", midi}, {"scale.txt", kRingtone}, {"Scale.RTTTL", kRingtone},
+        {"song.mid", midiBytes}, {"SONG.MIDI", midiBytes}, {"scale.txt", kRingtone}, {"Scale.RTTTL", kRingtone},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

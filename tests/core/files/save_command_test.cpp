@@ -150,7 +150,7 @@ TEST_P(FileNameEnding, OnlyAnExactLowerCaseExtensionIsKept)
 INSTANTIATE_TEST_SUITE_P(, FileNameEnding,
                          ::testing::Values(NameCase{"song", "song.tun"}, NameCase{"song.tun", "song.tun"},
                                            NameCase{"song.TUN", "song.TUN.tun"}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& test) { return std::to_string(test.index); });
 
 struct OverwriteCase {
     const char* name;
@@ -173,8 +173,9 @@ TEST_P(Overwrite, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
     EXPECT_EQ(entriesOf(folder()), QStringList{"song.tun"});
     EXPECT_EQ(session.document.FilePath, path("song.tun"));
     EXPECT_EQ(session.document.Saved, GetParam().replaced);
-    if (!GetParam().replaced)
+    if (!GetParam().replaced) {
         EXPECT_EQ(commandStates(), statesBefore);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, Overwrite,

@@ -156,8 +156,9 @@ TEST_P(SaveFailure, TellsTheKindAndLeavesTheOldMelodyAndTheDocumentAsTheyWere)
     EXPECT_EQ(messages.shown().back(), GetParam().message);
     EXPECT_EQ(messages.shown().size(), GetParam().oldFile ? 2u : 1u);  // after the overwrite question
     EXPECT_EQ(document(), before);
-    if (GetParam().oldFile)
+    if (GetParam().oldFile) {
         EXPECT_EQ(contentOf(stage_.target), kOldMelody);
+    }
     EXPECT_EQ(entriesOf(stage_.folder), entriesBefore);
 }
 

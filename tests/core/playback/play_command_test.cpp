@@ -97,7 +97,7 @@ TEST_P(TempoTest, NotesSoundForTheirLengthRestsWaitAndEmptyRowsPassAtOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(, TempoTest, ::testing::ValuesIn(kTempos),
-                         [](const auto& info) { return "Tempo" + std::to_string(info.param.tempo); });
+                         [](const auto& test) { return "Tempo" + std::to_string(test.param.tempo); });
 
 // ---- Stopping and where the next play starts ----------------------------------
 

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MidiKeyboardPlay, ::testing::Values(
     PlayCase{"ChoosingNoneLetsTheHeldKeyGo",
              [](auto& in, auto& kb, auto&) { in.noteOn(72), kb.choose(std::nullopt), in.noteOff(72); },
              {"press 12", "release 12"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MidiKeyboardTest, StartListensToTheFirstDevice)
 {

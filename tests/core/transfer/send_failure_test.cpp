@@ -169,8 +169,9 @@ TEST_P(SendFailure, TellsTheKindAndStopsBeforeTheConfirmation)
     EXPECT_EQ(transfer.sendingWindowShows, 0);
     EXPECT_TRUE(transfer.played.empty());
     EXPECT_TRUE(session.activity.idle());
-    if (!stage_.victim.isEmpty())
+    if (!stage_.victim.isEmpty()) {
         EXPECT_EQ(bytesOf(stage_.victim), kOthersBytes);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, SendFailure, ::testing::ValuesIn(kFaults), caseName);
@@ -218,8 +219,9 @@ TEST_P(ReplacedWave, IsANewFileOfTheUsersOwnAndNothingIsWrittenThroughALink)
     ASSERT_TRUE(decoded.has_value()) << decoded.error();
     EXPECT_EQ(decoded->rows, (std::vector<RowCode>{53, 991}));
     EXPECT_EQ(QFileInfo::exists(victim), GetParam().victimExists);
-    if (GetParam().victimExists)
+    if (GetParam().victimExists) {
         EXPECT_EQ(bytesOf(victim), kOthersBytes);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, ReplacedWave, ::testing::ValuesIn(kLeftovers), caseName);

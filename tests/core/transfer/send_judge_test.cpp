@@ -122,10 +122,12 @@ TEST_P(SendJudge, TellsWhatTheRecordingHolds)
     const SendVerdict verdict = judgeSend(kSent, kTempo120, GetParam().heard());
     EXPECT_EQ(verdict.outcome, GetParam().outcome);
     EXPECT_EQ(verdict.figures.rowsSent, 9);
-    if (GetParam().row)
+    if (GetParam().row) {
         EXPECT_EQ(verdict.row, GetParam().row);
-    if (verdict.outcome == SendOutcome::AllArrived)
+    }
+    if (verdict.outcome == SendOutcome::AllArrived) {
         EXPECT_EQ(verdict.figures.rowsHeard, 9);
+    }
     // Broken off: at the first row not heard whole, by its number in the list.
     if (verdict.outcome == SendOutcome::BrokeOff) {
         const int heard = verdict.figures.rowsHeard;
@@ -137,7 +139,7 @@ TEST_P(SendJudge, TellsWhatTheRecordingHolds)
 }
 
 INSTANTIATE_TEST_SUITE_P(, SendJudge, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SendJudgeFigures, GiveThePeakAndTheCarrierError)
 {

@@ -76,7 +76,7 @@ TEST_P(SendListening, RecordsWhileTheWindowPlaysAndTellsTheVerdictWhenItMatters)
 }
 
 INSTANTIATE_TEST_SUITE_P(, SendListening, ::testing::ValuesIn(kListening),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SendFixture, ASendThatDidNotSoundIsNotJudged)
 {

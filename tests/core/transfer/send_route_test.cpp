@@ -40,25 +40,25 @@ class RouteCheck : public SendFixture, public ::testing::WithParamInterface<Rout
 
 TEST_P(RouteCheck, WarnsOnlyWhereTheOutputIsPlainlyWrong)
 {
-    OutputRoute route = speakers();
-    GetParam().change(route);
-    EXPECT_EQ(routeProblems(route), GetParam().problems);
+    OutputRoute output = speakers();
+    GetParam().change(output);
+    EXPECT_EQ(routeProblems(output), GetParam().problems);
 
     loadRows({53, 297});
     transfer.playResult = true;
-    this->route.route = route;
+    this->route.route = output;
     session.run(Command::Send);
 
     std::vector<Message> shown;
     if (!GetParam().problems.empty())
-        shown.push_back(msg::routeWarning(route, GetParam().problems));
+        shown.push_back(msg::routeWarning(output, GetParam().problems));
     shown.push_back(kConfirm);
     EXPECT_EQ(messages.shown(), shown);
     EXPECT_EQ(transfer.sendingWindowShows, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RouteCheck, ::testing::ValuesIn(kRoutes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SendFixture, CancelAtTheRouteWarningSendsNothingAndClosesAsUsual)
 {

@@ -57,11 +57,11 @@ RouteAnswer PulseRouteCheck::defaultOutput()
     pa_operation* server = pa_context_get_server_info(
         context,
         [](pa_context*, const pa_server_info* info, void* self) {
-            auto& asking = *static_cast<Asking*>(self);
+            auto& asked = *static_cast<Asking*>(self);
             if (info && info->default_sink_name)
-                asking.defaultSink = info->default_sink_name;
-            asking.answered = true;
-            asking.connection.wake();
+                asked.defaultSink = info->default_sink_name;
+            asked.answered = true;
+            asked.connection.wake();
         },
         &asking);
     // Connected, it stopped answering: told as a server that does not answer.
@@ -73,12 +73,12 @@ RouteAnswer PulseRouteCheck::defaultOutput()
     pa_operation* sink = pa_context_get_sink_info_by_name(
         context, asking.defaultSink.constData(),
         [](pa_context*, const pa_sink_info* info, int eol, void* self) {
-            auto& asking = *static_cast<Asking*>(self);
+            auto& asked = *static_cast<Asking*>(self);
             if (info)
-                asking.route = routeOf(*info);
+                asked.route = routeOf(*info);
             if (eol != 0) {
-                asking.answered = true;
-                asking.connection.wake();
+                asked.answered = true;
+                asked.connection.wake();
             }
         },
         &asking);
@@ -102,12 +102,12 @@ std::vector<ServerInput> serverInputs(std::chrono::milliseconds limit)
     pa_operation* sources = pa_context_get_source_info_list(
         (*connection)->context(),
         [](pa_context*, const pa_source_info* info, int eol, void* self) {
-            auto& listing = *static_cast<Listing*>(self);
+            auto& listed = *static_cast<Listing*>(self);
             if (info && info->monitor_of_sink == PA_INVALID_INDEX)
-                listing.inputs.push_back({QString::fromUtf8(info->name), QString::fromUtf8(info->description)});
+                listed.inputs.push_back({QString::fromUtf8(info->name), QString::fromUtf8(info->description)});
             if (eol != 0) {
-                listing.answered = true;
-                listing.connection.wake();
+                listed.answered = true;
+                listed.connection.wake();
             }
         },
         &listing);

@@ -34,7 +34,7 @@ std::vector<RowCode> benchMelody()
             continue;
         }
         const int key = kKeys[std::size_t(note) % std::size(kKeys)];
-        const int length = note % 4;  // sixteenth, eighth, dotted eighth, quarter
+        const int length = note % 4; // sixteenth, eighth, dotted eighth, quarter
         rows.push_back(RowCode(key * 10 + length));
         ++note;
     }
@@ -50,7 +50,8 @@ std::vector<double> nominalRowMs(const std::vector<RowCode>& rows)
     return lengths;
 }
 
-std::optional<std::vector<double>> measuredRowMs(const std::vector<RowCode>& rows, const std::vector<Stamp>& stamps)
+std::optional<std::vector<double>> measuredRowMs(const std::vector<RowCode>& rows,
+                                                 const std::vector<Stamp>& stamps)
 {
     std::vector<double> lengths;
     std::size_t next = 0;
@@ -79,21 +80,17 @@ void loadMelody(gui::MainWindow& window, const std::vector<RowCode>& rows)
     const QString path = folder.filePath(QStringLiteral("bench.tun"));
     const QString tempo = text(TempoItems[kBenchTempoIndex].text);
     QFile file(path);
-    const bool written =
-        file.open(QIODevice::WriteOnly) && writeMelodyFile(file, QStringLiteral("bench"), tempo, rows).has_value();
+    const bool written = file.open(QIODevice::WriteOnly)
+        && writeMelodyFile(file, QStringLiteral("bench"), tempo, rows).has_value();
     file.close();
     const Document& document = window.session().document;
-    if (!written || !taken(window.session().openPath(path))
-        || document.EndRow != int(rows.size()) + 1) {
+    if (!written || !taken(window.session().openPath(path)) || document.EndRow != int(rows.size()) + 1) {
         std::fprintf(stderr, "the bench melody could not be opened from %s\n", qPrintable(path));
         std::exit(EXIT_FAILURE);
     }
 }
 
-void play(gui::MainWindow& window)
-{
-    window.session().run(Command::Play);
-}
+void play(gui::MainWindow& window) { window.session().run(Command::Play); }
 
 void idle(int ms)
 {

@@ -16,7 +16,7 @@ class MainWindow;
 
 namespace tw::bench {
 
-inline constexpr int kBenchTempoIndex = 4;  //!< "180"
+inline constexpr int kBenchTempoIndex = 4; //!< "180"
 inline constexpr int kSixteenthMs = sixteenthMs(180);
 
 std::vector<RowCode> benchMelody();
@@ -26,7 +26,8 @@ std::vector<double> nominalRowMs(const std::vector<RowCode>& rows);
 
 //! Each row's length as the stamps of its messages show it; nothing when the
 //! stamps do not fit the rows (a message lost or added).
-std::optional<std::vector<double>> measuredRowMs(const std::vector<RowCode>& rows, const std::vector<Stamp>& stamps);
+std::optional<std::vector<double>> measuredRowMs(const std::vector<RowCode>& rows,
+                                                 const std::vector<Stamp>& stamps);
 
 //! Hands the window a melody file of the rows at tempo 180, as the desktop would; the
 //! window, whose messages must not wait for a user, opens it. Exits when it cannot.

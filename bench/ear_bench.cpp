@@ -76,8 +76,10 @@ std::size_t matchedStart(const std::vector<float>& recording, const std::vector<
                          std::size_t referenceStart, std::size_t roughStart)
 {
     constexpr double kBeforeMs = 5, kAfterMs = 15, kRefineMs = 8;
-    const std::size_t before = sampleAt(kBeforeMs), length = before + sampleAt(kAfterMs), refine = sampleAt(kRefineMs);
-    if (referenceStart < before || roughStart < before + refine || referenceStart - before + length > reference.size()
+    const std::size_t before = sampleAt(kBeforeMs), length = before + sampleAt(kAfterMs),
+                      refine = sampleAt(kRefineMs);
+    if (referenceStart < before || roughStart < before + refine
+        || referenceStart - before + length > reference.size()
         || roughStart - before + refine + length > recording.size())
         return roughStart;
     const float* wanted = reference.data() + referenceStart - before;
@@ -121,17 +123,16 @@ std::vector<Sound> pairUp(const std::vector<float>& recording, const std::vector
         return sounds;
     const double alignment = heard.front().startMs - expected.front().startMs;
     for (const FoundNote& wanted : expected) {
-        const auto nearest = std::ranges::min_element(heard, {}, [&](const FoundNote& h) {
-            return std::abs(h.startMs - wanted.startMs - alignment);
-        });
+        const auto nearest = std::ranges::min_element(
+            heard, {}, [&](const FoundNote& h) { return std::abs(h.startMs - wanted.startMs - alignment); });
         if (std::abs(nearest->startMs - wanted.startMs - alignment) >= kSearchMs)
             continue;
         std::size_t message = 0;
         for (std::size_t m = 0; m < sent.size(); ++m)
             if (isNoteOn(sent[m].message) && placedAtMs[m] <= wanted.startMs)
                 message = m;
-        const std::size_t heardSample =
-            matchedStart(recording, reference, sampleAt(wanted.startMs), sampleAt(nearest->startMs));
+        const std::size_t heardSample = matchedStart(recording, reference, sampleAt(wanted.startMs),
+                                                     sampleAt(nearest->startMs));
         sounds.push_back({heardSample, wanted.startMs - placedAtMs[message], sent[message].at});
     }
     return sounds;
@@ -162,15 +163,16 @@ double latencyMs(const std::vector<Sound>& sounds, const MonitorRecorder& record
 {
     double latency = 1e9;
     for (const Sound& sound : sounds)
-        latency = std::min(latency, inMs(recorder.heardNoLaterThan(sound.heardSample) - sound.sent) - sound.riseMs);
+        latency = std::min(latency,
+                           inMs(recorder.heardNoLaterThan(sound.heardSample) - sound.sent) - sound.riseMs);
     return latency;
 }
 
 //! What one play of the melody came to at the ear.
 struct EarRun {
-    std::string skipped;          //!< why nothing was measured; empty when it was
-    std::size_t expected = 0;     //!< sounds of the reference
-    std::vector<double> errors;   //!< of each sound told apart in the recording
+    std::string skipped;        //!< why nothing was measured; empty when it was
+    std::size_t expected = 0;   //!< sounds of the reference
+    std::vector<double> errors; //!< of each sound told apart in the recording
     double latencyMs = 0;
     double samplesPerSecond = MonitorRecorder::kRate;
     int dropouts = 0;
@@ -206,7 +208,7 @@ EarRun measureEar()
     // The organ starts and stops cleanly, so the rests between phrases fall
     // silent and every phrase is found on its own.
     window.session().run(kToneCommands[kOrgan]);
-    idle(kSettleMs);  // the program changes are taken up and the output runs steadily
+    idle(kSettleMs); // the program changes are taken up and the output runs steadily
     const int dropoutsBefore = synthesizer.dropouts();
     play(window);
     idle(kTailMs);
@@ -239,12 +241,15 @@ void printRun(const std::string& load, const EarRun& run)
     const double worst = maximum(run.errors);
     printTarget("dropouts during the melody, " + load, format("%d", run.dropouts), "0", run.dropouts == 0);
     printTarget(format("note onset error, %s (%zu sounds)", load.c_str(), run.errors.size()),
-                format("median %.2f ms, max %.2f ms", median(run.errors), worst), "max <= 3 ms", worst <= 3.0);
+                format("median %.2f ms, max %.2f ms", median(run.errors), worst), "max <= 3 ms",
+                worst <= 3.0);
     // A key sounds on the same output as the melody, after the same lead.
-    printTarget("key press to sound, " + load, format("%.1f ms", run.latencyMs), "<= 20 ms", run.latencyMs <= 20.0);
+    printTarget("key press to sound, " + load, format("%.1f ms", run.latencyMs), "<= 20 ms",
+                run.latencyMs <= 20.0);
     if (run.errors.size() < run.expected)
-        printNote(format("%s: %zu of the %zu sounds of the reference could not be told apart in the recording",
-                         load.c_str(), run.expected - run.errors.size(), run.expected));
+        printNote(
+            format("%s: %zu of the %zu sounds of the reference could not be told apart in the recording",
+                   load.c_str(), run.expected - run.errors.size(), run.expected));
 }
 
 } // namespace
@@ -268,11 +273,13 @@ void benchEar()
         printFigure("sink's clock against the monotonic clock",
                     format("%+.0f ppm", (quiet.samplesPerSecond / MonitorRecorder::kRate - 1) * 1e6));
         printFigure("synthesizer's audio thread",
-                    quiet.realtime ? "real-time priority" : "ordinary priority: no real-time priority was granted");
+                    quiet.realtime ? "real-time priority"
+                                   : "ordinary priority: no real-time priority was granted");
         printNote("soundfont " + quiet.soundfont);
     }
     if (quiet.dropouts > 0 || loaded.dropouts > 0)
-        printNote("a note sent or playing while the server ran dry is heard late by as long as it went without");
+        printNote(
+            "a note sent or playing while the server ran dry is heard late by as long as it went without");
 }
 
 } // namespace tw::bench

@@ -30,16 +30,15 @@ std::chrono::nanoseconds processCpuTime()
 constexpr int kPlays = 3;
 
 struct EngineRun {
-    std::vector<double> rowErrorsMs;  //!< of every row of every play
-    int plays = 0;                    //!< plays whose messages fitted the rows
+    std::vector<double> rowErrorsMs; //!< of every row of every play
+    int plays = 0;                   //!< plays whose messages fitted the rows
     double cpuPercent = 0;
 };
 
 //! Plays the melody in a shown main window whose MIDI output stamps every
 //! message, `playing` doing the playing with the window and that output; measures
 //! the rows and the CPU time.
-template <typename Playing>
-EngineRun measure(const std::vector<RowCode>& rows, Playing playing)
+template <typename Playing> EngineRun measure(const std::vector<RowCode>& rows, Playing playing)
 {
     auto output = std::make_unique<StampingMidiOut>();
     StampingMidiOut& stamps = *output;
@@ -107,8 +106,8 @@ void printRun(const std::string& name, const EngineRun& run, bool withTargets)
         return;
     const std::vector<double>& errors = run.rowErrorsMs;
     const double p99 = percentile(errors, 0.99);
-    const std::string rowFigures =
-        format("median %.2f ms, p99 %.2f ms, max %.2f ms", median(errors), p99, maximum(errors));
+    const std::string rowFigures = format("median %.2f ms, p99 %.2f ms, max %.2f ms", median(errors), p99,
+                                          maximum(errors));
     const std::string cpuFigures = format("%.1f %% of one core", run.cpuPercent);
     if (withTargets) {
         printTarget("row length error, " + name, rowFigures, "p99 <= 2 ms", p99 <= 2.0);
@@ -162,7 +161,8 @@ void benchEngine()
                         rows.size(), totalMs / 1000, kPlays));
     printRun("real engine", measure(rows, [](gui::MainWindow& window, MidiOutPort&) { play(window); }), true);
     printRun("busy polling", measure(rows, playBusyPolling), false);
-    printNote("a row ends at the first poll at which more than its length has passed, on a clock of microseconds");
+    printNote(
+        "a row ends at the first poll at which more than its length has passed, on a clock of microseconds");
     benchLongMelody();
 }
 

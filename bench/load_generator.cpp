@@ -8,8 +8,8 @@ LoadGenerator::LoadGenerator()
 {
     // A bound of its own, should the benchmark end without stopping it.
     process_.start(QStringLiteral("stress-ng"),
-                   {QStringLiteral("--cpu"), QString::number(QThread::idealThreadCount()), QStringLiteral("--timeout"),
-                    QStringLiteral("300s"), QStringLiteral("--quiet")});
+                   {QStringLiteral("--cpu"), QString::number(QThread::idealThreadCount()),
+                    QStringLiteral("--timeout"), QStringLiteral("300s"), QStringLiteral("--quiet")});
     if (!process_.waitForStarted())
         whyNot_ = QStringLiteral("stress-ng cannot be started (%1)").arg(process_.errorString());
 }

@@ -25,7 +25,8 @@ std::vector<RowCode> rows127()
 {
     std::vector<RowCode> rows;
     for (int i = 0; i < kMaxSendRows; ++i)
-        rows.push_back(i % 9 == 8 ? restCode(i % kRestCount) : noteCode(kFirstKey + i * 7 % 25, i % kLengthCount));
+        rows.push_back(i % 9 == 8 ? restCode(i % kRestCount)
+                                  : noteCode(kFirstKey + i * 7 % 25, i % kLengthCount));
     return rows;
 }
 
@@ -36,7 +37,10 @@ double threadCpuMs()
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-double msSince(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
+double msSince(Clock::time_point from)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+}
 
 //! Keeps every core busy while it lives, as a build beside the editor does.
 class BusyCores {
@@ -66,7 +70,8 @@ private:
 
 void benchSendCheck()
 {
-    printHeading("Send check: 127 rows into a private PulseAudio null sink, its monitor recorded, cores busy");
+    printHeading(
+        "Send check: 127 rows into a private PulseAudio null sink, its monitor recorded, cores busy");
     QTemporaryDir dir;
     const std::vector<RowCode> rows = rows127();
     const QString wave = dir.filePath(QStringLiteral("temp.wav"));
@@ -111,8 +116,8 @@ void benchSendCheck()
     }
     printTarget(format("whole sends, every core busy (of %d)", kSends), format("%d", whole),
                 format("%d", kSends), whole == kSends);
-    printTarget("verdict after the signal ended, worst",
-                format("%.0f ms", worstLatencyMs), "<= 1000 ms", worstLatencyMs <= 1000);
+    printTarget("verdict after the signal ended, worst", format("%.0f ms", worstLatencyMs), "<= 1000 ms",
+                worstLatencyMs <= 1000);
     printFigure("decode and compare, processor time", format("%.1f ms", worstJudgeMs));
 }
 

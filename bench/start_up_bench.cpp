@@ -44,11 +44,11 @@ std::int64_t steadyNs(SteadyClock::time_point t)
 }
 
 struct StartUp {
-    std::array<double, kSteps.size()> stepMs{};  //!< each step's own time
-    double splashMs = 0;  //!< from the process start
+    std::array<double, kSteps.size()> stepMs{}; //!< each step's own time
+    double splashMs = 0;                        //!< from the process start
     double loadedMs = 0;
     double soundfontMs = 0;
-    QString midi;  //!< "open", or why the output did not open
+    QString midi; //!< "open", or why the output did not open
 };
 
 //! One start-up in a process of its own; `pulseServer`, when given, is the sound server it is pointed at.
@@ -99,8 +99,9 @@ public:
         address.sun_family = AF_UNIX;
         const QByteArray name = QFile::encodeName(path);
         std::copy(name.begin(), name.end(), address.sun_path);
-        listening_ = socket_ >= 0 && ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
-                     && ::listen(socket_, 8) == 0;
+        listening_ = socket_ >= 0
+            && ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
+            && ::listen(socket_, 8) == 0;
     }
     ~FrozenServer()
     {
@@ -174,7 +175,8 @@ int startUpAndReport(int argc, char* argv[])
 
     for (std::int64_t time : at)
         std::printf("%lld ", static_cast<long long>(time));
-    const QString state = !synthesizer.soundfont().isEmpty() ? QStringLiteral("open") : synthesizer.lastError();
+    const QString state = !synthesizer.soundfont().isEmpty() ? QStringLiteral("open")
+                                                             : synthesizer.lastError();
     std::printf("%lld %s\n", static_cast<long long>(synthesizer.soundfontLoadTime().count()),
                 state.toUtf8().constData());
     return 0;
@@ -182,7 +184,8 @@ int startUpAndReport(int argc, char* argv[])
 
 void benchStartUp()
 {
-    printHeading(format("Start-up: process start to splash on screen and to main window loaded (median of %d)", kRuns));
+    printHeading(format(
+        "Start-up: process start to splash on screen and to main window loaded (median of %d)", kRuns));
     std::vector<StartUp> runs;
     for (int run = 0; run < kRuns; ++run) {
         QString failure;

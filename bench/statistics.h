@@ -23,8 +23,7 @@ inline double percentile(std::vector<double> values, double fraction)
 inline double median(const std::vector<double>& values) { return percentile(values, 0.5); }
 inline double maximum(const std::vector<double>& values) { return percentile(values, 1.0); }
 
-template <typename Duration>
-double inMs(Duration d)
+template <typename Duration> double inMs(Duration d)
 {
     return std::chrono::duration<double, std::milli>(d).count();
 }

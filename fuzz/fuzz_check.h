@@ -5,11 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#define TW_FUZZ_CHECK(condition)                                                            \
-    do {                                                                                    \
-        if (!(condition)) {                                                                 \
-            std::fprintf(stderr, "%s:%d: fuzz invariant violated: %s\n", __FILE__, __LINE__, \
-                         #condition);                                                       \
-            std::abort();                                                                   \
-        }                                                                                   \
+#define TW_FUZZ_CHECK(condition)                                                                             \
+    do {                                                                                                     \
+        if (!(condition)) {                                                                                  \
+            std::fprintf(stderr, "%s:%d: fuzz invariant violated: %s\n", __FILE__, __LINE__, #condition);    \
+            std::abort();                                                                                    \
+        }                                                                                                    \
     } while (false)

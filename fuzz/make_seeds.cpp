@@ -2,7 +2,8 @@
 // every time (fixed noise seeds), so the files in the repository can be made again and
 // checked. Among them are the inputs of the decoder's findings (issue 14): a long run of
 // alternating bursts, float recordings at ±FLT_MAX with NaN and infinities, recordings with a
-// DC offset of ten times the signal's peak, and a mildly distorted re-recording. Each recording is printed with what the decoder makes of it.
+// DC offset of ten times the signal's peak, and a mildly distorted re-recording. Each recording is printed
+// with what the decoder makes of it.
 
 #include "recordings.h"
 
@@ -87,9 +88,10 @@ void melodySeeds()
 
     const char* l = "note_line";
     int i = 0;
-    for (const char* line : {"O4C8.", "O5F+16", "o3c+1", "R16", "r1", "R3", "O5B+4", "O3C16", "O5B2.",
-                             "O4C1.", "O9C8", "O4H4", "'TEMPO=120", "'tempo= -5.", "'Tempo=.5e",
-                             "'TITLE=  x  ", "'title", "' comment", "", "X", "O4C8\n", "O4C8x"})
+    for (const char* line :
+         {"O4C8.",  "O5F+16",    "o3c+1", "R16",  "r1",         "R3",          "O5B+4",      "O3C16",
+          "O5B2.",  "O4C1.",     "O9C8",  "O4H4", "'TEMPO=120", "'tempo= -5.", "'Tempo=.5e", "'TITLE=  x  ",
+          "'title", "' comment", "",      "X",    "O4C8\n",     "O4C8x"})
         write(l, QStringLiteral("line-%1").arg(++i, 2, 10, QLatin1Char('0')), QByteArray(line));
 }
 
@@ -175,7 +177,10 @@ QByteArray withExtensibleFormat(const QByteArray& pcm16)
     QByteArray file = pcm16;
     QByteArray format = file.mid(20, 16);
     qToLittleEndian<quint16>(0xFFFE, format.data());
-    format += QByteArray::fromHex("1600" "1000" "04000000" "0100000000001000800000aa00389b71");
+    format += QByteArray::fromHex("1600"
+                                  "1000"
+                                  "04000000"
+                                  "0100000000001000800000aa00389b71");
     file.replace(12, 24, QByteArray("fmt ") + QByteArray::fromHex("28000000") + format);
     qToLittleEndian<quint32>(quint32(file.size() - 8), file.data() + 4);
     return file;
@@ -232,7 +237,8 @@ void recordingSeeds()
     for (const float x : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                           -std::numeric_limits<float>::infinity(), FLT_MIN, -FLT_TRUE_MIN, -FLT_MAX})
         odd.samples.insert(odd.samples.begin() + 50, 20, x);
-    writeRecording(QStringLiteral("flt-max-nan-inf-8000-float-stereo.wav"), test::waveFileOf(odd, {32, true, 2}));
+    writeRecording(QStringLiteral("flt-max-nan-inf-8000-float-stereo.wav"),
+                   test::waveFileOf(odd, {32, true, 2}));
 
     // Finding 4: a DC offset of ten times the signal's peak, up and down.
     writeRecording(QStringLiteral("dc-offset-10x-up-24000-u8.wav"),
@@ -245,8 +251,8 @@ void recordingSeeds()
     // the recording of the finding. These tools' resampling and noise do not make that
     // recording again (the decoder before the fix decodes theirs), so this is a seed of mild
     // distortion, the first nine row frames of it; the decoder tests' table has the chain.
-    const Recording distorted =
-        rerecorded(transferRecording(everyCodeMelody(), 110), 8000, 0.97, -0.027, 1.012, 0.007);
+    const Recording distorted = rerecorded(transferRecording(everyCodeMelody(), 110), 8000, 0.97, -0.027,
+                                           1.012, 0.007);
     writeRecording(QStringLiteral("mild-distortion-8000-s16.wav"),
                    test::waveFileOf(test::truncated(distorted, 2100), {16, false, 1}));
 
@@ -261,7 +267,8 @@ void sendSeeds()
 {
     const char* t = "transfer_round_trip";
     for (int tempo = 0; tempo < 5; ++tempo)
-        write(t, QStringLiteral("tempo-%1").arg(tempo), QByteArray(1, char(tempo)) + QByteArray::fromHex("1d7cc8cc"));
+        write(t, QStringLiteral("tempo-%1").arg(tempo),
+              QByteArray(1, char(tempo)) + QByteArray::fromHex("1d7cc8cc"));
     QByteArray every(1, 2);
     for (int byte = 0; byte < 205; ++byte)
         every.append(char(byte));
@@ -287,7 +294,8 @@ QByteArray bigEndian(quint32 value, int bytes)
 QByteArray midiFile(const QByteArray& events)
 {
     const QByteArray track = events + QByteArray("\x00\xFF\x2F\x00", 4);
-    return QByteArray("MThd\0\0\0\x06\0\0\0\x01\0\x60", 14) + "MTrk" + bigEndian(quint32(track.size()), 4) + track;
+    return QByteArray("MThd\0\0\0\x06\0\0\0\x01\0\x60", 14) + "MTrk" + bigEndian(quint32(track.size()), 4)
+        + track;
 }
 
 // A meta or system-exclusive event of `length` bytes, its length in MIDI's variable-length form.
@@ -300,15 +308,17 @@ QByteArray longEvent(const QByteArray& status, qsizetype length, char fill)
 }
 
 // The shapes of the hostile files that made the import slow or wrong, each large enough for
-// the old cost to show and small enough for the repository: one huge text or system-exclusive event, which portSMF read in a time
-// growing with its square; a ringtone of a quarter of a million notes, every one of which was
-// read and placed; and a tune whose name held a placeholder of the failure's sentence.
+// the old cost to show and small enough for the repository: one huge text or system-exclusive event, which
+// portSMF read in a time growing with its square; a ringtone of a quarter of a million notes, every one of
+// which was read and placed; and a tune whose name held a placeholder of the failure's sentence.
 void importSeeds()
 {
     const char* t = "melody_import";
     const QByteArray note("\x00\x90\x3C\x64\x60\x80\x3C\x00", 8);
-    write(t, QStringLiteral("text-event-of-512-kib.mid"), midiFile(longEvent("\xFF\x01", 1 << 19, 'a') + note));
-    write(t, QStringLiteral("sysex-of-512-kib-without-notes.mid"), midiFile(longEvent("\xF0", 1 << 19, '\x7F')));
+    write(t, QStringLiteral("text-event-of-512-kib.mid"),
+          midiFile(longEvent("\xFF\x01", 1 << 19, 'a') + note));
+    write(t, QStringLiteral("sysex-of-512-kib-without-notes.mid"),
+          midiFile(longEvent("\xF0", 1 << 19, '\x7F')));
     write(t, QStringLiteral("ringtone-of-262144-notes.txt"),
           "Many:d=16,o=5,b=120:" + QByteArray("c,").repeated(1 << 18).chopped(1));
     write(t, QStringLiteral("placeholder-in-a-name.txt"), "a%1b:d=4,o=5,b=100:c,8x\n%2%1:d=%1:c\n");

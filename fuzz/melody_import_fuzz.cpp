@@ -1,8 +1,8 @@
-// The import on any bytes, as a MIDI file, ringtones or a MusicXML score: reading ends with the lines the file
-// offers or a sentence saying what is wrong, every note read lies within the far limit of
-// ticks and no voice keeps more than the note limit, and the default line and the first ones
-// offered each end with a melody or such a sentence. A melody is one the editor can hold and play: at most 500 rows,
-// each a note of the keyboard or a rest, at a tempo of the tempo list, counted in its report.
+// The import on any bytes, as a MIDI file, ringtones or a MusicXML score: reading ends with the lines the
+// file offers or a sentence saying what is wrong, every note read lies within the far limit of ticks and no
+// voice keeps more than the note limit, and the default line and the first ones offered each end with a
+// melody or such a sentence. A melody is one the editor can hold and play: at most 500 rows, each a note of
+// the keyboard or a rest, at a tempo of the tempo list, counted in its report.
 
 #include "fuzz_check.h"
 

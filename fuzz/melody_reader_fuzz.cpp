@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace tw;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const auto read = readBytes(bytes);
-    TW_FUZZ_CHECK(read.has_value());  // a buffer can always be read
+    TW_FUZZ_CHECK(read.has_value()); // a buffer can always be read
     // Only bytes that are UTF-8 to their end are read as UTF-8.
     TW_FUZZ_CHECK(read->encoding == TextEncoding::CodePage932 || QByteArrayView(bytes).isValidUtf8());
 
@@ -52,8 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QBuffer saved;
     saved.open(QIODevice::WriteOnly);
     const QString tempoText = read->tempo ? QString::number(*read->tempo) : QString();
-    TW_FUZZ_CHECK(writeMelodyFile(saved, read->title.value_or(QString()), tempoText, read->rows)
-                      .has_value());
+    TW_FUZZ_CHECK(writeMelodyFile(saved, read->title.value_or(QString()), tempoText, read->rows).has_value());
     const auto reread = readBytes(saved.data());
     TW_FUZZ_CHECK(reread.has_value());
     TW_FUZZ_CHECK(reread->rows == read->rows);

@@ -21,14 +21,14 @@ namespace {
 
 using tw::RowCode;
 
-constexpr int kNoteCodes = (tw::kLastKey - tw::kFirstKey + 1) * tw::kLengthCount;  // 200
+constexpr int kNoteCodes = (tw::kLastKey - tw::kFirstKey + 1) * tw::kLengthCount; // 200
 
 // Codes a score can hold or a caller can hand in that no transfer carries: the pending row,
 // keys below and above the chip's, rests and a note of lengths the chip does not know.
 constexpr std::array<RowCode, 8> kUnsendable{tw::kPendingRow, 3, 40, 300, 357, 995, 998, 299};
 
-constexpr std::uint8_t kFirstEmpty = kNoteCodes + tw::kRestCount;  // 205
-constexpr std::uint8_t kUnsendableByte = 255;  // rare, so that most sends get through
+constexpr std::uint8_t kFirstEmpty = kNoteCodes + tw::kRestCount; // 205
+constexpr std::uint8_t kUnsendableByte = 255;                     // rare, so that most sends get through
 
 // The score row of byte `byte` at row `index`.
 RowCode rowCodeOf(std::uint8_t byte, std::size_t index)

@@ -113,8 +113,8 @@ std::expected<std::unique_ptr<QFile>, QString> openInput(const QString& path)
     auto file = std::make_unique<QFile>(path);
     errno = 0;
     if (!file->open(QIODevice::ReadOnly))
-        return std::unexpected(cannot(QStringLiteral("read"), path,
-                                      errno != 0 ? systemReason(errno) : file->errorString()));
+        return std::unexpected(
+            cannot(QStringLiteral("read"), path, errno != 0 ? systemReason(errno) : file->errorString()));
     return file;
 }
 
@@ -149,10 +149,11 @@ std::expected<void, QString> writeStandardOutput(const DeviceWriter& write)
     std::fflush(stdout);
     QFile out;
     if (!out.open(STDOUT_FILENO, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
-        return std::unexpected(cannot(QStringLiteral("write"), QStringLiteral("standard output"), out.errorString()));
+        return std::unexpected(
+            cannot(QStringLiteral("write"), QStringLiteral("standard output"), out.errorString()));
     if (const auto written = write(out); !written)
-        return std::unexpected(cannot(QStringLiteral("write"), QStringLiteral("standard output"),
-                                      writeReason(written.error())));
+        return std::unexpected(
+            cannot(QStringLiteral("write"), QStringLiteral("standard output"), writeReason(written.error())));
     return {};
 }
 

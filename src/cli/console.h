@@ -21,12 +21,12 @@ namespace tw::cli {
 
 enum ExitStatus : int {
     kSuccess = 0,
-    kCannotProcess = 1,  //!< the melody or the recording cannot be processed
+    kCannotProcess = 1, //!< the melody or the recording cannot be processed
     kUsageOrFileError = 2,
-    kNoSoundOutput = 3,  //!< the sound server or the synthesizer cannot be reached
-    kNotArrived = 4,     //!< a send that listened to itself did not hear every row and the tempo
-    kWarned = 5,         //!< a send --strict ended at a warning about its output, before it played
-    kInterrupted = 130,  //!< ended by Ctrl+C, as a shell reports a process SIGINT ended
+    kNoSoundOutput = 3, //!< the sound server or the synthesizer cannot be reached
+    kNotArrived = 4,    //!< a send that listened to itself did not hear every row and the tempo
+    kWarned = 5,        //!< a send --strict ended at a warning about its output, before it played
+    kInterrupted = 130, //!< ended by Ctrl+C, as a shell reports a process SIGINT ended
 };
 
 //! One line of UTF-8 on standard output, ended by LF; a line break inside it is escaped.

@@ -51,7 +51,8 @@ std::expected<void, std::optional<ServerFault>> ConsoleTransfer::playWave(const 
     }));
     QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
     QTimer redraw;
-    QObject::connect(&redraw, &QTimer::timeout, &loop, [&] { showProgress(milliseconds(heardMs.load()), total); });
+    QObject::connect(&redraw, &QTimer::timeout, &loop,
+                     [&] { showProgress(milliseconds(heardMs.load()), total); });
     showProgress(milliseconds::zero(), total);
     redraw.start(kRedrawInterval);
     worker->start();

@@ -19,7 +19,8 @@ int writeMelody(const OpenedMelody& melody, const QString& out)
     if (melody.titleNeedsReplacing)
         printMessage(msg::kTitleCharacters);
     const auto written = writeOutput(out, [&](QIODevice& device) {
-        return writeMelodyFile(device, melody.title.value_or(msg::kUntitled), text(tempoItemOf(melody).text), melody.rows);
+        return writeMelodyFile(device, melody.title.value_or(msg::kUntitled), text(tempoItemOf(melody).text),
+                               melody.rows);
     });
     if (!written) {
         printMessage(written.error());
@@ -53,7 +54,8 @@ int writeTransfer(const OpenedMelody& melody, const QString& out)
 int writeMidi(const OpenedMelody& melody, const QString& out)
 {
     const auto written = writeOutput(out, [&](QIODevice& device) {
-        return writeMidiFile(device, melody.title.value_or(msg::kUntitled), tempoItemOf(melody).bpm, TonePrograms[0], melody.rows);
+        return writeMidiFile(device, melody.title.value_or(msg::kUntitled), tempoItemOf(melody).bpm,
+                             TonePrograms[0], melody.rows);
     });
     if (!written) {
         printMessage(written.error());
@@ -66,7 +68,8 @@ int writeMidi(const OpenedMelody& melody, const QString& out)
 int writeScore(const OpenedMelody& melody, const QString& out)
 {
     const auto written = writeOutput(out, [&](QIODevice& device) {
-        return writeMusicXml(device, melody.title.value_or(msg::kUntitled), tempoItemOf(melody).bpm, melody.rows);
+        return writeMusicXml(device, melody.title.value_or(msg::kUntitled), tempoItemOf(melody).bpm,
+                             melody.rows);
     });
     if (!written) {
         printMessage(written.error());
@@ -86,12 +89,14 @@ int writePdf(const OpenedMelody& melody, const QString& out)
     static char* argv[] = {program, platformOption, platform, nullptr};
     // Starting the platform looks for a runtime folder, which a script run by cron or over ssh
     // lacks, and says so; that line tells nothing of the PDF, so the start is kept quiet.
-    const QtMessageHandler handler = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const QtMessageHandler handler = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString&) {});
     const QGuiApplication application(argc, argv);
     qInstallMessageHandler(handler);
-    const engraving::ScoreLayout score =
-        engraving::layoutScore(melody.title.value_or(msg::kUntitled), tempoItemOf(melody).bpm, melody.rows);
-    const auto written = writeOutput(out, [&](QIODevice& device) { return engraving::writeScorePdf(device, score); });
+    const engraving::ScoreLayout score = engraving::layoutScore(melody.title.value_or(msg::kUntitled),
+                                                                tempoItemOf(melody).bpm, melody.rows);
+    const auto written = writeOutput(
+        out, [&](QIODevice& device) { return engraving::writeScorePdf(device, score); });
     if (!written) {
         printMessage(written.error());
         return kUsageOrFileError;
@@ -111,9 +116,10 @@ int convertMelody(const VerbArguments& args)
     const bool toScore = out.endsWith(QStringLiteral(".musicxml"), Qt::CaseInsensitive);
     const bool toPdf = out.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
     if (!toMelody && !toTransfer && !toMidi && !toScore && !toPdf) {
-        printMessage(QStringLiteral("%1: the output must end in .tun (a melody file), .wav (the transfer "
-                                    "audio), .mid (a MIDI file), .musicxml (a score) or .pdf (a printed score)")
-                         .arg(out));
+        printMessage(
+            QStringLiteral("%1: the output must end in .tun (a melody file), .wav (the transfer "
+                           "audio), .mid (a MIDI file), .musicxml (a score) or .pdf (a printed score)")
+                .arg(out));
         return kUsageOrFileError;
     }
     const auto melody = readMelodyInput(in);

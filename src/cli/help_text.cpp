@@ -62,15 +62,15 @@ const QString kLang = QStringLiteral("print the editor's messages in ja (Japanes
 QStringList programHelp()
 {
     QStringList lines{QStringLiteral("Usage: %1 [--verbose] [--lang LANG] VERB ARGUMENTS").arg(kProgram),
-                      QStringLiteral("       %1 help [VERB] | --help | --version").arg(kProgram),
-                      QString(),
+                      QStringLiteral("       %1 help [VERB] | --help | --version").arg(kProgram), QString(),
                       QStringLiteral("Verbs:")};
     for (const Verb& verb : verbs())
         lines << entry(verb.usage(), verb.brief);
     lines << entry(QStringLiteral("help [VERB]"),
                    QStringLiteral("print this text, or the verb's usage, options and examples"));
     lines << QString() << QStringLiteral("Options:");
-    lines << entry(QStringLiteral("-h, --help"), QStringLiteral("print this text; after a verb, the verb's help"));
+    lines << entry(QStringLiteral("-h, --help"),
+                   QStringLiteral("print this text; after a verb, the verb's help"));
     lines << entry(QStringLiteral("--version"), QStringLiteral("print the program's name and version"));
     lines << entry(QStringLiteral("--verbose"), kVerbose);
     lines << entry(QStringLiteral("--lang LANG"), kLang);
@@ -80,12 +80,15 @@ QStringList programHelp()
                                     "is English and in Japanese otherwise, or in the language --lang "
                                     "names; the lines of %1 itself are in English. Each line is in one "
                                     "language. Control characters from a file are printed as escapes "
-                                    "(\\x1b).").arg(kProgram), 0);
+                                    "(\\x1b).")
+                         .arg(kProgram),
+                     0);
     lines << QString();
     lines << wrapped(QStringLiteral("Exit status: 0 done, 1 the melody or recording cannot be processed, "
                                     "2 a usage or file error, 3 no sound output, 4 a verified send that "
                                     "did not arrive whole, 5 a send --strict ended at a warning, 130 "
-                                    "stopped by Ctrl+C."), 0);
+                                    "stopped by Ctrl+C."),
+                     0);
     return lines;
 }
 

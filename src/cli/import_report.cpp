@@ -19,8 +19,8 @@ QString plural(int count, const char* one, const char* many)
 
 QStringList sourceLines(const MidiLineFacts& facts)
 {
-    QString file = QStringLiteral("source: MIDI file of format ") + number(facts.format) + QStringLiteral(", ")
-        + plural(facts.tracks, "track", "tracks");
+    QString file = QStringLiteral("source: MIDI file of format ") + number(facts.format)
+        + QStringLiteral(", ") + plural(facts.tracks, "track", "tracks");
     if (facts.timeSignature)
         file += QStringLiteral(", time signature ") + number(facts.timeSignature->first) + u'/'
             + number(facts.timeSignature->second);
@@ -32,7 +32,8 @@ QStringList sourceLines(const MidiLineFacts& facts)
     if (const qsizetype unlisted = qsizetype(facts.voices.size()) - 1 - others.size(); unlisted > 0)
         others.append(QStringLiteral("and ") + number(unlisted) + QStringLiteral(" more"));
     QString line = QStringLiteral("line: track ") + number(facts.chosen.track) + QStringLiteral(", channel ")
-        + number(facts.chosen.channel) + QStringLiteral(", ") + plural(facts.chosen.notes, "note start", "note starts");
+        + number(facts.chosen.channel) + QStringLiteral(", ")
+        + plural(facts.chosen.notes, "note start", "note starts");
     if (!others.isEmpty())
         line += QStringLiteral(" (other voices: ") + others.join(QStringLiteral(", ")) + u')';
     return {file, line};
@@ -43,7 +44,8 @@ QStringList sourceLines(const MusicXmlLineFacts& facts)
     QStringList others;
     for (const MusicXmlVoice& voice : facts.voices)
         if (voice != facts.chosen && others.size() < kVoicesListed)
-            others.append(QStringLiteral("part %1 voice %2: %3").arg(number(voice.part), voice.voice, number(voice.notes)));
+            others.append(QStringLiteral("part %1 voice %2: %3")
+                              .arg(number(voice.part), voice.voice, number(voice.notes)));
     if (const qsizetype unlisted = qsizetype(facts.voices.size()) - 1 - others.size(); unlisted > 0)
         others.append(QStringLiteral("and %1 more").arg(number(unlisted)));
     QString line = QStringLiteral("line: part %1, voice %2, %3")
@@ -80,9 +82,11 @@ QString tempoLine(const ImportSummary& summary)
         line += QStringLiteral(" with note values ") + valuesText(summary.factor);
     line += QStringLiteral(" (");
     line += summary.speedPercent == 0 ? QStringLiteral("as fast as ")
-        : number(std::abs(summary.speedPercent))
-            + (summary.speedPercent > 0 ? QStringLiteral("% faster than ") : QStringLiteral("% slower than "));
-    return line + (summary.tempoChanges ? QStringLiteral("the source's mean of ") : QStringLiteral("the source at "))
+                                      : number(std::abs(summary.speedPercent))
+            + (summary.speedPercent > 0 ? QStringLiteral("% faster than ")
+                                        : QStringLiteral("% slower than "));
+    return line
+        + (summary.tempoChanges ? QStringLiteral("the source's mean of ") : QStringLiteral("the source at "))
         + number(summary.sourceBpm) + QStringLiteral(" beats per minute)");
 }
 
@@ -96,8 +100,8 @@ QString stepLine(const ImportStepDone& done)
     case ImportStep::ChordNotesJoined:
         return QStringLiteral("notes begun together, joined as one: ") + number(done.count);
     case ImportStep::OctaveShift:
-        return QStringLiteral("octave shift of the whole tune: ") + (done.count > 0 ? QStringLiteral("+") : QString())
-            + number(done.count);
+        return QStringLiteral("octave shift of the whole tune: ")
+            + (done.count > 0 ? QStringLiteral("+") : QString()) + number(done.count);
     case ImportStep::NotesMovedByOctave:
         return QStringLiteral("notes moved by octaves one by one: ") + number(done.count);
     case ImportStep::ShortValuesRounded:
@@ -111,8 +115,9 @@ QString stepLine(const ImportStepDone& done)
             rows << number(row);
         if (done.moreRows)
             rows << QStringLiteral("more");
-        return QStringLiteral("notes merged into the note before for want of a sixteenth: ") + number(done.count)
-            + QStringLiteral(" (") + (done.rows.size() == 1 && !done.moreRows ? QStringLiteral("row ") : QStringLiteral("rows "))
+        return QStringLiteral("notes merged into the note before for want of a sixteenth: ")
+            + number(done.count) + QStringLiteral(" (")
+            + (done.rows.size() == 1 && !done.moreRows ? QStringLiteral("row ") : QStringLiteral("rows "))
             + rows.join(QStringLiteral(", ")) + u')';
     }
     case ImportStep::NotesLengthened:
@@ -120,7 +125,8 @@ QString stepLine(const ImportStepDone& done)
     case ImportStep::NotesShortened:
         return QStringLiteral("notes shortened, rests after them: ") + number(done.count);
     case ImportStep::NotesCut:
-        return QStringLiteral("notes dropped past row ") + number(kMaxRows) + QStringLiteral(": ") + number(done.count);
+        return QStringLiteral("notes dropped past row ") + number(kMaxRows) + QStringLiteral(": ")
+            + number(done.count);
     case ImportStep::RestUnread:
         return QStringLiteral("notes past the first ") + number(done.count) + QStringLiteral(" left unread");
     }
@@ -135,9 +141,9 @@ QStringList importReportLines(const ImportedMelody& melody, const QString& title
     QStringList lines = std::visit([](const auto& source) { return sourceLines(source); }, melody.source);
     lines << QStringLiteral("title: ") + title << tempoLine(summary);
     if (summary.tempoChanges)
-        lines << QStringLiteral("tempo changes in the source: ") + number(summary.tempoChanges->count) + QStringLiteral(" (")
-                + number(summary.tempoChanges->slowest) + QStringLiteral(" to ") + number(summary.tempoChanges->fastest)
-                + QStringLiteral(" beats per minute)");
+        lines << QStringLiteral("tempo changes in the source: ") + number(summary.tempoChanges->count)
+                + QStringLiteral(" (") + number(summary.tempoChanges->slowest) + QStringLiteral(" to ")
+                + number(summary.tempoChanges->fastest) + QStringLiteral(" beats per minute)");
     for (const ImportStepDone& done : summary.steps)
         lines << stepLine(done);
     lines << QStringLiteral("rows: ") + number(summary.rows);

@@ -50,7 +50,9 @@ int importFile(const VerbArguments& args)
     // melody file comes out there.
     const bool toStandardOutput = out == QStringLiteral("-");
     if (!toStandardOutput && !out.endsWith(QStringLiteral(".tun"), Qt::CaseInsensitive)) {
-        printMessage(QStringLiteral("%1: the output must end in .tun (a melody file) or be - (standard output)").arg(out));
+        printMessage(
+            QStringLiteral("%1: the output must end in .tun (a melody file) or be - (standard output)")
+                .arg(out));
         return kUsageOrFileError;
     }
     const auto file = openInput(in);

@@ -27,8 +27,7 @@ InterruptWatch::InterruptWatch(std::function<void()> onInterrupt) : onInterrupt_
     notifier_ = std::make_unique<QSocketNotifier>(pipeEnds[0], QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] {
         char byte = 0;
-        while (::read(pipeEnds[0], &byte, 1) > 0) {
-        }
+        while (::read(pipeEnds[0], &byte, 1) > 0) {}
         if (interrupted_)
             return;
         interrupted_ = true;

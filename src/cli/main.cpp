@@ -56,7 +56,8 @@ int printAskedHelp(const QStringList& words)
     if (!verb)
         return usageError(QStringLiteral("unknown verb '%1'").arg(words.front()));
     if (words.size() > 1)
-        return usageError(QStringLiteral("unexpected argument '%1' after the verb to help with").arg(words[1]));
+        return usageError(
+            QStringLiteral("unexpected argument '%1' after the verb to help with").arg(words[1]));
     return print(verbHelp(*verb));
 }
 
@@ -64,7 +65,8 @@ int printAskedHelp(const QStringList& words)
 void printLogLine(QtMsgType, const QMessageLogContext& context, const QString& message)
 {
     const QString category = QString::fromLatin1(context.category ? context.category : "");
-    printMessage(category.isEmpty() || category == u"default" ? message : category + QStringLiteral(": ") + message);
+    printMessage(category.isEmpty() || category == u"default" ? message
+                                                              : category + QStringLiteral(": ") + message);
 }
 
 int run(int& argc, char** argv)
@@ -85,7 +87,10 @@ int run(int& argc, char** argv)
     if (global.isSet(kVersionOption)) {
         if (!words.isEmpty())
             return usageError(QStringLiteral("unexpected argument '%1' after --version").arg(words.front()));
-        printLine(QStringLiteral("tunewright-cli %1.%2.%3").arg(tw::kVersionMajor).arg(tw::kVersionMinor).arg(tw::kVersionPatch));
+        printLine(QStringLiteral("tunewright-cli %1.%2.%3")
+                      .arg(tw::kVersionMajor)
+                      .arg(tw::kVersionMinor)
+                      .arg(tw::kVersionPatch));
         return kSuccess;
     }
     if (words.isEmpty())
@@ -108,17 +113,20 @@ int run(int& argc, char** argv)
     qInstallMessageHandler(printLogLine);
     const QStringList operands = parser.positionalArguments();
     if (operands.size() > verb->operands.size())
-        return usageError(QStringLiteral("unexpected argument '%1'").arg(operands[verb->operands.size()]), name);
+        return usageError(QStringLiteral("unexpected argument '%1'").arg(operands[verb->operands.size()]),
+                          name);
     if (operands.size() < verb->operands.size())
         return usageError(QStringLiteral("missing %1").arg(verb->operands[operands.size()]), name);
     // The catalogue's messages speak the language --lang names, after the verb or before it, or
     // the desktop's; the program's own lines stay English.
     const QCommandLineParser& langGiven = parser.isSet(kLangOption) ? parser : global;
-    const std::optional<tw::Language> language =
-        langGiven.isSet(kLangOption) ? tw::languageNamed(langGiven.value(kLangOption)) : tw::desktopLanguage();
+    const std::optional<tw::Language> language = langGiven.isSet(kLangOption)
+        ? tw::languageNamed(langGiven.value(kLangOption))
+        : tw::desktopLanguage();
     if (!language)
-        return usageError(QStringLiteral("unknown language '%1' (ja or en)").arg(langGiven.value(kLangOption)),
-                          parser.isSet(kLangOption) ? name : QString());
+        return usageError(
+            QStringLiteral("unknown language '%1' (ja or en)").arg(langGiven.value(kLangOption)),
+            parser.isSet(kLangOption) ? name : QString());
     // Only the verbs that wait in the event loop, and a run that loads a translation, make the
     // application: its start also sets the C library's locale from the environment, which the
     // other verbs keep out of.

@@ -25,8 +25,8 @@ using std::chrono::milliseconds;
 
 //! A plain word for each entry of the Tone menu (ToneNames), that a script can type
 //! anywhere; the position is the entry's number.
-constexpr std::array<std::u16string_view, ToneNames.size()> kToneWords{
-    u"beep", u"musicbox", u"piano", u"guitar", u"trumpet", u"organ"};
+constexpr std::array<std::u16string_view, ToneNames.size()> kToneWords{u"beep",   u"musicbox", u"piano",
+                                                                       u"guitar", u"trumpet",  u"organ"};
 
 // The synthesizer sounds each message a moment after it was sent, behind the sound
 // server's buffer, and a note fades after its end: the output stays open that long,
@@ -43,7 +43,8 @@ std::expected<std::optional<int>, QString> toneEntry(const QCommandLineParser& o
         return std::nullopt;
     const QString name = options.value(QStringLiteral("tone"));
     for (std::size_t i = 0; i < ToneNames.size(); ++i)
-        if (name == QStringView(ToneNames[i]) || name.compare(QStringView(kToneWords[i]), Qt::CaseInsensitive) == 0)
+        if (name == QStringView(ToneNames[i])
+            || name.compare(QStringView(kToneWords[i]), Qt::CaseInsensitive) == 0)
             return int(i);
     QStringList words;
     for (std::u16string_view word : kToneWords)
@@ -66,7 +67,10 @@ milliseconds melodyLength(const Document& melody)
 class PlayProgress {
 public:
     PlayProgress(const Document& melody, const ClockPort& clock)
-        : melody_(melody), clock_(clock), total_(melodyLength(melody)), start_(clock.now())
+        : melody_(melody),
+          clock_(clock),
+          total_(melodyLength(melody)),
+          start_(clock.now())
     {
         if (line_.onTerminal()) {
             QObject::connect(&redraw_, &QTimer::timeout, [this] { draw(); });
@@ -98,7 +102,8 @@ private:
         if (row_ == 0)
             return;
         const auto elapsed = std::chrono::duration_cast<milliseconds>(clock_.now() - start_);
-        const QString rowText = composeRowText(row_, fieldsForCode(melody_.ScoreData[std::size_t(row_)].code));
+        const QString rowText = composeRowText(row_,
+                                               fieldsForCode(melody_.ScoreData[std::size_t(row_)].code));
         line_.show(QStringLiteral("%1  %2 / %3")
                        .arg(rowText.trimmed(), minutesSeconds(elapsed), minutesSeconds(total_)));
     }

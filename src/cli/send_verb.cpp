@@ -25,7 +25,7 @@ struct SendArguments {
     bool strict = false;
     bool verify = false;
     ListenSource source;
-    QString keepRecording;  //!< empty for none
+    QString keepRecording; //!< empty for none
 };
 
 std::expected<SendArguments, QString> sendArguments(const VerbArguments& args)
@@ -34,7 +34,10 @@ std::expected<SendArguments, QString> sendArguments(const VerbArguments& args)
     const QString verify = QStringLiteral("verify");
     const QString source = QStringLiteral("source");
     const QString keep = QStringLiteral("keep-recording");
-    SendArguments parsed{args.operands[0], options.isSet(QStringLiteral("strict")), options.isSet(verify), {},
+    SendArguments parsed{args.operands[0],
+                         options.isSet(QStringLiteral("strict")),
+                         options.isSet(verify),
+                         {},
                          options.value(keep)};
     if (!parsed.verify && (options.isSet(source) || options.isSet(keep)))
         return std::unexpected(QStringLiteral("--source and --keep-recording go with --verify"));
@@ -80,14 +83,22 @@ std::expected<void, QString> writeRecording(const QString& path, const Recording
 const char* outcomeWord(SendOutcome outcome)
 {
     switch (outcome) {
-    case SendOutcome::AllArrived: return "all-arrived";
-    case SendOutcome::NothingHeard: return "nothing-heard";
-    case SendOutcome::TooQuiet: return "too-quiet";
-    case SendOutcome::Clipped: return "clipped";
-    case SendOutcome::BrokeOff: return "broke-off";
-    case SendOutcome::RowsDiffer: return "rows-differ";
-    case SendOutcome::TempoDiffers: return "tempo-differs";
-    case SendOutcome::Unusable: return "no-usable-recording";
+    case SendOutcome::AllArrived:
+        return "all-arrived";
+    case SendOutcome::NothingHeard:
+        return "nothing-heard";
+    case SendOutcome::TooQuiet:
+        return "too-quiet";
+    case SendOutcome::Clipped:
+        return "clipped";
+    case SendOutcome::BrokeOff:
+        return "broke-off";
+    case SendOutcome::RowsDiffer:
+        return "rows-differ";
+    case SendOutcome::TempoDiffers:
+        return "tempo-differs";
+    case SendOutcome::Unusable:
+        return "no-usable-recording";
     }
     return "";
 }
@@ -98,9 +109,12 @@ QString verdictLine(const SendVerdict& verdict)
     QString line = QStringLiteral("verified: %1").arg(QLatin1String(outcomeWord(verdict.outcome)));
     // Such a recording has no level and no rows to count.
     if (verdict.outcome == SendOutcome::Unusable)
-        return line + QStringLiteral(", the recording holds no sound (samples that are no numbers or far past full scale)");
+        return line
+            + QStringLiteral(
+                   ", the recording holds no sound (samples that are no numbers or far past full scale)");
     if (verdict.outcome == SendOutcome::BrokeOff || verdict.outcome == SendOutcome::RowsDiffer)
-        line += verdict.afterRows ? QStringLiteral(" after the last row") : QStringLiteral(" at row %1").arg(verdict.row);
+        line += verdict.afterRows ? QStringLiteral(" after the last row")
+                                  : QStringLiteral(" at row %1").arg(verdict.row);
     line += QStringLiteral(", %1 of %2 rows heard, peak ").arg(figures.rowsHeard).arg(figures.rowsSent);
     line += std::isfinite(figures.peakDbfs) ? QStringLiteral("%1 dBFS").arg(figures.peakDbfs, 0, 'f', 1)
                                             : QStringLiteral("silence");
@@ -148,7 +162,8 @@ int sendMelody(const VerbArguments& args)
         }
     }
     // Running the verb was the user's yes to the window's confirmation.
-    const auto played = send.play(parsed->verify ? parsed->source : ListenSource{ListenSource::Kind::Off, {}});
+    const auto played = send.play(parsed->verify ? parsed->source
+                                                 : ListenSource{ListenSource::Kind::Off, {}});
     if (!played.sounded)
         return kNoSoundOutput;
     if (!parsed->verify)
@@ -165,8 +180,9 @@ int sendMelody(const VerbArguments& args)
     const auto& verdict = played.verdict;
     if (!verdict) {
         printMessage(QStringLiteral("not verified: the sound server could not record %1")
-                         .arg(parsed->source.kind == ListenSource::Kind::Input ? parsed->source.name
-                                                                               : QStringLiteral("the output")));
+                         .arg(parsed->source.kind == ListenSource::Kind::Input
+                                  ? parsed->source.name
+                                  : QStringLiteral("the output")));
         return kNotArrived;
     }
     printLine(verdictLine(*verdict));

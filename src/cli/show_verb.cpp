@@ -28,8 +28,8 @@ int showMelody(const VerbArguments& args)
         return kUsageOrFileError;
     }
     if (isNoMelody(*melody)) {
-        printMessage(QStringLiteral("cannot show %1: no line of it is a title, a tempo, a note or a rest")
-                         .arg(path));
+        printMessage(
+            QStringLiteral("cannot show %1: no line of it is a title, a tempo, a note or a rest").arg(path));
         return kCannotProcess;
     }
     printLine(QStringLiteral("title: ") + melody->title.value_or(msg::kUntitled));

@@ -33,18 +33,19 @@ const std::vector<Verb>& verbs()
          QStringLiteral("write the melody as the editor saves it (.tun), as the transfer audio of a "
                         "send (.wav), as a MIDI file (.mid), as a MusicXML score (.musicxml) or as the "
                         "printed score (.pdf)"),
-         QStringLiteral("Write the melody to OUT, in the form its name ends in. A .tun file is written as "
-                        "the editor saves it: Shift_JIS (code page 932) with CR LF line ends, also when "
-                        "IN.tun came from a text editor in UTF-8. A .wav file is the transfer audio that "
-                        "sending the melody plays, byte for byte the editor's temp.wav. A .mid file is a "
-                        "format 0 MIDI file that plays as the editor plays the melody: its tempo, the "
-                        "start-up tone, every row on the file's sixteenths. A .musicxml file is a "
-                        "MusicXML 4.0 score for notation programs: one part in 4/4 bars, the title as "
-                        "the work's title, the tempo as a metronome mark, a note that crosses a bar line "
-                        "tied over it. A .pdf file is the printed score as the editor prints it: one "
-                        "treble staff on A4 pages, the title and the tempo above it. What the open did not take "
-                        "goes to standard error; a melody the editor would not save or send (no rows, "
-                        "invalid data) ends with status 1."),
+         QStringLiteral(
+             "Write the melody to OUT, in the form its name ends in. A .tun file is written as "
+             "the editor saves it: Shift_JIS (code page 932) with CR LF line ends, also when "
+             "IN.tun came from a text editor in UTF-8. A .wav file is the transfer audio that "
+             "sending the melody plays, byte for byte the editor's temp.wav. A .mid file is a "
+             "format 0 MIDI file that plays as the editor plays the melody: its tempo, the "
+             "start-up tone, every row on the file's sixteenths. A .musicxml file is a "
+             "MusicXML 4.0 score for notation programs: one part in 4/4 bars, the title as "
+             "the work's title, the tempo as a metronome mark, a note that crosses a bar line "
+             "tied over it. A .pdf file is the printed score as the editor prints it: one "
+             "treble staff on A4 pages, the title and the tempo above it. What the open did not take "
+             "goes to standard error; a melody the editor would not save or send (no rows, "
+             "invalid data) ends with status 1."),
          {},
          {QStringLiteral("tunewright-cli convert song.tun song.wav"),
           QStringLiteral("tunewright-cli convert song.tun song.mid"),
@@ -114,7 +115,8 @@ const std::vector<Verb>& verbs()
                              QStringLiteral("NAME"))},
          {QStringLiteral("tunewright-cli play examples/ode-to-joy.tun"),
           QStringLiteral("tunewright-cli play song.tun --tone piano")},
-         playMelody, true},
+         playMelody,
+         true},
         {QStringLiteral("send"),
          {QStringLiteral("FILE.tun")},
          QStringLiteral("[--strict] [--verify [--source NAME] [--keep-recording OUT.wav]]"),
@@ -148,7 +150,8 @@ const std::vector<Verb>& verbs()
           QStringLiteral("tunewright-cli send song.tun --strict"),
           QStringLiteral("tunewright-cli send song.tun --verify --keep-recording heard.wav"),
           QStringLiteral("tunewright-cli send song.tun --verify --source \"$(pactl get-default-source)\"")},
-         sendMelody, true},
+         sendMelody,
+         true},
     };
     return table;
 }

@@ -15,12 +15,12 @@ namespace tw::cli {
 
 struct Verb {
     QString name;
-    QStringList operands;       //!< the operands' names, as the usage writes them
-    QString optionUsage;        //!< the verb's own options as the usage writes them; empty for none
-    QString brief;              //!< its line in the program's list of verbs
-    QString description;        //!< what it does, in sentences, for its own help
-    QList<QCommandLineOption> options;  //!< its own, besides --help and --verbose, with their help
-    QStringList examples;       //!< whole command lines
+    QStringList operands;              //!< the operands' names, as the usage writes them
+    QString optionUsage;               //!< the verb's own options as the usage writes them; empty for none
+    QString brief;                     //!< its line in the program's list of verbs
+    QString description;               //!< what it does, in sentences, for its own help
+    QList<QCommandLineOption> options; //!< its own, besides --help and --verbose, with their help
+    QStringList examples;              //!< whole command lines
     int (*run)(const VerbArguments&);
     //! It waits in the Qt event loop, where the clock's timers, the progress and Ctrl+C come in.
     bool eventLoop = false;

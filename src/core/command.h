@@ -8,12 +8,30 @@
 namespace tw {
 
 enum class Command {
-    New, Open, Save, Exit, Send,
-    Import, ExportMidi, ExportMusicXml, Print, ExportPdf,
-    Copy, Paste, Insert, Delete, Undo,
+    New,
+    Open,
+    Save,
+    Exit,
+    Send,
+    Import,
+    ExportMidi,
+    ExportMusicXml,
+    Print,
+    ExportPdf,
+    Copy,
+    Paste,
+    Insert,
+    Delete,
+    Undo,
     Play,
-    ToneBeep, Tone1, Tone2, Tone3, Tone4, Tone5,
-    VolumeControl, About,
+    ToneBeep,
+    Tone1,
+    Tone2,
+    Tone3,
+    Tone4,
+    Tone5,
+    VolumeControl,
+    About,
 };
 inline constexpr std::size_t kCommandCount = std::size_t(Command::About) + 1;
 

@@ -15,6 +15,8 @@ using CommandSettings = std::array<Setting, 12>;
 
 namespace after {
 
+// Each column stays under its command.
+// clang-format off
 //            Insert Delete Copy  Paste Play  Tempo Send  Open  Save  Exit  New   Undo
 // Start-up, New, and Open before it reads a file.
 inline constexpr CommandSettings Reset{
@@ -69,6 +71,7 @@ inline constexpr CommandSettings Open{
 // Playback: while a melody plays only the play button (now the stop button) stays as it was.
 inline constexpr CommandSettings PlayStart{
               Off,   Off,   Off,  Off,  Keep, Off,  Off,  Off,  Off,  Off,  Off,  Off};
+// clang-format on
 
 //! The end of playing: Delete and Copy only where it stopped on a row (`onRow`), Save as the
 //! document has unsaved changes or not.

@@ -17,7 +17,8 @@ constexpr std::size_t kPlayColumn = 4;
 } // namespace
 
 CommandStates::CommandStates(DocumentControlsPort& tempo, std::function<bool()> playable)
-    : tempo_(tempo), playable_(std::move(playable))
+    : tempo_(tempo),
+      playable_(std::move(playable))
 {
     // As the window is laid down, before start-up sets the table's states: nothing to play,
     // and no row to edit.

@@ -20,7 +20,8 @@ QString excerpt(const QString& line)
     if (line.size() <= kInvalidLineShown)
         return line;
     // A character outside the BMP is not cut in half.
-    const qsizetype cut = line[kInvalidLineShown - 1].isHighSurrogate() ? kInvalidLineShown - 1 : kInvalidLineShown;
+    const qsizetype cut = line[kInvalidLineShown - 1].isHighSurrogate() ? kInvalidLineShown - 1
+                                                                        : kInvalidLineShown;
     return line.first(cut) + u'…';
 }
 
@@ -41,7 +42,8 @@ QString readReason(const ReadFailure& failure)
         return QCoreApplication::translate("Files", "通常のファイルではありません。");
     case ReadFailure::Kind::TooLarge:
         //: %1 is the size limit in MiB.
-        return QCoreApplication::translate("Files", "ファイルが大きすぎます。メロディファイルとして開けるのは%1MBまでです。")
+        return QCoreApplication::translate(
+                   "Files", "ファイルが大きすぎます。メロディファイルとして開けるのは%1MBまでです。")
             .arg(kMaxMelodyFileBytes / (1024 * 1024));
     case ReadFailure::Kind::System:
         break;
@@ -68,18 +70,21 @@ QString soundDeviceAtStart(OutputFailure failure)
     case OutputFailure::ServerUnreachable:
         //: A message box at start-up: the editor runs without sound and cannot send.
         return QCoreApplication::translate(
-            "StartUp", "サウンドデバイスが不正です。\n\nサウンドサーバー（PulseAudio または PipeWire）に接続できません。\n"
-                       "鍵盤を押しても演奏しても、音は出ません。\nChimebox へのデータ送信もできません。");
+            "StartUp",
+            "サウンドデバイスが不正です。\n\nサウンドサーバー（PulseAudio または PipeWire）に接続できません。\n"
+            "鍵盤を押しても演奏しても、音は出ません。\nChimebox へのデータ送信もできません。");
     case OutputFailure::ServerNotAnswering:
         //: A message box at start-up: the editor runs without sound and cannot send.
         return QCoreApplication::translate(
-            "StartUp", "サウンドデバイスが不正です。\n\nサウンドサーバー（PulseAudio または PipeWire）が応答しません。\n"
-                       "鍵盤を押しても演奏しても、音は出ません。\nChimebox へのデータ送信もできません。");
+            "StartUp",
+            "サウンドデバイスが不正です。\n\nサウンドサーバー（PulseAudio または PipeWire）が応答しません。\n"
+            "鍵盤を押しても演奏しても、音は出ません。\nChimebox へのデータ送信もできません。");
     case OutputFailure::Synthesizer:
         //: A message box at start-up: the editor runs without sound, but can still send.
         return QCoreApplication::translate(
-            "StartUp", "サウンドデバイスが不正です。\n\nシンセサイザーを起動できません。\n"
-                       "鍵盤を押しても演奏しても、音は出ません。");
+            "StartUp",
+            "サウンドデバイスが不正です。\n\nシンセサイザーを起動できません。\n"
+            "鍵盤を押しても演奏しても、音は出ません。");
     }
     return kSoundDevice;
 }
@@ -90,12 +95,14 @@ QString serverFault(ServerFault fault)
     switch (fault) {
     case ServerFault::Unreachable:
         //: A line of a message box or a note: the sound server is not there.
-        return QCoreApplication::translate("StartUp", "サウンドサーバー（PulseAudio または PipeWire）に接続できません。");
+        return QCoreApplication::translate(
+            "StartUp", "サウンドサーバー（PulseAudio または PipeWire）に接続できません。");
     case ServerFault::NotAnswering:
         break;
     }
     //: A line of a message box or a note: the sound server does not answer.
-    return QCoreApplication::translate("StartUp", "サウンドサーバー（PulseAudio または PipeWire）が応答しません。");
+    return QCoreApplication::translate("StartUp",
+                                       "サウンドサーバー（PulseAudio または PipeWire）が応答しません。");
 }
 
 QString soundLost()
@@ -110,8 +117,9 @@ QString noVolumeControl(const QStringList& packages)
     //: Between the names of the packages of the message box that follows.
     const QString separator = QCoreApplication::translate("StartUp", "、");
     //: A message box of the volume entry; %1 is the list of Debian packages that bring a mixer.
-    return QCoreApplication::translate("StartUp", "起動できません\n\n音量を調節するプログラムが見つかりません。\n"
-                                                  "次のどれかのパッケージをインストールしてください。\n%1")
+    return QCoreApplication::translate("StartUp",
+                                       "起動できません\n\n音量を調節するプログラムが見つかりません。\n"
+                                       "次のどれかのパッケージをインストールしてください。\n%1")
         .arg(packages.join(separator));
 }
 
@@ -131,8 +139,9 @@ ReadingReport readingReport(const MelodyReadResult& melody)
     }
     if (melody.lastInvalidLine)
         //: A message box after a melody file was opened; %1 is the beginning of its last invalid line.
-        report.closing = Message{last(QCoreApplication::translate("Files", "ファイルに不正な行が含まれています。\n\n%1")
-                                          .arg(excerpt(*melody.lastInvalidLine)))};
+        report.closing = Message{
+            last(QCoreApplication::translate("Files", "ファイルに不正な行が含まれています。\n\n%1")
+                     .arg(excerpt(*melody.lastInvalidLine)))};
     else
         report.closing = Message{utf8 ? kReadAsUtf8 : kFileOpened};
     return report;
@@ -141,7 +150,8 @@ ReadingReport readingReport(const MelodyReadResult& melody)
 Message readFailure(const QString& path, const ReadFailure& failure)
 {
     //: A message box: %1 is the file's path, %2 the reason in one sentence.
-    return {QCoreApplication::translate("Files", "ファイルを開けませんでした。\n%1\n%2").arg(path, readReason(failure)),
+    return {QCoreApplication::translate("Files", "ファイルを開けませんでした。\n%1\n%2")
+                .arg(path, readReason(failure)),
             MessageIcon::Warning};
 }
 
@@ -152,22 +162,26 @@ Message writeFailure(const WriteError& error)
     case WriteErrorKind::DiskFull:
         return {QCoreApplication::translate("Files", "ディスクがいっぱいです。"), MessageIcon::Warning};
     case WriteErrorKind::PermissionDenied:
-        return {QCoreApplication::translate("Files", "書き込み禁止になっています。\n"
-                                                     "書き込み禁止のディスクにファイルを保存することは出来ません"),
+        return {QCoreApplication::translate("Files",
+                                            "書き込み禁止になっています。\n"
+                                            "書き込み禁止のディスクにファイルを保存することは出来ません"),
                 MessageIcon::Warning};
     case WriteErrorKind::PathAccess:
-        return {QCoreApplication::translate("Files", "書き込み権限がありません。\nもしくは、パスの指定が違います。"),
+        return {QCoreApplication::translate("Files",
+                                            "書き込み権限がありません。\nもしくは、パスの指定が違います。"),
                 MessageIcon::Warning};
     case WriteErrorKind::NotAFile:
-        return {QCoreApplication::translate("Files", "通常のファイルではないので、保存できません。\n"
-                                                     "デバイスやパイプではなく、ファイルを指定してください。"),
+        return {QCoreApplication::translate("Files",
+                                            "通常のファイルではないので、保存できません。\n"
+                                            "デバイスやパイプではなく、ファイルを指定してください。"),
                 MessageIcon::Warning};
     case WriteErrorKind::Other:
         break;
     }
     //: A message box after a save could not write its file; %1 is the system's error number.
-    return {QCoreApplication::translate("Files", "書き込みに失敗しました。\nエラーコード : %1").arg(error.code),
-            MessageIcon::Information};
+    return {
+        QCoreApplication::translate("Files", "書き込みに失敗しました。\nエラーコード : %1").arg(error.code),
+        MessageIcon::Information};
 }
 
 namespace {
@@ -180,7 +194,8 @@ QString problemText(ImportProblem problem)
     case ImportProblem::Empty:
         return QCoreApplication::translate("Import", "ファイルが空です。");
     case ImportProblem::TooLarge:
-        return QCoreApplication::translate("Import", "ファイルが大きすぎます。インポートできるのは16MBまでです。");
+        return QCoreApplication::translate("Import",
+                                           "ファイルが大きすぎます。インポートできるのは16MBまでです。");
     case ImportProblem::NotMidi:
         return QCoreApplication::translate("Import", "MIDIファイルではありません。");
     case ImportProblem::MidiCutShort:
@@ -212,7 +227,8 @@ QString problemText(ImportProblem problem)
     case ImportProblem::MusicXmlNoNotes:
         return QCoreApplication::translate("Import", "MusicXMLファイルに音符がありません。");
     case ImportProblem::NoSuchPart:
-        return QCoreApplication::translate("Import", "MusicXMLファイルの指定のパートと声部に音符がありません。");
+        return QCoreApplication::translate("Import",
+                                           "MusicXMLファイルの指定のパートと声部に音符がありません。");
     }
     return {};
 }
@@ -251,7 +267,8 @@ QString sourceLine(const MusicXmlLineFacts& facts)
 {
     //: A line of the import's report: where the melody came from. %1 is the part, %2 its
     //: quoted name or nothing, %3 the voice, %n the notes taken.
-    return QCoreApplication::translate("Import", "MusicXML：パート %1%2、声部 %3、%n音", nullptr, facts.chosen.notes)
+    return QCoreApplication::translate("Import", "MusicXML：パート %1%2、声部 %3、%n音", nullptr,
+                                       facts.chosen.notes)
         .arg(count(facts.chosen.part), quoted(facts.partName), facts.chosen.voice);
 }
 
@@ -282,21 +299,30 @@ QString speedClause(const ImportSummary& summary)
     if (summary.tempoChanges) {
         //: Follows the tempo in the import's report; %1 is the source's mean tempo.
         if (summary.speedPercent == 0)
-            return QCoreApplication::translate("Import", "（元の曲の平均 %1 と同じ速さ）").arg(summary.sourceBpm);
+            return QCoreApplication::translate("Import", "（元の曲の平均 %1 と同じ速さ）")
+                .arg(summary.sourceBpm);
         //: Follows the tempo in the import's report; %1 is the source's mean tempo, %2 a percentage.
         if (summary.speedPercent > 0)
-            return QCoreApplication::translate("Import", "（元の曲の平均 %1 より %2% 速い）").arg(summary.sourceBpm).arg(percent);
+            return QCoreApplication::translate("Import", "（元の曲の平均 %1 より %2% 速い）")
+                .arg(summary.sourceBpm)
+                .arg(percent);
         //: Follows the tempo in the import's report; %1 is the source's mean tempo, %2 a percentage.
-        return QCoreApplication::translate("Import", "（元の曲の平均 %1 より %2% 遅い）").arg(summary.sourceBpm).arg(percent);
+        return QCoreApplication::translate("Import", "（元の曲の平均 %1 より %2% 遅い）")
+            .arg(summary.sourceBpm)
+            .arg(percent);
     }
     //: Follows the tempo in the import's report; %1 is the source's tempo.
     if (summary.speedPercent == 0)
         return QCoreApplication::translate("Import", "（元の曲 %1 と同じ速さ）").arg(summary.sourceBpm);
     //: Follows the tempo in the import's report; %1 is the source's tempo, %2 a percentage.
     if (summary.speedPercent > 0)
-        return QCoreApplication::translate("Import", "（元の曲 %1 より %2% 速い）").arg(summary.sourceBpm).arg(percent);
+        return QCoreApplication::translate("Import", "（元の曲 %1 より %2% 速い）")
+            .arg(summary.sourceBpm)
+            .arg(percent);
     //: Follows the tempo in the import's report; %1 is the source's tempo, %2 a percentage.
-    return QCoreApplication::translate("Import", "（元の曲 %1 より %2% 遅い）").arg(summary.sourceBpm).arg(percent);
+    return QCoreApplication::translate("Import", "（元の曲 %1 より %2% 遅い）")
+        .arg(summary.sourceBpm)
+        .arg(percent);
 }
 
 // The tempo chosen, the note values where they changed, and how the rows' speed compares with
@@ -339,7 +365,8 @@ QString stepLine(const ImportStepDone& done)
     case ImportStep::NotesMovedByOctave:
         return QCoreApplication::translate("Import", "1音ずつオクターブを移した音：%1").arg(done.count);
     case ImportStep::ShortValuesRounded:
-        return QCoreApplication::translate("Import", "16分音符より短い音や休符を丸めた所：%1").arg(done.count);
+        return QCoreApplication::translate("Import", "16分音符より短い音や休符を丸めた所：%1")
+            .arg(done.count);
     case ImportStep::NotesQuantised:
         //: %1 is the notes moved, %2 the milliseconds they moved in all.
         return QCoreApplication::translate("Import", "16分音符の位置に合わせた音：%1（ずれは合計 %2 ms）")
@@ -399,14 +426,16 @@ ChoiceList scoreVoiceChoice(const std::vector<LineOption>& options)
 {
     //: The prompt and the column headings of the import's choice of a part and voice of a
     //: MusicXML file; the headings take little room.
-    ChoiceList list{kImportCaption,
-                    QCoreApplication::translate("Import", "取り込むパートと声部を選んでください。"),
-                    {QCoreApplication::translate("Import", "パート"), QCoreApplication::translate("Import", "名前"),
-                     QCoreApplication::translate("Import", "声部"), QCoreApplication::translate("Import", "音数"),
-                     QCoreApplication::translate("Import", "音域")},
-                    {}};
+    ChoiceList list{
+        kImportCaption,
+        QCoreApplication::translate("Import", "取り込むパートと声部を選んでください。"),
+        {QCoreApplication::translate("Import", "パート"), QCoreApplication::translate("Import", "名前"),
+         QCoreApplication::translate("Import", "声部"), QCoreApplication::translate("Import", "音数"),
+         QCoreApplication::translate("Import", "音域")},
+        {}};
     for (const LineOption& option : options)
-        list.rows.push_back({count(option.number), option.name, option.voice.value_or(QString()), count(option.notes),
+        list.rows.push_back({count(option.number), option.name, option.voice.value_or(QString()),
+                             count(option.notes),
                              option.notes > 0 ? noteRange(option.lowest, option.highest) : QString()});
     return list;
 }
@@ -460,29 +489,40 @@ VerdictText verdictText(const SendVerdict& verdict)
         return {QCoreApplication::translate("Send", "すべての行とテンポが届きました。"), {}};
     case SendOutcome::NothingHeard:
         return {QCoreApplication::translate("Send", "送信の音が聞こえませんでした。"),
-                QCoreApplication::translate("Send", "出力がミュートされていないか、出力先の装置と接続を確認してください。")};
+                QCoreApplication::translate(
+                    "Send", "出力がミュートされていないか、出力先の装置と接続を確認してください。")};
     case SendOutcome::TooQuiet:
         return {QCoreApplication::translate("Send", "送信の音が小さすぎます。"),
                 QCoreApplication::translate("Send", "出力の音量を上げてください（50%以上）。")};
     case SendOutcome::Clipped:
         return {QCoreApplication::translate("Send", "送信の音がひずんでいます。"),
-                QCoreApplication::translate("Send", "音量を下げるか、同時に鳴っているほかの音を止めてください。")};
+                QCoreApplication::translate("Send",
+                                            "音量を下げるか、同時に鳴っているほかの音を止めてください。")};
     case SendOutcome::BrokeOff:
-        return {verdict.afterRows ? QCoreApplication::translate("Send", "送信の音がテンポの部分で途切れました。")
-                                  //: %1 is the row where the sound broke off.
-                                  : QCoreApplication::translate("Send", "送信の音が%1行目で途切れました。").arg(verdict.row),
-                QCoreApplication::translate("Send", "ほかの重い処理を止めて、もう一度送ってください。")};
+        return {
+            verdict.afterRows
+                ? QCoreApplication::translate("Send", "送信の音がテンポの部分で途切れました。")
+                //: %1 is the row where the sound broke off.
+                : QCoreApplication::translate("Send", "送信の音が%1行目で途切れました。").arg(verdict.row),
+            QCoreApplication::translate("Send", "ほかの重い処理を止めて、もう一度送ってください。")};
     case SendOutcome::RowsDiffer:
         //: %1 is the first row that did not arrive as sent.
-        return {QCoreApplication::translate("Send", "%1行目から先のデータが正しく届きませんでした。").arg(verdict.row),
-                QCoreApplication::translate("Send", "同時に鳴っているほかの音や、音を加工する設定（イコライザーなど）がないか確認してください。")};
+        return {
+            QCoreApplication::translate("Send", "%1行目から先のデータが正しく届きませんでした。")
+                .arg(verdict.row),
+            QCoreApplication::translate(
+                "Send",
+                "同時に鳴っているほかの音や、音を加工する設定（イコライザーなど）がないか確認してください。")};
     case SendOutcome::TempoDiffers:
         return {QCoreApplication::translate("Send", "テンポが正しく届きませんでした。"),
-                QCoreApplication::translate("Send", "同時に鳴っているほかの音がないか確認して、もう一度送ってください。")};
+                QCoreApplication::translate(
+                    "Send", "同時に鳴っているほかの音がないか確認して、もう一度送ってください。")};
     case SendOutcome::Unusable:
         //: The quoted words name the Listen menu and its entry that turns listening off.
-        return {QCoreApplication::translate("Send", "録音が音になっていないため、送信を確認できませんでした。"),
-                QCoreApplication::translate("Send", "「送信の確認」でほかの録音元か「確認しない」を選んでください。")};
+        return {
+            QCoreApplication::translate("Send", "録音が音になっていないため、送信を確認できませんでした。"),
+            QCoreApplication::translate("Send",
+                                        "「送信の確認」でほかの録音元か「確認しない」を選んでください。")};
     }
     return {};
 }
@@ -524,7 +564,8 @@ QString routeProblemsText(const OutputRoute& route, const std::vector<RouteProbl
     for (const RouteProblem problem : problems) {
         switch (problem) {
         case RouteProblem::Muted:
-            lines << QCoreApplication::translate("Send", "・ミュートされています。ミュートを解除してください。");
+            lines << QCoreApplication::translate("Send",
+                                                 "・ミュートされています。ミュートを解除してください。");
             break;
         case RouteProblem::Quiet:
             //: %1 is the output's volume, %2 the least volume a send needs, both in percent.
@@ -533,7 +574,8 @@ QString routeProblemsText(const OutputRoute& route, const std::vector<RouteProbl
                          .arg(kLeastSendVolumePercent);
             break;
         case RouteProblem::Unplugged:
-            lines << QCoreApplication::translate("Send", "・何も接続されていません。ケーブルを確認してください。");
+            lines << QCoreApplication::translate("Send",
+                                                 "・何も接続されていません。ケーブルを確認してください。");
             break;
         case RouteProblem::Bluetooth:
             lines << QCoreApplication::translate(
@@ -558,7 +600,8 @@ Message routeWarning(const OutputRoute& route, const std::vector<RouteProblem>& 
 std::optional<QString> routeConcern(const RouteAnswer& answer)
 {
     if (!answer)
-        return QString(kSoundDevice) + QStringLiteral("\n\n") + serverFault(answer.error()) + u'\n'
+        return QString(kSoundDevice) + QStringLiteral("\n\n") + serverFault(answer.error())
+            + u'\n'
             //: The last line of the message box before a send when the sound server could not be asked.
             + QCoreApplication::translate("Send", "送信しても Chimebox に届かないかもしれません。");
     if (!*answer)
@@ -585,7 +628,8 @@ Message signalNotPlayed(std::optional<ServerFault> fault)
 
 namespace {
 
-constexpr std::array<const char*, 12> NoteLetters{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+constexpr std::array<const char*, 12> NoteLetters{"C",  "C#", "D",  "D#", "E",  "F",
+                                                  "F#", "G",  "G#", "A",  "A#", "B"};
 
 } // namespace
 
@@ -601,17 +645,18 @@ QString outOfKeyboard(int note)
 QString midiInputName(const MidiInput& input)
 {
     const QString name = input.kind == MidiInput::Kind::Virtual
-                             //: An entry of the MIDI input menu: the editor's own port, which other programs connect to.
-                             ? QCoreApplication::translate("MidiInput", "仮想ポート「%1」").arg(input.name)
-                             : input.name;
+        //: An entry of the MIDI input menu: the editor's own port, which other programs connect to.
+        ? QCoreApplication::translate("MidiInput", "仮想ポート「%1」").arg(input.name)
+        : input.name;
     return QStringLiteral("%1 (%2)").arg(name, input.api);
 }
 
 Message midiInputFailure(const QString& name, const QString& reason)
 {
     //: A message box: %1 is the input's name, %2 the reason.
-    return {QCoreApplication::translate("MidiInput", "MIDI入力を開けませんでした。\n%1\n\n%2").arg(name, reason),
-            MessageIcon::Warning};
+    return {
+        QCoreApplication::translate("MidiInput", "MIDI入力を開けませんでした。\n%1\n\n%2").arg(name, reason),
+        MessageIcon::Warning};
 }
 
 } // namespace tw::msg

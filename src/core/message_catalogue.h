@@ -25,16 +25,19 @@ namespace tw::msg {
 
 // ---- Start-up and closing -------------------------------------------------------------
 //: A message box at start-up, when the editor already runs.
-inline constexpr TranslatableText kAlreadyRunning{"StartUp", QT_TRANSLATE_NOOP("StartUp", "既に起動しています。")};
+inline constexpr TranslatableText kAlreadyRunning{"StartUp",
+                                                  QT_TRANSLATE_NOOP("StartUp", "既に起動しています。")};
 //: A message box: the sound output is lost.
-inline constexpr TranslatableText kSoundDevice{"StartUp", QT_TRANSLATE_NOOP("StartUp", "サウンドデバイスが不正です。")};
+inline constexpr TranslatableText kSoundDevice{"StartUp",
+                                               QT_TRANSLATE_NOOP("StartUp", "サウンドデバイスが不正です。")};
 //! Asked by New and by Open before an unsaved melody is replaced.
 //: A message box with OK and Cancel, before an unsaved melody is replaced.
 inline constexpr TranslatableText kDiscardQuestion{
     "StartUp", QT_TRANSLATE_NOOP("StartUp", "編集中のデータが初期化されます。よろしいですか？")};
 //: A message box with OK and Cancel, when the window closes with unsaved rows.
 inline constexpr TranslatableText kExitQuestion{
-    "StartUp", QT_TRANSLATE_NOOP("StartUp", "編集中のデータは保存されていません。\n終了してもよろしいですか？")};
+    "StartUp",
+    QT_TRANSLATE_NOOP("StartUp", "編集中のデータは保存されていません。\n終了してもよろしいですか？")};
 //: A message box: the volume control could not be started.
 inline constexpr TranslatableText kCannotStart{"StartUp", QT_TRANSLATE_NOOP("StartUp", "起動できません")};
 //! Told by the volume entry when no volume control is installed, with the packages that bring one.
@@ -58,13 +61,15 @@ inline constexpr TranslatableText kOpensInRunningEditor{
     "SecondStart", QT_TRANSLATE_NOOP("SecondStart", "起動中のエディタでファイルを開きます。")};
 //: A second start of the editor with a file tells this on standard error, or in a message box.
 inline constexpr TranslatableText kAsksBeforeOpening{
-    "SecondStart", QT_TRANSLATE_NOOP("SecondStart", "起動中のエディタが、編集中のデータを確認してからファイルを開きます。")};
+    "SecondStart",
+    QT_TRANSLATE_NOOP("SecondStart", "起動中のエディタが、編集中のデータを確認してからファイルを開きます。")};
 //: A second start of the editor with a file tells this on standard error, or in a message box.
 inline constexpr TranslatableText kBusyWithFile{
     "SecondStart", QT_TRANSLATE_NOOP("SecondStart", "演奏中または送信中のため、ファイルを開けません。")};
 //: A second start of the editor with a file tells this on standard error, or in a message box.
 inline constexpr TranslatableText kBoxOpenWithFile{
-    "SecondStart", QT_TRANSLATE_NOOP("SecondStart", "メッセージまたはダイアログが開いているため、ファイルを開けません。")};
+    "SecondStart",
+    QT_TRANSLATE_NOOP("SecondStart", "メッセージまたはダイアログが開いているため、ファイルを開けません。")};
 //: A second start of the editor tells this on standard error, or in a message box.
 inline constexpr TranslatableText kRunningEditorSilent{
     "SecondStart", QT_TRANSLATE_NOOP("SecondStart", "起動中のエディタが応答しません。")};
@@ -81,7 +86,8 @@ inline constexpr TranslatableText kNoLength{"Edit", QT_TRANSLATE_NOOP("Edit", "�
 inline constexpr TranslatableText kInsertLimit{
     "Edit", QT_TRANSLATE_NOOP("Edit", "500行を超えるので、挿入することが出来ません。")};
 //: A message box: more than 250 rows were selected for copying.
-inline constexpr TranslatableText kCopyLimit{"Edit", QT_TRANSLATE_NOOP("Edit", "250行よりも多くコピーすることは出来ません")};
+inline constexpr TranslatableText kCopyLimit{
+    "Edit", QT_TRANSLATE_NOOP("Edit", "250行よりも多くコピーすることは出来ません")};
 //: A message box: pasting would make more than 500 rows.
 inline constexpr TranslatableText kPasteLimit{
     "Edit", QT_TRANSLATE_NOOP("Edit", "貼り付け後に500行を超えるので、貼り付けできません。")};
@@ -92,7 +98,8 @@ inline constexpr TranslatableText kPasteLimit{
 //: half-width characters.
 inline constexpr TranslatableText kUntitled{"Title", QT_TRANSLATE_NOOP("Title", "無題")};
 //: A message box: the title is cut to its limit.
-inline constexpr TranslatableText kTitleLimit{"Title", QT_TRANSLATE_NOOP("Title", "タイトルは全角32文字分までです。")};
+inline constexpr TranslatableText kTitleLimit{"Title",
+                                              QT_TRANSLATE_NOOP("Title", "タイトルは全角32文字分までです。")};
 //: A tooltip at the title box, and a line of the command line: characters the melody file
 //: cannot hold became "?".
 inline constexpr TranslatableText kTitleCharacters{
@@ -103,27 +110,35 @@ inline constexpr TranslatableText kTitleCharacters{
 //: A message box: save, play or send of a score without rows.
 inline constexpr TranslatableText kNoData{"Files", QT_TRANSLATE_NOOP("Files", "データがありません")};
 //: A message box with OK and Cancel, before a save replaces a file.
-inline constexpr TranslatableText kOverwriteQuestion{"Files", QT_TRANSLATE_NOOP("Files", "上書きしてもよろしいですか？")};
+inline constexpr TranslatableText kOverwriteQuestion{
+    "Files", QT_TRANSLATE_NOOP("Files", "上書きしてもよろしいですか？")};
 //: A message box: the file to open does not exist.
-inline constexpr TranslatableText kMissingFile{"Files", QT_TRANSLATE_NOOP("Files", "ファイルが存在しません。")};
+inline constexpr TranslatableText kMissingFile{"Files",
+                                               QT_TRANSLATE_NOOP("Files", "ファイルが存在しません。")};
 //: A message box: the file held more than 500 rows.
-inline constexpr TranslatableText kReadRowLimit{"Files", QT_TRANSLATE_NOOP("Files", "500行を超えた部分は読み込まれません。")};
+inline constexpr TranslatableText kReadRowLimit{
+    "Files", QT_TRANSLATE_NOOP("Files", "500行を超えた部分は読み込まれません。")};
 //: A message box after a melody file was opened.
 inline constexpr TranslatableText kFileOpened{"Files", QT_TRANSLATE_NOOP("Files", "ファイルを開きました。")};
 //! Told by the last message of an open that read the file as UTF-8, as a text editor of Linux
 //! saves it: the save writes code page 932, which the user's editor may not expect.
 //: A message box after a melody file was opened.
 inline constexpr TranslatableText kReadAsUtf8{
-    "Files", QT_TRANSLATE_NOOP("Files", "UTF-8 のファイルとして読み込みました。\n保存すると Shift_JIS で書き込みます。")};
+    "Files",
+    QT_TRANSLATE_NOOP("Files",
+                      "UTF-8 のファイルとして読み込みました。\n保存すると Shift_JIS で書き込みます。")};
 //: A message box: only the first 127 rows fit into one transfer.
-inline constexpr TranslatableText kSendRowLimit{"Send", QT_TRANSLATE_NOOP("Send", "127行目までのデータが送信されます。")};
+inline constexpr TranslatableText kSendRowLimit{
+    "Send", QT_TRANSLATE_NOOP("Send", "127行目までのデータが送信されます。")};
 //: A message box: a row cannot be sent.
 inline constexpr TranslatableText kInvalidData{"Send", QT_TRANSLATE_NOOP("Send", "無効なデータがあります。")};
 //: A message box: the temporary folder for the transfer signal is missing.
-inline constexpr TranslatableText kNoTempFolder{"Send", QT_TRANSLATE_NOOP("Send", "テンポラリフォルダが取得できません")};
+inline constexpr TranslatableText kNoTempFolder{
+    "Send", QT_TRANSLATE_NOOP("Send", "テンポラリフォルダが取得できません")};
 //: A message box with OK and Cancel before the melody is sent to the chip.
 inline constexpr TranslatableText kSendConfirm{
-    "Send", QT_TRANSLATE_NOOP("Send", "Chimebox へデータを送信します。\n接続と音量を確認してＯＫを押してください。")};
+    "Send",
+    QT_TRANSLATE_NOOP("Send", "Chimebox へデータを送信します。\n接続と音量を確認してＯＫを押してください。")};
 
 // ---- MIDI input ----------------------------------------------------------------------------
 //! The hint of a key played on a MIDI keyboard that the on-screen keyboard lacks, with the

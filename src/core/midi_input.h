@@ -14,13 +14,13 @@ namespace tw {
 //! One input the user can choose.
 struct MidiInput {
     enum class Kind {
-        Port,     //!< a device's or another program's output
-        Virtual,  //!< a port of our own that other programs connect to
+        Port,    //!< a device's or another program's output
+        Virtual, //!< a port of our own that other programs connect to
     };
-    QString api;   //!< the MIDI system it belongs to, "ALSA" or "JACK"
-    QString name;  //!< as the system names the port; a virtual port's own name
+    QString api;  //!< the MIDI system it belongs to, "ALSA" or "JACK"
+    QString name; //!< as the system names the port; a virtual port's own name
     Kind kind = Kind::Port;
-    bool hardware = false;  //!< a device rather than a program
+    bool hardware = false; //!< a device rather than a program
     friend bool operator==(const MidiInput&, const MidiInput&) = default;
 };
 

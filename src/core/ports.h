@@ -97,22 +97,28 @@ public:
     virtual MessageAnswer show(const Message& message) = 0;
 
     //! A message with an OK button.
-    void tell(const QString& text, MessageIcon icon = MessageIcon::None) { show({text, icon, MessageButtons::Ok}); }
+    void tell(const QString& text, MessageIcon icon = MessageIcon::None)
+    {
+        show({text, icon, MessageButtons::Ok});
+    }
     //! A question with OK and Cancel, without an icon.
-    MessageAnswer ask(const QString& text) { return show({text, MessageIcon::None, MessageButtons::OkCancel}); }
+    MessageAnswer ask(const QString& text)
+    {
+        return show({text, MessageIcon::None, MessageButtons::OkCancel});
+    }
 };
 
 //! Why the MIDI output could not be opened.
 enum class OutputFailure {
-    ServerUnreachable,   //!< no sound server took the connection
-    ServerNotAnswering,  //!< the sound server took it and then did not answer in time
-    Synthesizer,         //!< the synthesizer or its soundfont could not be started
+    ServerUnreachable,  //!< no sound server took the connection
+    ServerNotAnswering, //!< the sound server took it and then did not answer in time
+    Synthesizer,        //!< the synthesizer or its soundfont could not be started
 };
 
 //! How the sound server failed what it was asked, where the failure was its own.
 enum class ServerFault {
-    Unreachable,   //!< no sound server took the connection
-    NotAnswering,  //!< the sound server took it and then did not answer in time
+    Unreachable,  //!< no sound server took the connection
+    NotAnswering, //!< the sound server took it and then did not answer in time
 };
 
 //! The MIDI output: 32-bit short messages on the default device.
@@ -155,7 +161,7 @@ public:
 
 //! Entries to choose one of, as a table: a row of texts an entry, under the columns' headings.
 struct ChoiceList {
-    QString caption;        //!< the window's: what the choice is for
+    QString caption; //!< the window's: what the choice is for
     QString prompt;
     QStringList headings;
     std::vector<QStringList> rows;
@@ -173,7 +179,7 @@ public:
 //! A melody as the printed score shows it.
 struct ScoreSheet {
     QString title;
-    int tempo = 120;                 //!< beats per minute, one of the tempo list's
+    int tempo = 120; //!< beats per minute, one of the tempo list's
     std::vector<RowCode> rows;
     friend bool operator==(const ScoreSheet&, const ScoreSheet&) = default;
 };
@@ -207,14 +213,14 @@ public:
 struct ListenSource {
     enum class Kind { OutputMonitor, Input, Off };
     Kind kind = Kind::OutputMonitor;
-    QString name;  //!< the input's name at the sound server, for `Kind::Input`
+    QString name; //!< the input's name at the sound server, for `Kind::Input`
     friend bool operator==(const ListenSource&, const ListenSource&) = default;
 };
 
 //! A time the sound server handed the recorder nothing and then all it had held back
 //! at once: a sound card fed by that server played a gap there.
 struct ServerStall {
-    double atSample = 0;  //!< where in the recording the held-back sound begins
+    double atSample = 0; //!< where in the recording the held-back sound begins
     std::chrono::milliseconds length{0};
 };
 
@@ -239,10 +245,10 @@ public:
 struct OutputRoute {
     QString description;
     bool muted = false;
-    int volumePercent = 100;     //!< of the loudest channel
-    QString activePort;          //!< the port's name ("analog-output-headphones", "hdmi-output-0")
-    bool portUnavailable = false;  //!< the active port says nothing is plugged in
-    QString bus;                 //!< device.bus: "pci", "usb", "bluetooth", ...
+    int volumePercent = 100;      //!< of the loudest channel
+    QString activePort;           //!< the port's name ("analog-output-headphones", "hdmi-output-0")
+    bool portUnavailable = false; //!< the active port says nothing is plugged in
+    QString bus;                  //!< device.bus: "pci", "usb", "bluetooth", ...
 };
 
 //! The route check's answer: the output's facts, nothing when the server has no output to

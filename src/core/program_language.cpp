@@ -33,11 +33,12 @@ bool installProgramTranslation(QCoreApplication& app, Language language)
     if (language == Language::Japanese)
         return true;
     // Beside bin/ both where the package installs the programs and in the build tree.
-    const QString folder =
-        QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).filePath(QLatin1String(kTranslationsDir));
+    const QString folder = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))
+                               .filePath(QLatin1String(kTranslationsDir));
     auto* translator = new QTranslator(&app);
     if (!translator->load(QStringLiteral("tunewright_en"), folder)) {
-        qCWarning(lcProgramLanguage, "the English texts (tunewright_en.qm) are not in %s", qPrintable(folder));
+        qCWarning(lcProgramLanguage, "the English texts (tunewright_en.qm) are not in %s",
+                  qPrintable(folder));
         delete translator;
         return false;
     }

@@ -10,10 +10,10 @@ namespace tw {
 
 enum class RouteProblem {
     Muted,
-    Quiet,      //!< volume under half
-    Unplugged,  //!< the active port is unavailable
-    Bluetooth,  //!< its codec and latency damage short tone bursts
-    Display,    //!< HDMI or DisplayPort, rarely where a chip is connected
+    Quiet,     //!< volume under half
+    Unplugged, //!< the active port is unavailable
+    Bluetooth, //!< its codec and latency damage short tone bursts
+    Display,   //!< HDMI or DisplayPort, rarely where a chip is connected
 };
 
 //! Volumes under this are too low to reach the chip.

@@ -20,19 +20,19 @@ constexpr double kSystemDistance = kAboveStaff + 4 + kBelowStaff;
 // Across a system: the clef at its start, the time signature after it in the first system.
 constexpr double kClefBlock = 4.4;
 constexpr double kTimeBlock = 3.2;
-constexpr double kBarLead = 1.2;     // after a bar line, before the bar's first note
-constexpr double kBarTail = 0.4;     // after its last note's slot, before its bar line
+constexpr double kBarLead = 1.2; // after a bar line, before the bar's first note
+constexpr double kBarTail = 0.4; // after its last note's slot, before its bar line
 
 // Room a note's slot needs beyond its value's own: a sign before it, a dot or a flag after it.
 constexpr double kAccidentalRoom = 1.3;
 constexpr double kDotRoom = 0.7;
 constexpr double kFlagRoom = 0.7;
-constexpr double kHeadHalf = 0.62;   // of a note head's width
-constexpr double kStemX = 0.56;      // a stem's middle from its head's middle
+constexpr double kHeadHalf = 0.62; // of a note head's width
+constexpr double kStemX = 0.56;    // a stem's middle from its head's middle
 
 constexpr double kMiddleLine = 2;
 constexpr double kStem = 3.5;
-constexpr double kBeamedStem = 3.0;  // to the nearest beam: beams take room of their own
+constexpr double kBeamedStem = 3.0; // to the nearest beam: beams take room of their own
 constexpr double kSecondBeamRoom = 0.75;
 constexpr double kMostBeamRise = 1.0;
 // A last system shorter than this share of the width keeps its natural spacing.
@@ -48,9 +48,9 @@ bool isFlagValue(const NotatedEvent& event)
 }
 
 struct Slot {
-    double fixed = 0;     // beside the head: sign, dot, flag
-    double space = 0;     // the value's own, which stretches
-    double before = 0;    // of the fixed room, what lies before the head
+    double fixed = 0;  // beside the head: sign, dot, flag
+    double space = 0;  // the value's own, which stretches
+    double before = 0; // of the fixed room, what lies before the head
 };
 
 Slot slotOf(const NotatedEvent& event, bool flagged)
@@ -66,7 +66,7 @@ bool isBeamed(const NotatedEvent& event) { return event.beams[0] != Beam::None; 
 
 struct MeasuredBar {
     const NotatedBar* bar;
-    std::vector<Slot> widths;   // by event
+    std::vector<Slot> widths; // by event
     double fixed = kBarLead + kBarTail;
     double space = 0;
     double natural() const { return fixed + space; }
@@ -99,9 +99,11 @@ void placeStems(PlacedBar& bar)
         }
         placed.stemUp = placed.y > kMiddleLine;
         placed.flagged = isFlagValue(placed.event) && !isBeamed(placed.event);
-        const double length = kStem + (placed.flagged && placed.event.value.type == NoteType::Sixteenth ? 0.5 : 0);
+        const double length = kStem
+            + (placed.flagged && placed.event.value.type == NoteType::Sixteenth ? 0.5 : 0);
         // A note far off the staff has its stem reach the middle line.
-        placed.stemTip = placed.stemUp ? std::min(placed.y - length, kMiddleLine) : std::max(placed.y + length, kMiddleLine);
+        placed.stemTip = placed.stemUp ? std::min(placed.y - length, kMiddleLine)
+                                       : std::max(placed.y + length, kMiddleLine);
     }
 }
 
@@ -117,9 +119,9 @@ void placeBeams(PlacedBar& bar)
         while (last + 1 < events.size() && events[last].event.beams[0] != Beam::End)
             ++last;
         // The note farthest from the middle line turns the group's stems.
-        const auto farthest = std::ranges::max_element(events.begin() + std::ptrdiff_t(first),
-                                                       events.begin() + std::ptrdiff_t(last) + 1, {},
-                                                       [](const PlacedEvent& e) { return std::abs(e.y - kMiddleLine); });
+        const auto farthest = std::ranges::max_element(
+            events.begin() + std::ptrdiff_t(first), events.begin() + std::ptrdiff_t(last) + 1, {},
+            [](const PlacedEvent& e) { return std::abs(e.y - kMiddleLine); });
         const bool up = farthest->y > kMiddleLine;
         bool sixteenths = false;
         for (std::size_t i = first; i <= last; ++i) {
@@ -135,7 +137,8 @@ void placeBeams(PlacedBar& bar)
         double offset = up ? 1e9 : -1e9;
         for (std::size_t i = first; i <= last; ++i) {
             const double along = slope * (stemX(events[i]) - beam.x0);
-            offset = up ? std::min(offset, events[i].y - length - along) : std::max(offset, events[i].y + length - along);
+            offset = up ? std::min(offset, events[i].y - length - along)
+                        : std::max(offset, events[i].y + length - along);
         }
         beam.y0 = offset;
         beam.y1 = offset + slope * (beam.x1 - beam.x0);
@@ -199,7 +202,8 @@ void placeTies(std::vector<StaffSystem>& systems)
                 if (placed.event.tiedToNext) {
                     // The arc lies on the side away from the stem.
                     const bool above = !placed.stemUp && placed.event.value.type != NoteType::Whole;
-                    open = Open{true, s, placed.x + kBesideHead, placed.y + (above ? -kOffHead : kOffHead), above};
+                    open = Open{true, s, placed.x + kBesideHead, placed.y + (above ? -kOffHead : kOffHead),
+                                above};
                 }
             }
     }

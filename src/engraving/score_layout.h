@@ -28,27 +28,27 @@ double staffY(int key);
 
 struct PlacedEvent {
     NotatedEvent event;
-    double x = 0;           //!< the middle of the note head, or of the rest
-    double y = 0;           //!< the head's line or space; a rest's place in the staff
+    double x = 0; //!< the middle of the note head, or of the rest
+    double y = 0; //!< the head's line or space; a rest's place in the staff
     bool stemUp = true;
-    double stemTip = 0;     //!< where the stem ends, under the beam where there is one
-    bool flagged = false;   //!< an eighth or sixteenth of its own, with a flag on its stem
+    double stemTip = 0;   //!< where the stem ends, under the beam where there is one
+    bool flagged = false; //!< an eighth or sixteenth of its own, with a flag on its stem
 };
 
 //! One beam from the first note of a group to the last; a second beam of sixteenths follows
 //! the notes' own beam marks at the same slope.
 struct PlacedBeam {
-    std::size_t first = 0;  //!< events of the bar
+    std::size_t first = 0; //!< events of the bar
     std::size_t last = 0;
     bool up = true;
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;   //!< the line along the stems' tips
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0; //!< the line along the stems' tips
     double yAt(double x) const { return x1 == x0 ? y0 : y0 + (y1 - y0) * (x - x0) / (x1 - x0); }
 };
 
 struct PlacedBar {
-    int number = 0;         //!< from 1
-    double x = 0;           //!< where it begins, just after the bar line before it
-    double width = 0;       //!< to its closing bar line
+    int number = 0;   //!< from 1
+    double x = 0;     //!< where it begins, just after the bar line before it
+    double width = 0; //!< to its closing bar line
     std::vector<PlacedEvent> events;
     std::vector<PlacedBeam> beams;
 };
@@ -57,22 +57,22 @@ struct PlacedBar {
 //! or from its start, where the tie crosses a line break.
 struct PlacedTie {
     double x0 = 0, x1 = 0;
-    double y = 0;           //!< the arc's ends, beside the heads
-    bool above = false;     //!< the arc bends up, for notes whose stems point down
+    double y = 0;       //!< the arc's ends, beside the heads
+    bool above = false; //!< the arc bends up, for notes whose stems point down
 };
 
 struct StaffSystem {
-    double top = 0;         //!< its staff's top line, from the page's top
-    double left = 0;        //!< its left edge, from the page's left
+    double top = 0;  //!< its staff's top line, from the page's top
+    double left = 0; //!< its left edge, from the page's left
     double width = 0;
-    bool opening = false;   //!< the score's first: with the time signature after the clef
+    bool opening = false; //!< the score's first: with the time signature after the clef
     std::vector<PlacedBar> bars;
     std::vector<PlacedTie> ties;
-    bool closing = false;   //!< the score's last: its last bar line is the final one
+    bool closing = false; //!< the score's last: its last bar line is the final one
 };
 
 struct ScorePage {
-    int number = 0;         //!< from 1
+    int number = 0; //!< from 1
     std::vector<StaffSystem> systems;
 };
 

@@ -34,7 +34,7 @@ QString breakBetweenPhrases(QStringView marked)
 }
 
 constexpr int kIconSize = 48;
-constexpr int kTextWidth = 360;  // the wrapped texts keep the box narrow and fixed
+constexpr int kTextWidth = 360; // the wrapped texts keep the box narrow and fixed
 
 QFrame* dividingLine(QWidget* parent)
 {
@@ -60,8 +60,8 @@ AboutBox::AboutBox(QWidget* parent)
       picIcon(new QLabel(this)),
       lblTitle(new QLabel(this)),
       lblVersion(new QLabel(this)),
-      lblDescription(
-          wrappedLabel(QStringLiteral("lblDescription"), breakBetweenPhrases(texts::kAboutDescription), this)),
+      lblDescription(wrappedLabel(QStringLiteral("lblDescription"),
+                                  breakBetweenPhrases(texts::kAboutDescription), this)),
       lblDisclaimer(
           wrappedLabel(QStringLiteral("lblDisclaimer"), breakBetweenPhrases(texts::kAboutDisclaimer), this)),
       cmdOK(new QPushButton(text(texts::kAboutOk), this))
@@ -128,9 +128,6 @@ void AboutBox::cmdOK_Click()
     accept();
 }
 
-void AboutBox::reject()
-{
-    cmdOK_Click();
-}
+void AboutBox::reject() { cmdOK_Click(); }
 
 } // namespace tw::gui

@@ -9,7 +9,10 @@
 namespace tw::gui {
 
 AnimationView::AnimationView(QLabel& anime, QLabel& fall, QObject* parent)
-    : QObject(parent), anime_(anime), fall_(fall), fallTop_(fall.y() * layout::kTwipsPerPixel)
+    : QObject(parent),
+      anime_(anime),
+      fall_(fall),
+      fallTop_(fall.y() * layout::kTwipsPerPixel)
 {
     timerAnime_.setObjectName(QStringLiteral("timerAnime"));
     timerFall_.setObjectName(QStringLiteral("timerFall"));

@@ -23,8 +23,8 @@ public:
     void setFallTop(int twips) override;
 
 signals:
-    void animeTick();  //!< timerAnime_Timer
-    void fallTick();   //!< timerFall_Timer
+    void animeTick(); //!< timerAnime_Timer
+    void fallTick();  //!< timerFall_Timer
 
 private:
     QLabel& anime_;

@@ -68,7 +68,8 @@ void CommandActions::showStates(const Session& session)
             each->setChecked(states.isChecked(info.command));
     }
     const CommandInfo& play = commandInfo(Command::Play);
-    action(Command::Play)->setToolTip(tooltipOf(play, texts::kPlayTooltips.at(std::size_t(states.playFace()))));
+    action(Command::Play)
+        ->setToolTip(tooltipOf(play, texts::kPlayTooltips.at(std::size_t(states.playFace()))));
 }
 
 QAction* WindowWidgets::action(Command command) const { return actions->action(command); }

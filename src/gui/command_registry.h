@@ -29,7 +29,7 @@ struct CommandInfo {
     //! The action's object name: the menu entry's, or the play command's own, which has none.
     const char* name;
     std::u16string_view text;
-    QKeyCombination shortcut = Qt::Key_unknown;  //!< none
+    QKeyCombination shortcut = Qt::Key_unknown; //!< none
     std::u16string_view tooltip = {};
     std::optional<ToolButtonInfo> tool = std::nullopt;
     //! A menu text read through the translation system where it is shown, in place of `text`.
@@ -53,10 +53,26 @@ inline constexpr std::array<CommandInfo, kCommandCount> kCommandRegistry{{
      ToolButtonInfo{"imgSent", layout::kSent, ToolImage::Sent}},
     {Command::Import, "mnuImport", texts::kImport},
     {Command::ExportMidi, "mnuExportMidi", texts::kExportMidi},
-    {Command::ExportMusicXml, "mnuExportMusicXml", {}, Qt::Key_unknown, {}, std::nullopt,
+    {Command::ExportMusicXml,
+     "mnuExportMusicXml",
+     {},
+     Qt::Key_unknown,
+     {},
+     std::nullopt,
      QT_TRANSLATE_NOOP("MenuBar", "MusicXMLに書き出す(&X)...")},
-    {Command::Print, "mnuPrint", {}, Qt::CTRL | Qt::Key_P, {}, std::nullopt, QT_TRANSLATE_NOOP("MenuBar", "印刷(&P)...")},
-    {Command::ExportPdf, "mnuExportPdf", {}, Qt::Key_unknown, {}, std::nullopt,
+    {Command::Print,
+     "mnuPrint",
+     {},
+     Qt::CTRL | Qt::Key_P,
+     {},
+     std::nullopt,
+     QT_TRANSLATE_NOOP("MenuBar", "印刷(&P)...")},
+    {Command::ExportPdf,
+     "mnuExportPdf",
+     {},
+     Qt::Key_unknown,
+     {},
+     std::nullopt,
      QT_TRANSLATE_NOOP("MenuBar", "PDFに書き出す(&D)...")},
     {Command::Copy, "mnuCopy", texts::kCopy, Qt::CTRL | Qt::Key_C, texts::kCopyTooltip,
      ToolButtonInfo{"imgCopy", layout::kCopy, ToolImage::Copy}},
@@ -69,8 +85,8 @@ inline constexpr std::array<CommandInfo, kCommandCount> kCommandRegistry{{
     {Command::Undo, "mnuUndo", texts::kUndo, Qt::CTRL | Qt::Key_Z, texts::kUndoTooltip,
      ToolButtonInfo{"imgUndo", layout::kUndo, ToolImage::Undo}},
     // The play button's tooltip follows what it does now (texts::kPlayTooltips).
-    {Command::Play, "actPlay", texts::kToolCaptions[std::size_t(ToolImage::Play)], kPlayKey, texts::kPlayTooltip,
-     ToolButtonInfo{"imgPlay", layout::kPlay, ToolImage::Play}},
+    {Command::Play, "actPlay", texts::kToolCaptions[std::size_t(ToolImage::Play)], kPlayKey,
+     texts::kPlayTooltip, ToolButtonInfo{"imgPlay", layout::kPlay, ToolImage::Play}},
     {Command::ToneBeep, "mnuToneBeep", ToneNames[0]},
     {Command::Tone1, "mnuTone_1", ToneNames[1]},
     {Command::Tone2, "mnuTone_2", ToneNames[2]},
@@ -95,7 +111,7 @@ constexpr Command toolCommand(ToolImage drawing)
     for (const CommandInfo& info : kCommandRegistry)
         if (info.tool && info.tool->drawing == drawing)
             return info.command;
-    std::unreachable();  // every drawing has its button
+    std::unreachable(); // every drawing has its button
 }
 
 namespace registry_checks {

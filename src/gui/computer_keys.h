@@ -27,7 +27,7 @@ enum class EntryGroup { Key, Length, Rest };
 struct ComputerKey {
     QKeyCombination keys;
     EntryGroup group;
-    int index;  //!< the key 5 to 29, or the length or rest button's index
+    int index; //!< the key 5 to 29, or the length or rest button's index
 };
 
 //! Every computer key of the entry buttons, one per button.

@@ -22,11 +22,15 @@ constexpr int kTitleNoteMs = 4000;
 } // namespace
 
 ControlsAdapter::ControlsAdapter(const WindowWidgets& widgets, std::function<void()> endApplication)
-    : w_(widgets), endApplication_(std::move(endApplication))
+    : w_(widgets),
+      endApplication_(std::move(endApplication))
 {
 }
 
-void ControlsAdapter::showKeyPicture(int key, bool pressed) { w_.key(key)->setPixmap(art::keyPicture(key, pressed)); }
+void ControlsAdapter::showKeyPicture(int key, bool pressed)
+{
+    w_.key(key)->setPixmap(art::keyPicture(key, pressed));
+}
 
 void ControlsAdapter::showLengthPicture(int index, bool pressed)
 {
@@ -40,9 +44,15 @@ void ControlsAdapter::showRestPicture(int index, bool pressed)
 
 void ControlsAdapter::setKeyEnabled(int key, bool enabled) { w_.key(key)->setEnabled(enabled); }
 
-void ControlsAdapter::setLengthEnabled(int index, bool enabled) { w_.lengths.at(std::size_t(index))->setEnabled(enabled); }
+void ControlsAdapter::setLengthEnabled(int index, bool enabled)
+{
+    w_.lengths.at(std::size_t(index))->setEnabled(enabled);
+}
 
-void ControlsAdapter::setRestEnabled(int index, bool enabled) { w_.rests.at(std::size_t(index))->setEnabled(enabled); }
+void ControlsAdapter::setRestEnabled(int index, bool enabled)
+{
+    w_.rests.at(std::size_t(index))->setEnabled(enabled);
+}
 
 // setText raises no textEdited, so the editor's title handler is not run behind its back.
 // The editor changes the text while the user types (a "?" for a character a melody file
@@ -52,7 +62,8 @@ void ControlsAdapter::setTitleText(const QString& text)
 {
     QLineEdit& box = *w_.txtTitle;
     const qsizetype lost = box.text().size() - text.size();
-    const qsizetype caret = std::clamp<qsizetype>(box.cursorPosition() - std::max<qsizetype>(lost, 0), 0, text.size());
+    const qsizetype caret = std::clamp<qsizetype>(box.cursorPosition() - std::max<qsizetype>(lost, 0), 0,
+                                                  text.size());
     box.setText(text);
     box.setCursorPosition(int(caret));
 }
@@ -72,7 +83,10 @@ void ControlsAdapter::setTempoIndex(int index) { w_.cmbTempo->setCurrentIndex(in
 void ControlsAdapter::setTempoEnabled(bool enabled) { w_.cmbTempo->setEnabled(enabled); }
 
 // setChecked raises no clicked, so the start option's handler is not run either.
-void ControlsAdapter::setPlayStart(PlayStart start) { w_.optPlayStart.at(std::size_t(start))->setChecked(true); }
+void ControlsAdapter::setPlayStart(PlayStart start)
+{
+    w_.optPlayStart.at(std::size_t(start))->setChecked(true);
+}
 
 void ControlsAdapter::repaint() { w_.client->window()->repaint(); }
 

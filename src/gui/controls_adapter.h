@@ -10,9 +10,7 @@
 
 namespace tw::gui {
 
-class ControlsAdapter final : public EntryButtonsPort,
-                              public DocumentControlsPort,
-                              public WindowPort {
+class ControlsAdapter final : public EntryButtonsPort, public DocumentControlsPort, public WindowPort {
 public:
     //! `endApplication` closes every window without asking again.
     ControlsAdapter(const WindowWidgets& widgets, std::function<void()> endApplication);

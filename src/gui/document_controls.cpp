@@ -81,8 +81,9 @@ void buildDocumentControls(QWidget& client, WindowWidgets& widgets)
 
     // Each box's label is its buddy: a screen reader names the title box by it and announces the
     // tempo box with it, where on Linux it would read the combo box's value alone.
-    const Caption captions[]{{"lblTitleCaption", texts::kTitleLabel, layout::kTitleCaption, widgets.txtTitle},
-                             {"lblTempoCaption", texts::kTempoLabel, layout::kTempoCaption, widgets.cmbTempo}};
+    const Caption captions[]{
+        {"lblTitleCaption", texts::kTitleLabel, layout::kTitleCaption, widgets.txtTitle},
+        {"lblTempoCaption", texts::kTempoLabel, layout::kTempoCaption, widgets.cmbTempo}};
     for (const Caption& caption : captions) {
         auto* label = place<QLabel>(client, QLatin1String(caption.name), caption.place);
         label->setText(text(caption.text));

@@ -35,8 +35,10 @@ QRect entryButtonPlace(const QRect& row, int index)
 void forward(PictureButton* button, int index, NoteEntry& entry, void (NoteEntry::*press)(int),
              void (NoteEntry::*release)(int))
 {
-    QObject::connect(button, &QAbstractButton::pressed, button, [&entry, press, index] { (entry.*press)(index); });
-    QObject::connect(button, &QAbstractButton::released, button, [&entry, release, index] { (entry.*release)(index); });
+    QObject::connect(button, &QAbstractButton::pressed, button,
+                     [&entry, press, index] { (entry.*press)(index); });
+    QObject::connect(button, &QAbstractButton::released, button,
+                     [&entry, release, index] { (entry.*release)(index); });
 }
 
 } // namespace
@@ -49,7 +51,7 @@ void buildEntryButtons(QWidget& client, WindowWidgets& widgets)
             if (isBlackKey(key) != black)
                 continue;
             auto* button = place<PictureButton>(client, QStringLiteral("imgKey_%1").arg(key),
-                                                 art::keyRect(key).translated(layout::kKeyboard.topLeft()));
+                                                art::keyRect(key).translated(layout::kKeyboard.topLeft()));
             button->setPixmap(art::keyPicture(key, false));
             describe(*button, keyName(key), keyName(key), keyOf(EntryGroup::Key, key));
             widgets.keys[std::size_t(key - kFirstKey)] = button;
@@ -57,14 +59,14 @@ void buildEntryButtons(QWidget& client, WindowWidgets& widgets)
     }
     for (int i = 0; i < kLengthCount; ++i) {
         auto* button = place<PictureButton>(client, QStringLiteral("imgLen_%1").arg(i),
-                                             entryButtonPlace(layout::kLengthRow, i));
+                                            entryButtonPlace(layout::kLengthRow, i));
         describe(*button, lookup(LengthTooltips, i), lookup(LengthTooltips, i), keyOf(EntryGroup::Length, i));
         button->setPixmap(art::lengthPicture(i, false));
         widgets.lengths[std::size_t(i)] = button;
     }
     for (int i = 0; i < kRestCount; ++i) {
         auto* button = place<PictureButton>(client, QStringLiteral("imgRest_%1").arg(i),
-                                             entryButtonPlace(layout::kRestRow, i));
+                                            entryButtonPlace(layout::kRestRow, i));
         describe(*button, lookup(RestTooltips, i), lookup(RestTooltips, i), keyOf(EntryGroup::Rest, i));
         button->setPixmap(art::restPicture(i, false));
         widgets.rests[std::size_t(i)] = button;
@@ -84,7 +86,8 @@ void connectEntryButtons(const WindowWidgets& widgets, Session& session)
     for (int key = kFirstKey; key <= kLastKey; ++key)
         forward(widgets.key(key), key, entry, &NoteEntry::pressKey, &NoteEntry::releaseKey);
     for (int i = 0; i < kLengthCount; ++i)
-        forward(widgets.lengths[std::size_t(i)], i, entry, &NoteEntry::pressLength, &NoteEntry::releaseLength);
+        forward(widgets.lengths[std::size_t(i)], i, entry, &NoteEntry::pressLength,
+                &NoteEntry::releaseLength);
     for (int i = 0; i < kRestCount; ++i)
         forward(widgets.rests[std::size_t(i)], i, entry, &NoteEntry::pressRest, &NoteEntry::releaseRest);
 }

@@ -90,7 +90,8 @@ QString FileDialogs::chosenPath(QFileDialog& dialog)
     return path;
 }
 
-QString FileDialogs::showOpenDialog(const QString& filter, const QString& initialFolder, const QString& caption)
+QString FileDialogs::showOpenDialog(const QString& filter, const QString& initialFolder,
+                                    const QString& caption)
 {
     QFileDialog dialog(window_, caption, initialFolder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

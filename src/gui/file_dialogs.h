@@ -16,7 +16,8 @@ public:
     explicit FileDialogs(QWidget* window);
 
     QString currentFolder() const override { return folder_; }
-    QString showOpenDialog(const QString& filter, const QString& initialFolder, const QString& caption) override;
+    QString showOpenDialog(const QString& filter, const QString& initialFolder,
+                           const QString& caption) override;
     QString showSaveDialog(const QString& filter, const QString& initialFolder,
                            const QString& initialName) override;
 

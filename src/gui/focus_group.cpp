@@ -10,7 +10,8 @@
 namespace tw::gui {
 
 FocusGroup::FocusGroup(std::vector<PictureButton*> members, QObject* parent)
-    : QObject(parent), members_(std::move(members))
+    : QObject(parent),
+      members_(std::move(members))
 {
     for (PictureButton* button : members_) {
         button->setFocusPolicy(Qt::NoFocus);
@@ -34,7 +35,8 @@ void FocusGroup::handOnStop()
 {
     if (stop_->isEnabled())
         return;
-    const auto enabled = std::ranges::find_if(members_, [](const PictureButton* b) { return b->isEnabled(); });
+    const auto enabled = std::ranges::find_if(members_,
+                                              [](const PictureButton* b) { return b->isEnabled(); });
     if (enabled != members_.end())
         makeStop(*enabled);
 }
@@ -63,7 +65,7 @@ bool FocusGroup::eventFilter(QObject* watched, QEvent* event)
         if (PictureButton* next = neighbour(*button, code)) {
             makeStop(next);
             next->setFocus(code == Qt::Key_Left || code == Qt::Key_Up ? Qt::BacktabFocusReason
-                                                                       : Qt::TabFocusReason);
+                                                                      : Qt::TabFocusReason);
         }
         // At the group's edge the arrow does nothing rather than leave the group.
         return true;

@@ -27,7 +27,7 @@ public:
 
 private:
     QWidget* window_;
-    QPointer<AboutBox> about_;  // cleared when the box unloads itself
+    QPointer<AboutBox> about_; // cleared when the box unloads itself
 };
 
 } // namespace tw::gui

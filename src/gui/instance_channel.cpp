@@ -50,7 +50,8 @@ std::optional<SecondStart> secondStartOf(const QByteArray& message)
 }
 
 InstanceChannel::InstanceChannel(const QString& socketPath, Answer answer)
-    : socketPath_(socketPath), answer_(std::move(answer))
+    : socketPath_(socketPath),
+      answer_(std::move(answer))
 {
     // Another user of the machine must not make the editor open files.
     server_.setSocketOptions(QLocalServer::UserAccessOption);
@@ -80,10 +81,10 @@ void InstanceChannel::serve(QLocalSocket* client)
         if (end < 0 && message.size() <= kMaxChannelMessage)
             return;
         // One message, and nothing after it.
-        const std::optional<SecondStart> request =
-            end >= 0 && end == message.size() - 1 && client->bytesAvailable() == 0
-                ? secondStartOf(message.first(end))
-                : std::nullopt;
+        const std::optional<SecondStart> request = end >= 0 && end == message.size() - 1
+                && client->bytesAvailable() == 0
+            ? secondStartOf(message.first(end))
+            : std::nullopt;
         disconnect(client, &QLocalSocket::readyRead, client, nullptr);
         const SecondStartReply reply = request ? replyTo(answer_(*request)) : SecondStartReply::Refused;
         client->putChar(char(reply));

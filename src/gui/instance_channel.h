@@ -16,11 +16,11 @@ namespace tw::gui {
 
 //! The running editor's answer to a second start.
 enum class SecondStartReply : char {
-    Opens = 'T',        //!< the file opens (or, without one, the window came to the front)
-    AsksFirst = 'Q',    //!< the file opens after the question about unsaved rows
-    Busy = 'B',         //!< refused while the window plays or sends
-    BoxOpen = 'M',      //!< refused while a box of the window waits for an answer
-    Refused = 'R',      //!< no request: no path of a regular file
+    Opens = 'T',     //!< the file opens (or, without one, the window came to the front)
+    AsksFirst = 'Q', //!< the file opens after the question about unsaved rows
+    Busy = 'B',      //!< refused while the window plays or sends
+    BoxOpen = 'M',   //!< refused while a box of the window waits for an answer
+    Refused = 'R',   //!< no request: no path of a regular file
 };
 
 //! A path is no longer than the system lets a path be.

@@ -13,13 +13,15 @@ namespace {
 // The menu waits for the server no longer than this; without an answer it offers no inputs.
 constexpr std::chrono::milliseconds kListingLimit{500};
 
-void addChoice(QMenu& menu, QActionGroup& group, Sender& sender, const QString& caption, const ListenSource& source)
+void addChoice(QMenu& menu, QActionGroup& group, Sender& sender, const QString& caption,
+               const ListenSource& source)
 {
     QAction* action = menu.addAction(caption);
     action->setCheckable(true);
     action->setChecked(sender.listenSource() == source);
     group.addAction(action);
-    QObject::connect(action, &QAction::triggered, &menu, [&sender, source] { sender.setListenSource(source); });
+    QObject::connect(action, &QAction::triggered, &menu,
+                     [&sender, source] { sender.setListenSource(source); });
 }
 
 void fill(QMenu& menu, Sender& sender)

@@ -153,9 +153,9 @@ MainWindow::MainWindow(Services services) : services_(std::move(services))
     adapters_ = std::make_unique<Adapters>(widgets_, [this] { endApplication(); });
 
     session_ = std::make_unique<Session>(Ports{
-        adapters_->list, adapters_->controls, adapters_->controls, adapters_->controls, *services_.messages, *services_.midi, adapters_->clock,
-        *services_.dialogs, *services_.transfer, *services_.recorder, *services_.route, *services_.help,
-        adapters_->animation, *services_.choices, *services_.printer});
+        adapters_->list, adapters_->controls, adapters_->controls, adapters_->controls, *services_.messages,
+        *services_.midi, adapters_->clock, *services_.dialogs, *services_.transfer, *services_.recorder,
+        *services_.route, *services_.help, adapters_->animation, *services_.choices, *services_.printer});
 
     widgets_.actions->bind(*session_);
     session_->commands.observe([this] {
@@ -171,8 +171,10 @@ MainWindow::MainWindow(Services services) : services_(std::move(services))
     midiKeyboard_ = std::make_unique<MidiKeyboard>(
         MidiKeyboard::Ports{*services_.midiIn, *midiKeys_, *services_.messages});
     addMidiInputMenu(*widgets_.menu(Menu::ToneMenu), *midiKeyboard_);
-    connect(&adapters_->animation, &AnimationView::animeTick, this, [this] { session_->animations.animeTick(); });
-    connect(&adapters_->animation, &AnimationView::fallTick, this, [this] { session_->animations.fallTick(); });
+    connect(&adapters_->animation, &AnimationView::animeTick, this,
+            [this] { session_->animations.animeTick(); });
+    connect(&adapters_->animation, &AnimationView::fallTick, this,
+            [this] { session_->animations.fallTick(); });
 }
 
 // The MIDI keyboard and the session go first: they hold references into the adapters and services.

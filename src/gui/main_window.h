@@ -19,7 +19,7 @@
 namespace tw {
 struct Session;
 class MidiKeyboard;
-}
+} // namespace tw
 
 namespace tw::gui {
 

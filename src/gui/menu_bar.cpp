@@ -21,25 +21,29 @@ struct MenuItem {
 };
 
 constexpr MenuItem FileItems[]{
-    {Command::New}, {Command::Open}, {Command::Save}, {Command::Exit},
+    {Command::New},
+    {Command::Open},
+    {Command::Save},
+    {Command::Exit},
     {std::nullopt, "mnuNull1"},
     {Command::Send},
     {std::nullopt, "mnuNull3"},
-    {Command::Import}, {Command::ExportMidi}, {Command::ExportMusicXml},
+    {Command::Import},
+    {Command::ExportMidi},
+    {Command::ExportMusicXml},
     {std::nullopt, "mnuNull4"},
-    {Command::Print}, {Command::ExportPdf},
+    {Command::Print},
+    {Command::ExportPdf},
 };
 
 constexpr MenuItem EditItems[]{
-    {Command::Copy}, {Command::Paste}, {Command::Insert}, {Command::Delete},
-    {std::nullopt, "mnuNull2"},
-    {Command::Undo},
+    {Command::Copy},   {Command::Paste},           {Command::Insert},
+    {Command::Delete}, {std::nullopt, "mnuNull2"}, {Command::Undo},
 };
 
 constexpr MenuItem ToneItems[]{
-    {Command::ToneBeep},
-    {std::nullopt, "mnuNull"},
-    {Command::Tone1}, {Command::Tone2}, {Command::Tone3}, {Command::Tone4}, {Command::Tone5},
+    {Command::ToneBeep}, {std::nullopt, "mnuNull"}, {Command::Tone1}, {Command::Tone2},
+    {Command::Tone3},    {Command::Tone4},          {Command::Tone5},
 };
 
 constexpr MenuItem HelpItems[]{{Command::VolumeControl}, {Command::About}};

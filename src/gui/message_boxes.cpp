@@ -14,11 +14,16 @@ namespace {
 QMessageBox::Icon iconOf(MessageIcon icon)
 {
     switch (icon) {
-    case MessageIcon::None: return QMessageBox::NoIcon;
-    case MessageIcon::Error: return QMessageBox::Critical;
-    case MessageIcon::Warning: return QMessageBox::Warning;
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::Critical: return QMessageBox::Critical;
+    case MessageIcon::None:
+        return QMessageBox::NoIcon;
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Critical:
+        return QMessageBox::Critical;
     }
     return QMessageBox::NoIcon;
 }
@@ -42,10 +47,12 @@ void keepMinimumWidth(QMessageBox& box)
 
 MessageAnswer MessageBoxes::show(const Message& message)
 {
-    QMessageBox box(iconOf(message.icon), kAppTitle, message.text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(iconOf(message.icon), kAppTitle, message.text, QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     // A box is answered, not kept: no minimise or maximise button beside its close button.
-    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                       | Qt::WindowCloseButtonHint);
     if (message.buttons == MessageButtons::OkCancel) {
         box.addButton(QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Ok);

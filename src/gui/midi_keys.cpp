@@ -9,7 +9,8 @@
 namespace tw::gui {
 
 MidiKeyButtons::MidiKeyButtons(const WindowWidgets& widgets)
-    : widgets_(widgets), hint_(new QLabel(widgets.client))
+    : widgets_(widgets),
+      hint_(new QLabel(widgets.client))
 {
     hint_->setObjectName(QStringLiteral("midiHint"));
     hint_->setFocusPolicy(Qt::NoFocus);

@@ -7,8 +7,7 @@
 namespace tw::gui {
 
 //! Creates a control on `parent` with its object name at its fixed place.
-template <typename Widget>
-Widget* place(QWidget& parent, const QString& name, const QRect& where)
+template <typename Widget> Widget* place(QWidget& parent, const QString& name, const QRect& where)
 {
     auto* widget = new Widget(&parent);
     widget->setObjectName(name);

@@ -39,8 +39,8 @@ bool useLanguage(QCoreApplication& app, Language language)
     // An English desktop keeps its own way of writing dates and sizes; an English run on
     // another desktop writes them as American English does.
     const QLocale system = QLocale::system();
-    QLocale::setDefault(system.language() == QLocale::English ? system
-                                                              : QLocale(QLocale::English, QLocale::UnitedStates));
+    QLocale::setDefault(
+        system.language() == QLocale::English ? system : QLocale(QLocale::English, QLocale::UnitedStates));
     // Qt's texts are English already: its English catalogue only adds plural forms.
     loadQtCatalogue(app, QStringLiteral("qtbase_en"));
     return installProgramTranslation(app, language);

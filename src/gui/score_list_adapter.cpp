@@ -26,10 +26,7 @@ void ScoreListAdapter::clear() { list_.clear(); }
 
 int ScoreListAdapter::caretIndex() const { return list_.currentRow(); }
 
-void ScoreListAdapter::setCaretIndex(int index)
-{
-    list_.setCurrentRow(index, QItemSelectionModel::NoUpdate);
-}
+void ScoreListAdapter::setCaretIndex(int index) { list_.setCurrentRow(index, QItemSelectionModel::NoUpdate); }
 
 bool ScoreListAdapter::isSelected(int index) const { return list_.item(index)->isSelected(); }
 

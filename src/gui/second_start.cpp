@@ -30,7 +30,8 @@ SecondStartStatus runSecondStart(const QString& channelPath, const std::optional
         if (!info.exists())
             tell(msg::kMissingFile);
         else
-            tell(msg::readFailure(*file, {info.isDir() ? ReadFailure::Kind::Folder : ReadFailure::Kind::NotAFile})
+            tell(msg::readFailure(*file,
+                                  {info.isDir() ? ReadFailure::Kind::Folder : ReadFailure::Kind::NotAFile})
                      .text);
         return SecondStartStatus::FileUnusable;
     }

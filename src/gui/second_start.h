@@ -9,9 +9,9 @@ namespace tw::gui {
 
 //! The exit status of a second start.
 enum class SecondStartStatus {
-    Done = 0,         //!< the running editor took the file, or there was none
-    Busy = 1,         //!< refused while it plays or sends or a box waits, or it did not answer
-    FileUnusable = 2  //!< the file is not there, or is no file
+    Done = 0,        //!< the running editor took the file, or there was none
+    Busy = 1,        //!< refused while it plays or sends or a box waits, or it did not answer
+    FileUnusable = 2 //!< the file is not there, or is no file
 };
 
 //! Hands `file` to the editor running at `channelPath`. Without a file, the running window

@@ -93,7 +93,8 @@ TransferServices::TransferServices(QWidget* window)
 }
 
 TransferServices::TransferServices(QWidget* window, std::unique_ptr<WavePlayerPort> player)
-    : window_(window), player_(std::move(player))
+    : window_(window),
+      player_(std::move(player))
 {
 }
 

@@ -23,7 +23,9 @@ const QColor kSubtitleInk{0x6e, 0x45, 0x28};
 } // namespace
 
 SplashWindow::SplashWindow(QWidget& mainWindow)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), main_(mainWindow), Timer1(this)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
+      main_(mainWindow),
+      Timer1(this)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(kAppTitle);

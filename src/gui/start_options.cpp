@@ -17,7 +17,8 @@ const QString kLangOption = QStringLiteral("--lang");
 // the window are.
 //: The editor's --help on a terminal: lines of at most 79 columns (a full-width character takes
 //: two); the option names and the words ja and en stay as they are.
-const char* const kHelp = QT_TRANSLATE_NOOP("StartOptions",
+const char* const kHelp = QT_TRANSLATE_NOOP(
+    "StartOptions",
     "使い方: tunewright [オプション] [ファイル]\n"
     "\n"
     "Chimebox のメロディを作成するエディタです。\n"
@@ -137,7 +138,12 @@ std::optional<int> answerWithoutWindow(int argc, char** argv)
         return 0;
     }
     case StartOptions::Asked::Version:
-        write(stdout, QStringLiteral("%1 %2.%3.%4").arg(kProgram).arg(kVersionMajor).arg(kVersionMinor).arg(kVersionPatch));
+        write(stdout,
+              QStringLiteral("%1 %2.%3.%4")
+                  .arg(kProgram)
+                  .arg(kVersionMajor)
+                  .arg(kVersionMinor)
+                  .arg(kVersionPatch));
         return 0;
     case StartOptions::Asked::Start:
     case StartOptions::Asked::Problem:
@@ -153,7 +159,8 @@ std::optional<StartOptions> startOptions(const QApplication&)
     if (options.asked == StartOptions::Asked::Problem) {
         write(stderr, kProgram + QStringLiteral(": ") + options.problem);
         //: A line on standard error below a problem with the command line.
-        write(stderr, QCoreApplication::translate("StartOptions", "「tunewright --help」で使い方を表示します。"));
+        write(stderr,
+              QCoreApplication::translate("StartOptions", "「tunewright --help」で使い方を表示します。"));
         return std::nullopt;
     }
     // Start-up makes the program's folder the current one; the name is the starting folder's.

@@ -20,10 +20,10 @@ inline constexpr int kUsageStatus = 2;
 struct StartOptions {
     enum class Asked { Start, Help, Version, Problem };
     Asked asked = Asked::Start;
-    std::optional<QString> file;  //!< to start with, as given
-    bool verbose = false;         //!< the sound libraries' own lines go to standard error
-    std::optional<Language> language;  //!< as --lang names it; the desktop's without it
-    QString problem;              //!< what is wrong with the command line, in one line
+    std::optional<QString> file;      //!< to start with, as given
+    bool verbose = false;             //!< the sound libraries' own lines go to standard error
+    std::optional<Language> language; //!< as --lang names it; the desktop's without it
+    QString problem;                  //!< what is wrong with the command line, in one line
 };
 
 //! What `arguments` (without the program's name) ask for. --help wins over everything else,

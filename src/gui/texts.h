@@ -57,10 +57,17 @@ constexpr std::u16string_view withoutAccessKey(std::u16string_view menuText)
 }
 
 //! The toolbar images' captions by ToolImage; play has no menu entry.
-inline constexpr std::array<std::u16string_view, kToolImageCount> kToolCaptions{
-    withoutAccessKey(kNew),  withoutAccessKey(kOpen),  withoutAccessKey(kSave),   withoutAccessKey(kSent),
-    u"演奏",                 withoutAccessKey(kCopy),  withoutAccessKey(kPaste),  withoutAccessKey(kInsert),
-    withoutAccessKey(kDel),  withoutAccessKey(kUndo),  withoutAccessKey(kEnd)};
+inline constexpr std::array<std::u16string_view, kToolImageCount> kToolCaptions{withoutAccessKey(kNew),
+                                                                                withoutAccessKey(kOpen),
+                                                                                withoutAccessKey(kSave),
+                                                                                withoutAccessKey(kSent),
+                                                                                u"演奏",
+                                                                                withoutAccessKey(kCopy),
+                                                                                withoutAccessKey(kPaste),
+                                                                                withoutAccessKey(kInsert),
+                                                                                withoutAccessKey(kDel),
+                                                                                withoutAccessKey(kUndo),
+                                                                                withoutAccessKey(kEnd)};
 //! The caption of imgPlay's stop pictures.
 inline constexpr std::u16string_view kStopCaption = u"停止";
 

@@ -17,7 +17,8 @@ inline QPixmap toolPicture(PictureStore store, Look look)
 //! The drawing's pictures by look, for the button to pick from its state.
 inline PictureButton::Pictures toolPictures(PictureStore store)
 {
-    return {toolPicture(store, Look::Disabled), toolPicture(store, Look::Normal), toolPicture(store, Look::Pressed)};
+    return {toolPicture(store, Look::Disabled), toolPicture(store, Look::Normal),
+            toolPicture(store, Look::Pressed)};
 }
 
 } // namespace tw::gui

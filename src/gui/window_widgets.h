@@ -35,11 +35,11 @@ struct WindowWidgets {
     QComboBox* cmbTempo = nullptr;
     std::array<QRadioButton*, 2> optPlayStart{};
 
-    std::array<PictureButton*, kToolImageCount> tools{};   //!< by their drawing
-    std::array<PictureButton*, kKeyCount> keys{};          //!< key 5 at index 0
+    std::array<PictureButton*, kToolImageCount> tools{}; //!< by their drawing
+    std::array<PictureButton*, kKeyCount> keys{};        //!< key 5 at index 0
     std::array<PictureButton*, kLengthCount> lengths{};
     std::array<PictureButton*, kRestCount> rests{};
-    std::array<QLabel*, 2> smoke{};                        //!< imgKemuri1, imgKemuri2
+    std::array<QLabel*, 2> smoke{}; //!< imgKemuri1, imgKemuri2
 
     PictureButton* imgCheese = nullptr;
     PictureButton* imgApple = nullptr;
@@ -48,7 +48,7 @@ struct WindowWidgets {
 
     //! The commands' actions, which the menus and the toolbar share.
     CommandActions* actions = nullptr;
-    std::array<QMenu*, kMenuCount> menus{};                //!< by Menu
+    std::array<QMenu*, kMenuCount> menus{}; //!< by Menu
 
     PictureButton* tool(ToolImage image) const { return tools[std::size_t(image)]; }
     PictureButton* key(int key) const { return keys[std::size_t(key - kFirstKey)]; }

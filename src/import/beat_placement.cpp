@@ -36,7 +36,11 @@ bool isChipLength(std::int64_t sixteenths)
 
 class GridFollower {
 public:
-    GridFollower(const std::vector<NoteOnset>& onsets, BeatPlacement& placed) : onsets_(onsets), placed_(placed) {}
+    GridFollower(const std::vector<NoteOnset>& onsets, BeatPlacement& placed)
+        : onsets_(onsets),
+          placed_(placed)
+    {
+    }
 
     void follow()
     {
@@ -98,9 +102,9 @@ private:
 void placeInOrder(const std::vector<NoteOnset>& onsets, BeatPlacement& placed)
 {
     struct State {
-        std::int64_t last;   // the sixteenth of the note placed last
+        std::int64_t last; // the sixteenth of the note placed last
         double cost;
-        std::size_t from;    // the state of the onset before
+        std::size_t from; // the state of the onset before
         bool placed;
     };
     std::vector<std::vector<State>> states(onsets.size());
@@ -119,7 +123,8 @@ void placeInOrder(const std::vector<NoteOnset>& onsets, BeatPlacement& placed)
         // The sixteenths either side of the target: a note on one stays there.
         const auto top = std::int64_t(std::ceil(target));
         const auto placeAfter = [&](std::int64_t last, double cost, std::size_t from) {
-            for (std::int64_t at = std::max<std::int64_t>(base, 0); at <= std::max<std::int64_t>(top, 0); ++at)
+            for (std::int64_t at = std::max<std::int64_t>(base, 0); at <= std::max<std::int64_t>(top, 0);
+                 ++at)
                 if (at > last)
                     relax({at, cost + weight * std::abs(double(at) - target), from, true});
         };
@@ -136,7 +141,8 @@ void placeInOrder(const std::vector<NoteOnset>& onsets, BeatPlacement& placed)
     }
     if (onsets.empty())
         return;
-    std::size_t k = std::size_t(std::ranges::min_element(states.back(), {}, &State::cost) - states.back().begin());
+    std::size_t k = std::size_t(std::ranges::min_element(states.back(), {}, &State::cost)
+                                - states.back().begin());
     for (std::size_t i = onsets.size(); i-- > 0;) {
         const State& state = states[i][k];
         placed.positions[i] = state.last;
@@ -149,8 +155,8 @@ void measure(const std::vector<NoteOnset>& onsets, BeatPlacement& placed)
 {
     int intervals = 0;
     int whole = 0;
-    std::optional<std::size_t> previous;        // the beat's onset before
-    std::optional<std::size_t> previousPlaced;  // and the one placed before, of the beat's
+    std::optional<std::size_t> previous;       // the beat's onset before
+    std::optional<std::size_t> previousPlaced; // and the one placed before, of the beat's
     for (std::size_t i = 0; i < onsets.size(); ++i) {
         if (onsets[i].ornament)
             continue;
@@ -165,7 +171,8 @@ void measure(const std::vector<NoteOnset>& onsets, BeatPlacement& placed)
             continue;
         }
         if (previousPlaced)
-            placed.lostValues += isChipLength(placed.positions[i] - placed.positions[*previousPlaced]) ? 0 : 1;
+            placed.lostValues += isChipLength(placed.positions[i] - placed.positions[*previousPlaced]) ? 0
+                                                                                                       : 1;
         previousPlaced = i;
     }
     placed.wholeShare = intervals > 0 ? double(whole) / intervals : 1.0;

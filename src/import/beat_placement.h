@@ -22,13 +22,13 @@ struct BeatPlacement {
     double sixteenthsPerTick = 0;
     //! Where `tick` lies in sixteenths at this factor, before the grid's shifts.
     double at(std::int64_t tick) const;
-    std::vector<double> targets;          //!< each onset's place in sixteenths, on the grid it follows
-    std::vector<std::int64_t> positions;  //!< each onset's sixteenth; a merged one has its note's
-    std::vector<bool> merged;             //!< merged into the note placed before it
-    std::vector<double> phases;           //!< the grid's shift in sixteenths at each onset
-    int shifts = 0;                       //!< places where the grid took over a shift of the tune
-    double wholeShare = 1;                //!< of the intervals between beat starts, those of whole sixteenths
-    int lostValues = 0;                   //!< beat notes merged, or whose interval is no chip length
+    std::vector<double> targets;         //!< each onset's place in sixteenths, on the grid it follows
+    std::vector<std::int64_t> positions; //!< each onset's sixteenth; a merged one has its note's
+    std::vector<bool> merged;            //!< merged into the note placed before it
+    std::vector<double> phases;          //!< the grid's shift in sixteenths at each onset
+    int shifts = 0;                      //!< places where the grid took over a shift of the tune
+    double wholeShare = 1;               //!< of the intervals between beat starts, those of whole sixteenths
+    int lostValues = 0;                  //!< beat notes merged, or whose interval is no chip length
 };
 
 //! At least this share of whole intervals makes a factor's grid the tune's own.

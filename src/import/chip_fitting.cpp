@@ -27,25 +27,25 @@ constexpr double kUnmoved = 1.0 / 32;
 
 // The tune as it lies on the chip's sixteenths at one factor.
 struct GridNote {
-    std::int64_t start;       // in sixteenths
-    std::int64_t length;      // in sixteenths, at least 1, at most up to the next note
+    std::int64_t start;  // in sixteenths
+    std::int64_t length; // in sixteenths, at least 1, at most up to the next note
     int key;
-    bool merges;              // notes were merged into it
+    bool merges; // notes were merged into it
 };
 
 struct Layout {
     const BeatPlacement* placed = nullptr;
     std::vector<GridNote> notes;
-    std::int64_t end = 0;     // in sixteenths
+    std::int64_t end = 0; // in sixteenths
     std::int64_t rows = 0;
-    double error = 0;         // sixteenths moved in all, by the starts counted as moved
+    double error = 0; // sixteenths moved in all, by the starts counted as moved
     int quantised = 0;
     int merged = 0;
     int lengthened = 0;
     int shortened = 0;
 };
 
-constexpr int kShiftRange = 11;  // octaves either way: more than MIDI's 128 notes span
+constexpr int kShiftRange = 11; // octaves either way: more than MIDI's 128 notes span
 
 bool onKeyboard(int key) { return key >= kFirstKey && key <= kLastKey; }
 
@@ -144,8 +144,9 @@ Layout layOut(const Tune& tune, const std::vector<NoteOnset>& onsets, const Beat
     const double tuneEnd = placed.at(tune.end);
     // The tune's end counts from the sixteenth it nearly reaches: a file's end a moment after
     // the last bar adds no rest.
-    const std::int64_t endSixteenth
-        = onsets.empty() ? 0 : std::int64_t(std::floor(tuneEnd - placed.phases.back() + kHeldSlack));
+    const std::int64_t endSixteenth = onsets.empty()
+        ? 0
+        : std::int64_t(std::floor(tuneEnd - placed.phases.back() + kHeldSlack));
     std::int64_t at = 0;
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const Group& group = groups[g];
@@ -219,10 +220,10 @@ void appendRests(std::vector<RowCode>& rows, std::int64_t sixteenths)
 struct Choice {
     const Layout* laid;
     int tempo;
-    double paceDistance;   // |ln(factor × source bpm ÷ tempo)|
-    double scaling;        // |ln factor|: 0 keeps the source's values
-    int tier;              // 0 near the pace on the tune's own grid, 1 on it further off,
-                           // 2 near the pace off it, 3 neither
+    double paceDistance; // |ln(factor × source bpm ÷ tempo)|
+    double scaling;      // |ln factor|: 0 keeps the source's values
+    int tier;            // 0 near the pace on the tune's own grid, 1 on it further off,
+                         // 2 near the pace off it, 3 neither
 };
 
 Choice choose(const std::vector<Layout>& layouts, double pace)
@@ -239,8 +240,9 @@ Choice choose(const std::vector<Layout>& layouts, double pace)
     }
     const int tier = std::ranges::min(choices, {}, &Choice::tier).tier;
     std::erase_if(choices, [&](const Choice& c) { return c.tier != tier; });
-    const int lost = std::ranges::min(choices, {}, [](const Choice& c) { return c.laid->placed->lostValues; })
-                         .laid->placed->lostValues;
+    const int lost = std::ranges::min(choices, {}, [](const Choice& c) {
+                         return c.laid->placed->lostValues;
+                     }).laid->placed->lostValues;
     std::erase_if(choices, [&](const Choice& c) { return c.laid->placed->lostValues != lost; });
     const double nearest = std::ranges::min(choices, {}, &Choice::paceDistance).paceDistance;
     return std::ranges::min(choices, {}, [&](const Choice& c) {

@@ -25,31 +25,31 @@ inline constexpr std::array<ValueFactor, 5> kValueFactors{{{1, 4}, {1, 2}, {1, 1
 inline constexpr std::size_t kMergedRowsNamed = 5;
 
 struct FittingReport {
-    int tempo = 0;                 //!< the tempo chosen, beats per minute
-    ValueFactor factor;            //!< how the note values were scaled
-    double sourceBpm = 0;          //!< the source's pace: its tempos weighed by how long each plays
-    int tempoChanges = 0;          //!< changes of the source's tempo while the tune plays
-    double slowestBpm = 0;         //!< the range of the source's tempos while the tune plays
+    int tempo = 0;         //!< the tempo chosen, beats per minute
+    ValueFactor factor;    //!< how the note values were scaled
+    double sourceBpm = 0;  //!< the source's pace: its tempos weighed by how long each plays
+    int tempoChanges = 0;  //!< changes of the source's tempo while the tune plays
+    double slowestBpm = 0; //!< the range of the source's tempos while the tune plays
     double fastestBpm = 0;
-    int octaveShift = 0;           //!< octaves the whole tune moved, upwards positive
-    int notesMovedByOctave = 0;    //!< notes still off the keyboard after that, moved one by one
-    int chordNotesJoined = 0;      //!< notes begun within a few ticks of another, one start with it
-    int shortValuesRounded = 0;    //!< lone notes or rests shorter than a sixteenth, rounded to
-                                   //!< none or one, the notes after them moving with them
-    int notesQuantised = 0;        //!< note starts off the chosen sixteenths by a 32nd of one or
-                                   //!< more, moved to a free one
-    int notesMerged = 0;           //!< notes with no sixteenth left, merged into the note before
-    std::vector<int> mergedRows;   //!< the rows of the first kMergedRowsNamed notes merged into
-    bool moreMergedRows = false;   //!< notes merged into at further rows
-    int notesLengthened = 0;       //!< notes shorter than half a sixteenth, given a sixteenth
-    int notesShortened = 0;        //!< notes of no chip length, played at the next shorter one
-                                   //!< with rests for the rest of their time
-    int notesCut = 0;              //!< notes read but past the row limit, left out
+    int octaveShift = 0;         //!< octaves the whole tune moved, upwards positive
+    int notesMovedByOctave = 0;  //!< notes still off the keyboard after that, moved one by one
+    int chordNotesJoined = 0;    //!< notes begun within a few ticks of another, one start with it
+    int shortValuesRounded = 0;  //!< lone notes or rests shorter than a sixteenth, rounded to
+                                 //!< none or one, the notes after them moving with them
+    int notesQuantised = 0;      //!< note starts off the chosen sixteenths by a 32nd of one or
+                                 //!< more, moved to a free one
+    int notesMerged = 0;         //!< notes with no sixteenth left, merged into the note before
+    std::vector<int> mergedRows; //!< the rows of the first kMergedRowsNamed notes merged into
+    bool moreMergedRows = false; //!< notes merged into at further rows
+    int notesLengthened = 0;     //!< notes shorter than half a sixteenth, given a sixteenth
+    int notesShortened = 0;      //!< notes of no chip length, played at the next shorter one
+                                 //!< with rests for the rest of their time
+    int notesCut = 0;            //!< notes read but past the row limit, left out
     int rows = 0;
-    bool rowsCut = false;          //!< the tune went on past row kMaxRows
-    bool restUnread = false;       //!< the reader left the line's notes past kMaxLineNotes unread
-    std::int64_t timingErrorMs = 0;  //!< how far those starts moved in all, at the chosen
-                                     //!< tempo's beat
+    bool rowsCut = false;           //!< the tune went on past row kMaxRows
+    bool restUnread = false;        //!< the reader left the line's notes past kMaxLineNotes unread
+    std::int64_t timingErrorMs = 0; //!< how far those starts moved in all, at the chosen
+                                    //!< tempo's beat
     friend bool operator==(const FittingReport&, const FittingReport&) = default;
 };
 

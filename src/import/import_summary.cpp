@@ -5,8 +5,7 @@
 namespace tw {
 namespace {
 
-template <typename... Ts>
-struct Overloaded : Ts... {
+template <typename... Ts> struct Overloaded : Ts... {
     using Ts::operator()...;
 };
 
@@ -29,13 +28,14 @@ ImportSummary importSummary(const ImportedMelody& melody)
         if (count != 0)
             summary.steps.push_back({step, count, 0, {}, false});
     };
-    std::visit(Overloaded{[&](const MidiLineFacts& facts) {
-                              add(ImportStep::DrumNotesLeftOut, facts.drumNotes);
-                              add(ImportStep::NotesBeneath, facts.notesBeneath);
-                          },
-                          [&](const MusicXmlLineFacts& facts) { add(ImportStep::NotesBeneath, facts.notesBeneath); },
-                          [](const Ringtone&) {}},
-               melody.source);
+    std::visit(
+        Overloaded{[&](const MidiLineFacts& facts) {
+                       add(ImportStep::DrumNotesLeftOut, facts.drumNotes);
+                       add(ImportStep::NotesBeneath, facts.notesBeneath);
+                   },
+                   [&](const MusicXmlLineFacts& facts) { add(ImportStep::NotesBeneath, facts.notesBeneath); },
+                   [](const Ringtone&) {}},
+        melody.source);
     add(ImportStep::ChordNotesJoined, report.chordNotesJoined);
     add(ImportStep::OctaveShift, report.octaveShift);
     add(ImportStep::NotesMovedByOctave, report.notesMovedByOctave);

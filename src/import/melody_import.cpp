@@ -8,7 +8,8 @@ namespace tw {
 namespace {
 
 constexpr std::array<QLatin1StringView, 4> kMidiExtensions{
-    QLatin1StringView(".mid"), QLatin1StringView(".midi"), QLatin1StringView(".kar"), QLatin1StringView(".smf")};
+    QLatin1StringView(".mid"), QLatin1StringView(".midi"), QLatin1StringView(".kar"),
+    QLatin1StringView(".smf")};
 constexpr std::array<QLatin1StringView, 3> kMusicXmlExtensions{
     QLatin1StringView(".musicxml"), QLatin1StringView(".mxl"), QLatin1StringView(".xml")};
 
@@ -28,16 +29,14 @@ bool beginsAsXml(const QByteArray& bytes)
     return text.trimmed().startsWith('<');
 }
 
-template <typename... Ts>
-struct Overloaded : Ts... {
+template <typename... Ts> struct Overloaded : Ts... {
     using Ts::operator()...;
 };
 // Deduced by C++20 from the aggregate alone, but clang before 17 needs the guide.
-template <typename... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
+template <typename... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
-std::expected<ImportedMelody, ImportFailure> fitted(Tune tune, std::variant<MidiLineFacts, Ringtone, MusicXmlLineFacts> source,
-                                                    ImportProblem noNotes)
+std::expected<ImportedMelody, ImportFailure>
+fitted(Tune tune, std::variant<MidiLineFacts, Ringtone, MusicXmlLineFacts> source, ImportProblem noNotes)
 {
     if (tune.notes.empty())
         return std::unexpected(ImportFailure{noNotes, QStringLiteral("it holds no notes")});
@@ -71,7 +70,8 @@ std::vector<LineOption> ringtoneOptions(const RingtoneBook& book)
     std::vector<LineOption> options;
     for (std::size_t i = 0; i < book.tunes.size() && i < kMaxLineOptions; ++i) {
         const int place = int(i) + 1;
-        LineOption option{{{}, {}, QString::number(place), {}, {}}, place, book.tunes[i].name, {}, 0, 0, 0, {}};
+        LineOption option{
+            {{}, {}, QString::number(place), {}, {}}, place, book.tunes[i].name, {}, 0, 0, 0, {}};
         if (const auto ringtone = readRingtone(book, i); ringtone && !ringtone->tune.notes.empty()) {
             const auto& notes = ringtone->tune.notes;
             option.notes = int(notes.size());
@@ -121,9 +121,10 @@ ImportFormat claimedFormat(const QString& fileName, const QByteArray& bytes)
 std::expected<ImportSource, ImportFailure> readImportSource(const QByteArray& bytes, ImportFormat format)
 {
     if (bytes.size() > kMaxImportBytes)
-        return std::unexpected(ImportFailure{ImportProblem::TooLarge, QStringLiteral("it is larger than ")
-                                                                          + QString::number(kMaxImportBytes / (1024 * 1024))
-                                                                          + QStringLiteral(" MiB")});
+        return std::unexpected(ImportFailure{ImportProblem::TooLarge,
+                                             QStringLiteral("it is larger than ")
+                                                 + QString::number(kMaxImportBytes / (1024 * 1024))
+                                                 + QStringLiteral(" MiB")});
     if (bytes.isEmpty())
         return std::unexpected(ImportFailure{ImportProblem::Empty, QStringLiteral("it is empty")});
     if (format == ImportFormat::Midi) {
@@ -152,7 +153,8 @@ std::vector<LineOption> lineOptions(const ImportSource& source)
                       source);
 }
 
-std::expected<ImportedMelody, ImportFailure> importMelody(const ImportSource& source, const ImportChoice& choice)
+std::expected<ImportedMelody, ImportFailure> importMelody(const ImportSource& source,
+                                                          const ImportChoice& choice)
 {
     if (const auto* file = std::get_if<MidiFile>(&source)) {
         auto line = midiLine(*file, {choice.track, choice.channel});

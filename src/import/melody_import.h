@@ -28,11 +28,11 @@ enum class ImportFormat { Midi, Ringtone, MusicXml };
 ImportFormat claimedFormat(const QString& fileName, const QByteArray& bytes);
 
 struct ImportChoice {
-    std::optional<int> track;       //!< the MIDI file's track to take the line from
-    std::optional<int> channel;     //!< and its channel, from 1
-    std::optional<QString> tune;    //!< the ringtone's name or place
-    std::optional<int> part;        //!< the score's part to take the line from, from 1
-    std::optional<QString> voice;   //!< and its voice, by the score's name for it
+    std::optional<int> track;     //!< the MIDI file's track to take the line from
+    std::optional<int> channel;   //!< and its channel, from 1
+    std::optional<QString> tune;  //!< the ringtone's name or place
+    std::optional<int> part;      //!< the score's part to take the line from, from 1
+    std::optional<QString> voice; //!< and its voice, by the score's name for it
     friend bool operator==(const ImportChoice&, const ImportChoice&) = default;
 };
 
@@ -45,14 +45,14 @@ std::expected<ImportSource, ImportFailure> readImportSource(const QByteArray& by
 //! One line a file offers: a voice of a MIDI file, a tune of a ringtone file or a voice of a
 //! part of a score.
 struct LineOption {
-    ImportChoice choice;            //!< what takes this line
-    int number = 0;                 //!< the track, the tune's place or the part, from 1
-    QString name;                   //!< the track's, the tune's or the part's
-    std::optional<int> channel;     //!< a MIDI voice's, from 1
-    int notes = 0;                  //!< note starts read
-    int lowest = 0;                 //!< MIDI note numbers, where there are notes
+    ImportChoice choice;        //!< what takes this line
+    int number = 0;             //!< the track, the tune's place or the part, from 1
+    QString name;               //!< the track's, the tune's or the part's
+    std::optional<int> channel; //!< a MIDI voice's, from 1
+    int notes = 0;              //!< note starts read
+    int lowest = 0;             //!< MIDI note numbers, where there are notes
     int highest = 0;
-    std::optional<QString> voice;   //!< a score's voice, by its name
+    std::optional<QString> voice; //!< a score's voice, by its name
     friend bool operator==(const LineOption&, const LineOption&) = default;
 };
 
@@ -64,15 +64,18 @@ inline constexpr std::size_t kMaxLineOptions = 1000;
 std::vector<LineOption> lineOptions(const ImportSource& source);
 
 struct ImportedMelody {
-    QString title;                  //!< the file's own name for the tune, empty for none
+    QString title; //!< the file's own name for the tune, empty for none
     FittedMelody fitted;
-    std::variant<MidiLineFacts, Ringtone, MusicXmlLineFacts> source;  //!< the ringtone with its title, without its notes
+    std::variant<MidiLineFacts, Ringtone, MusicXmlLineFacts>
+        source; //!< the ringtone with its title, without its notes
 };
 
 //! The line `choice` takes out of the file, fitted to the chip; fails saying what is wrong.
-std::expected<ImportedMelody, ImportFailure> importMelody(const ImportSource& source, const ImportChoice& choice = {});
+std::expected<ImportedMelody, ImportFailure> importMelody(const ImportSource& source,
+                                                          const ImportChoice& choice = {});
 
 //! The same from the bytes alone, as claimedFormat() takes them without a name.
-std::expected<ImportedMelody, ImportFailure> importMelody(const QByteArray& bytes, const ImportChoice& choice = {});
+std::expected<ImportedMelody, ImportFailure> importMelody(const QByteArray& bytes,
+                                                          const ImportChoice& choice = {});
 
 } // namespace tw

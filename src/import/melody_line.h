@@ -9,9 +9,9 @@
 namespace tw {
 
 struct MelodyLine {
-    std::vector<TuneNote> notes;  //!< by start; each ends at the latest where the next begins
-    int notesBeneath = 0;         //!< notes left out because a higher one sounded over them
-    int notesCutShort = 0;        //!< notes ended early because the next one began
+    std::vector<TuneNote> notes; //!< by start; each ends at the latest where the next begins
+    int notesBeneath = 0;        //!< notes left out because a higher one sounded over them
+    int notesCutShort = 0;       //!< notes ended early because the next one began
 };
 
 //! The top line of `notes` (in any order). Of notes that begin together the highest is kept.

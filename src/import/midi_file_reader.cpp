@@ -18,10 +18,10 @@ using std::size_t;
 namespace tw {
 namespace {
 
-constexpr int kDrumChannel = 9;               // MIDI channel 10
+constexpr int kDrumChannel = 9; // MIDI channel 10
 constexpr int kChannels = 16;
 constexpr int kTrackNameMeta = 0x03;
-constexpr double kDefaultBpm = 120;           // as MIDI has it without a tempo event
+constexpr double kDefaultBpm = 120; // as MIDI has it without a tempo event
 // SMPTE time has no beats: a second is taken as a quarter note at this tempo.
 constexpr double kSecondsAsQuarters = 60;
 constexpr long kMaxTicks = long(kMaxTuneTicks);
@@ -31,9 +31,8 @@ constexpr long kMaxTicks = long(kMaxTuneTicks);
 // once a message has filled it: a file whose first such event is empty makes it read through
 // a null pointer. This one-event file fills the buffer once, with zeros (Mf_malloc clears),
 // before the real file is read by the same reader.
-constexpr unsigned char kPrimer[] = {
-    'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 1,
-    'M', 'T', 'r', 'k', 0, 0, 0, 9, 0, 0xFF, 0x01, 1, 0, 0, 0xFF, 0x2F, 0};
+constexpr unsigned char kPrimer[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6,    0,    0, 0, 1, 0,    1,    'M', 'T',
+                                     'r', 'k', 0,   0,   0, 9, 0, 0xFF, 0x01, 1, 0, 0, 0xFF, 0x2F, 0};
 
 QString number(long long value) { return QString::number(value); }
 
@@ -59,8 +58,8 @@ public:
     std::optional<ImportFailure> failure;
     MidiFile file;
     int declaredTracks = 0;
-    int ticksPerSecond = 0;        // frames per second times ticks per frame, for SMPTE time
-    std::vector<TempoChange> tempos;   // as the file lists them
+    int ticksPerSecond = 0;          // frames per second times ticks per frame, for SMPTE time
+    std::vector<TempoChange> tempos; // as the file lists them
 
 private:
     void fail(ImportProblem problem, const QString& detail)
@@ -71,14 +70,16 @@ private:
     void damaged(const QString& what) { fail(ImportProblem::MidiDamaged, what + inTrack()); }
     QString inTrack() const
     {
-        return file.tracks == 0 ? QStringLiteral(" in the header") : QStringLiteral(" in track ") + number(file.tracks);
+        return file.tracks == 0 ? QStringLiteral(" in the header")
+                                : QStringLiteral(" in track ") + number(file.tracks);
     }
     bool live() const { return !priming_ && !failure; }
     bool timeInRange()
     {
         if (Mf_currtime >= 0 && Mf_currtime <= kMaxTicks)
             return true;
-        damaged(QStringLiteral("an event lies beyond ") + number(kMaxTicks) + QStringLiteral(" ticks from the start"));
+        damaged(QStringLiteral("an event lies beyond ") + number(kMaxTicks)
+                + QStringLiteral(" ticks from the start"));
         return false;
     }
     // The time of an event that has no time of its own to check, such as a track's end: held
@@ -141,16 +142,19 @@ private:
             fail(ImportProblem::MidiCutShort,
                  file.tracks == 0 ? QStringLiteral("the file ends inside its header")
                                   : QStringLiteral("the file ends inside track ") + number(file.tracks)
-                                        + QStringLiteral(", which claims more bytes than the file has left"));
+                         + QStringLiteral(", which claims more bytes than the file has left"));
         else if (std::strncmp(message, "EOF while expecting MTrk", 24) == 0)
-            fail(ImportProblem::MidiCutShort, QStringLiteral("the header announces ") + number(declaredTracks)
-                                                  + QStringLiteral(" tracks, the file holds ") + number(file.tracks));
+            fail(ImportProblem::MidiCutShort,
+                 QStringLiteral("the header announces ") + number(declaredTracks)
+                     + QStringLiteral(" tracks, the file holds ") + number(file.tracks));
         else if (std::strncmp(message, "EOF while expecting MThd", 24) == 0
                  || std::strncmp(message, "expecting MThd", 14) == 0)
-            fail(ImportProblem::NotMidi, QStringLiteral("it is not a Standard MIDI File (it does not begin with MThd)"));
+            fail(ImportProblem::NotMidi,
+                 QStringLiteral("it is not a Standard MIDI File (it does not begin with MThd)"));
         else if (std::strncmp(message, "expecting MTrk", 14) == 0)
             fail(ImportProblem::MidiDamaged,
-                 QStringLiteral("track ") + number(file.tracks + 1) + QStringLiteral(" does not begin with MTrk"));
+                 QStringLiteral("track ") + number(file.tracks + 1)
+                     + QStringLiteral(" does not begin with MTrk"));
         else
             damaged(QString::fromLatin1(message));
     }
@@ -164,18 +168,21 @@ private:
             fail(ImportProblem::MidiUnsupported,
                  fileFormat == 2 ? QStringLiteral("format 2 (independent patterns) is not supported")
                                  : QStringLiteral("its format ") + number(fileFormat)
-                                       + QStringLiteral(" is none of 0, 1 and 2"));
+                         + QStringLiteral(" is none of 0, 1 and 2"));
         if (division & 0x8000) {
             const int framesPerSecond = 256 - (division >> 8);
             const int ticksPerFrame = division & 0xFF;
             if ((framesPerSecond != 24 && framesPerSecond != 25 && framesPerSecond != 29
-                 && framesPerSecond != 30) || ticksPerFrame == 0)
+                 && framesPerSecond != 30)
+                || ticksPerFrame == 0)
                 fail(ImportProblem::MidiUnsupported,
-                     QStringLiteral("its time division (") + number(framesPerSecond) + QStringLiteral(" frames of ")
-                         + number(ticksPerFrame) + QStringLiteral(" ticks) is no SMPTE timing"));
+                     QStringLiteral("its time division (") + number(framesPerSecond)
+                         + QStringLiteral(" frames of ") + number(ticksPerFrame)
+                         + QStringLiteral(" ticks) is no SMPTE timing"));
             ticksPerSecond = framesPerSecond * ticksPerFrame;
         } else if (division == 0) {
-            fail(ImportProblem::MidiUnsupported, QStringLiteral("its time division is 0 ticks per quarter note"));
+            fail(ImportProblem::MidiUnsupported,
+                 QStringLiteral("its time division is 0 ticks per quarter note"));
         } else {
             file.ticksPerQuarter = division;
         }
@@ -276,8 +283,8 @@ private:
     std::size_t primed_ = 0;
     qsizetype position_ = 0;
     std::array<std::array<OpenNote, 128>, kChannels> openNotes_{};
-    int sounding_ = 0;                           // notes open in openNotes_
-    std::array<int, kChannels> voiceIndex_{};     // into file.voices, for the track being read
+    int sounding_ = 0;                        // notes open in openNotes_
+    std::array<int, kChannels> voiceIndex_{}; // into file.voices, for the track being read
     std::array<long, kChannels> lastStarts_{};
 };
 
@@ -328,16 +335,19 @@ std::expected<MidiVoice, ImportFailure> chooseVoice(const MidiFile& file, const 
             voices.push_back(voice.voice);
     if (voices.empty()) {
         if (!choice.track)
-            return std::unexpected(ImportFailure{ImportProblem::MidiNoNotes,
-                                                 QStringLiteral("it holds no notes outside the drums (channel 10)")});
+            return std::unexpected(
+                ImportFailure{ImportProblem::MidiNoNotes,
+                              QStringLiteral("it holds no notes outside the drums (channel 10)")});
         if (*choice.track < 1 || *choice.track > file.tracks)
             return std::unexpected(noSuchTrack(QStringLiteral("there is no track ") + number(*choice.track)
                                                + QStringLiteral(": the file has ") + number(file.tracks)));
         if (choice.channel)
             return std::unexpected(noSuchTrack(QStringLiteral("track ") + number(*choice.track)
-                                               + QStringLiteral(" holds no notes on channel ") + number(*choice.channel)));
-        return std::unexpected(noSuchTrack(QStringLiteral("track ") + number(*choice.track)
-                                           + QStringLiteral(" holds no notes outside the drums (channel 10)")));
+                                               + QStringLiteral(" holds no notes on channel ")
+                                               + number(*choice.channel)));
+        return std::unexpected(
+            noSuchTrack(QStringLiteral("track ") + number(*choice.track)
+                        + QStringLiteral(" holds no notes outside the drums (channel 10)")));
     }
     // max_element keeps the first of equals: the earliest voice in the file.
     return *std::ranges::max_element(voices, {}, &MidiVoice::notes);

@@ -19,42 +19,42 @@ namespace tw {
 struct MidiVoice {
     int track = 0;
     int channel = 0;
-    int notes = 0;      //!< note starts: a chord's notes that begin together count once
+    int notes = 0; //!< note starts: a chord's notes that begin together count once
     friend bool operator==(const MidiVoice&, const MidiVoice&) = default;
 };
 
 struct MidiVoiceNotes {
     MidiVoice voice;
-    std::vector<TuneNote> notes;   //!< the first kMaxLineNotes begun, in the order they ended
-    int kept = 0;                  //!< notes begun and kept: those in `notes` and those still sounding
-    int lowest = 127;              //!< of the notes read
+    std::vector<TuneNote> notes; //!< the first kMaxLineNotes begun, in the order they ended
+    int kept = 0;                //!< notes begun and kept: those in `notes` and those still sounding
+    int lowest = 127;            //!< of the notes read
     int highest = 0;
-    bool restUnread = false;       //!< more notes began than were kept
+    bool restUnread = false; //!< more notes began than were kept
 };
 
 //! What one pass over the file read.
 struct MidiFile {
     int format = 0;
     int tracks = 0;
-    int ticksPerQuarter = 0;       //!< for a file timed in SMPTE frames: its ticks a second, at 60 bpm
-    std::vector<TempoChange> tempos;             //!< the map, the first at tick 0
-    int tempoChanges = 0;                        //!< tempo events after the first
-    std::optional<std::pair<int, int>> timeSignature;  //!< the first one: beats, beat note
-    std::vector<QString> trackNames;             //!< each track's first name, from track 1
-    std::vector<std::int64_t> trackEnds;         //!< in ticks, from track 1
-    std::vector<MidiVoiceNotes> voices;          //!< every voice outside the drums with notes, in file order
-    int drumNotes = 0;                           //!< notes on channel 10, which are never taken
+    int ticksPerQuarter = 0;         //!< for a file timed in SMPTE frames: its ticks a second, at 60 bpm
+    std::vector<TempoChange> tempos; //!< the map, the first at tick 0
+    int tempoChanges = 0;            //!< tempo events after the first
+    std::optional<std::pair<int, int>> timeSignature; //!< the first one: beats, beat note
+    std::vector<QString> trackNames;                  //!< each track's first name, from track 1
+    std::vector<std::int64_t> trackEnds;              //!< in ticks, from track 1
+    std::vector<MidiVoiceNotes> voices; //!< every voice outside the drums with notes, in file order
+    int drumNotes = 0;                  //!< notes on channel 10, which are never taken
 };
 
 //! What was read of the file and what of it became the line.
 struct MidiLineFacts {
     int format = 0;
     int tracks = 0;
-    std::vector<MidiVoice> voices;   //!< every voice outside the drums that has notes, in file order
-    MidiVoice chosen;                //!< the voice the line was taken from
-    QString trackName;               //!< the name of the chosen voice's track
+    std::vector<MidiVoice> voices; //!< every voice outside the drums that has notes, in file order
+    MidiVoice chosen;              //!< the voice the line was taken from
+    QString trackName;             //!< the name of the chosen voice's track
     int drumNotes = 0;
-    int notesBeneath = 0;            //!< notes of the chosen voice under a higher one
+    int notesBeneath = 0; //!< notes of the chosen voice under a higher one
     int tempoChanges = 0;
     std::optional<std::pair<int, int>> timeSignature;
 };

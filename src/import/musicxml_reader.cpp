@@ -15,7 +15,7 @@
 namespace tw {
 namespace {
 
-constexpr double kDefaultBpm = 120;     // as notation programs play a score without a tempo
+constexpr double kDefaultBpm = 120; // as notation programs play a score without a tempo
 // Ticks of a quarter note at most: every division and tuplet a score uses up to this is exact.
 constexpr std::int64_t kMaxTicksPerQuarter = std::int64_t(1) << 20;
 // Far past any score (weeks of music), and low enough that ticks stay far inside 64 bits.
@@ -32,10 +32,46 @@ QString number(long long value) { return QString::number(value); }
 
 // The elements the reader looks at; every other one is passed over.
 enum class Tag {
-    Other, Work, WorkTitle, MovementTitle, PartList, ScorePart, PartName, Part, Measure,
-    Attributes, Divisions, Note, Grace, Chord, Cue, Rest, Unpitched, Pitch, Step, Alter, Octave,
-    Duration, Tie, Voice, Type, Dot, TimeModification, ActualNotes, NormalNotes, Notations, Tied,
-    Backup, Forward, Direction, DirectionType, Metronome, BeatUnit, BeatUnitDot, PerMinute, Sound,
+    Other,
+    Work,
+    WorkTitle,
+    MovementTitle,
+    PartList,
+    ScorePart,
+    PartName,
+    Part,
+    Measure,
+    Attributes,
+    Divisions,
+    Note,
+    Grace,
+    Chord,
+    Cue,
+    Rest,
+    Unpitched,
+    Pitch,
+    Step,
+    Alter,
+    Octave,
+    Duration,
+    Tie,
+    Voice,
+    Type,
+    Dot,
+    TimeModification,
+    ActualNotes,
+    NormalNotes,
+    Notations,
+    Tied,
+    Backup,
+    Forward,
+    Direction,
+    DirectionType,
+    Metronome,
+    BeatUnit,
+    BeatUnitDot,
+    PerMinute,
+    Sound,
     MiscellaneousField,
 };
 
@@ -45,26 +81,46 @@ struct TagName {
 };
 //! By name, as the search below needs them.
 constexpr TagName kTags[]{
-    {QLatin1StringView("actual-notes"), Tag::ActualNotes}, {QLatin1StringView("alter"), Tag::Alter},
-    {QLatin1StringView("attributes"), Tag::Attributes}, {QLatin1StringView("backup"), Tag::Backup},
-    {QLatin1StringView("beat-unit"), Tag::BeatUnit}, {QLatin1StringView("beat-unit-dot"), Tag::BeatUnitDot},
-    {QLatin1StringView("chord"), Tag::Chord}, {QLatin1StringView("cue"), Tag::Cue},
-    {QLatin1StringView("direction"), Tag::Direction}, {QLatin1StringView("direction-type"), Tag::DirectionType},
-    {QLatin1StringView("divisions"), Tag::Divisions}, {QLatin1StringView("dot"), Tag::Dot},
-    {QLatin1StringView("duration"), Tag::Duration}, {QLatin1StringView("forward"), Tag::Forward},
-    {QLatin1StringView("grace"), Tag::Grace}, {QLatin1StringView("measure"), Tag::Measure},
-    {QLatin1StringView("metronome"), Tag::Metronome}, {QLatin1StringView("miscellaneous-field"), Tag::MiscellaneousField},
-    {QLatin1StringView("movement-title"), Tag::MovementTitle}, {QLatin1StringView("normal-notes"), Tag::NormalNotes},
-    {QLatin1StringView("notations"), Tag::Notations}, {QLatin1StringView("note"), Tag::Note},
-    {QLatin1StringView("octave"), Tag::Octave}, {QLatin1StringView("part"), Tag::Part},
-    {QLatin1StringView("part-list"), Tag::PartList}, {QLatin1StringView("part-name"), Tag::PartName},
-    {QLatin1StringView("per-minute"), Tag::PerMinute}, {QLatin1StringView("pitch"), Tag::Pitch},
-    {QLatin1StringView("rest"), Tag::Rest}, {QLatin1StringView("score-part"), Tag::ScorePart},
-    {QLatin1StringView("sound"), Tag::Sound}, {QLatin1StringView("step"), Tag::Step},
-    {QLatin1StringView("tie"), Tag::Tie}, {QLatin1StringView("tied"), Tag::Tied},
-    {QLatin1StringView("time-modification"), Tag::TimeModification}, {QLatin1StringView("type"), Tag::Type},
-    {QLatin1StringView("unpitched"), Tag::Unpitched}, {QLatin1StringView("voice"), Tag::Voice},
-    {QLatin1StringView("work"), Tag::Work}, {QLatin1StringView("work-title"), Tag::WorkTitle},
+    {QLatin1StringView("actual-notes"), Tag::ActualNotes},
+    {QLatin1StringView("alter"), Tag::Alter},
+    {QLatin1StringView("attributes"), Tag::Attributes},
+    {QLatin1StringView("backup"), Tag::Backup},
+    {QLatin1StringView("beat-unit"), Tag::BeatUnit},
+    {QLatin1StringView("beat-unit-dot"), Tag::BeatUnitDot},
+    {QLatin1StringView("chord"), Tag::Chord},
+    {QLatin1StringView("cue"), Tag::Cue},
+    {QLatin1StringView("direction"), Tag::Direction},
+    {QLatin1StringView("direction-type"), Tag::DirectionType},
+    {QLatin1StringView("divisions"), Tag::Divisions},
+    {QLatin1StringView("dot"), Tag::Dot},
+    {QLatin1StringView("duration"), Tag::Duration},
+    {QLatin1StringView("forward"), Tag::Forward},
+    {QLatin1StringView("grace"), Tag::Grace},
+    {QLatin1StringView("measure"), Tag::Measure},
+    {QLatin1StringView("metronome"), Tag::Metronome},
+    {QLatin1StringView("miscellaneous-field"), Tag::MiscellaneousField},
+    {QLatin1StringView("movement-title"), Tag::MovementTitle},
+    {QLatin1StringView("normal-notes"), Tag::NormalNotes},
+    {QLatin1StringView("notations"), Tag::Notations},
+    {QLatin1StringView("note"), Tag::Note},
+    {QLatin1StringView("octave"), Tag::Octave},
+    {QLatin1StringView("part"), Tag::Part},
+    {QLatin1StringView("part-list"), Tag::PartList},
+    {QLatin1StringView("part-name"), Tag::PartName},
+    {QLatin1StringView("per-minute"), Tag::PerMinute},
+    {QLatin1StringView("pitch"), Tag::Pitch},
+    {QLatin1StringView("rest"), Tag::Rest},
+    {QLatin1StringView("score-part"), Tag::ScorePart},
+    {QLatin1StringView("sound"), Tag::Sound},
+    {QLatin1StringView("step"), Tag::Step},
+    {QLatin1StringView("tie"), Tag::Tie},
+    {QLatin1StringView("tied"), Tag::Tied},
+    {QLatin1StringView("time-modification"), Tag::TimeModification},
+    {QLatin1StringView("type"), Tag::Type},
+    {QLatin1StringView("unpitched"), Tag::Unpitched},
+    {QLatin1StringView("voice"), Tag::Voice},
+    {QLatin1StringView("work"), Tag::Work},
+    {QLatin1StringView("work-title"), Tag::WorkTitle},
 };
 
 constexpr bool sortedByName()
@@ -80,8 +136,9 @@ static_assert(sortedByName());
 Tag tagOf(QStringView name)
 {
     // A large score has millions of elements: a search keeps each lookup to a few comparisons.
-    const auto found = std::lower_bound(std::begin(kTags), std::end(kTags), name,
-                                        [](const TagName& tag, QStringView wanted) { return wanted.compare(tag.name) > 0; });
+    const auto found = std::lower_bound(
+        std::begin(kTags), std::end(kTags), name,
+        [](const TagName& tag, QStringView wanted) { return wanted.compare(tag.name) > 0; });
     return found != std::end(kTags) && name == found->name ? found->tag : Tag::Other;
 }
 
@@ -91,9 +148,9 @@ struct Fraction {
     std::int64_t denominator;
 };
 constexpr std::pair<const char*, Fraction> kTypeQuarters[]{
-    {"1024th", {1, 256}}, {"512th", {1, 128}}, {"256th", {1, 64}}, {"128th", {1, 32}}, {"64th", {1, 16}},
-    {"32nd", {1, 8}}, {"16th", {1, 4}}, {"eighth", {1, 2}}, {"quarter", {1, 1}}, {"half", {2, 1}},
-    {"whole", {4, 1}}, {"breve", {8, 1}}, {"long", {16, 1}}, {"maxima", {32, 1}}};
+    {"1024th", {1, 256}}, {"512th", {1, 128}}, {"256th", {1, 64}}, {"128th", {1, 32}},  {"64th", {1, 16}},
+    {"32nd", {1, 8}},     {"16th", {1, 4}},    {"eighth", {1, 2}}, {"quarter", {1, 1}}, {"half", {2, 1}},
+    {"whole", {4, 1}},    {"breve", {8, 1}},   {"long", {16, 1}},  {"maxima", {32, 1}}};
 
 std::optional<Fraction> typeQuarters(QStringView type)
 {
@@ -103,7 +160,7 @@ std::optional<Fraction> typeQuarters(QStringView type)
     return std::nullopt;
 }
 
-constexpr int kStepSemitones[]{9, 11, 0, 2, 4, 5, 7};   // A to G
+constexpr int kStepSemitones[]{9, 11, 0, 2, 4, 5, 7}; // A to G
 
 //! A positive number of the score, or nothing.
 std::optional<double> positive(QStringView text)
@@ -131,7 +188,7 @@ std::optional<double> leadingNumber(QStringView text)
 struct NoteFields {
     bool grace = false;
     bool chord = false;
-    bool silent = false;            // a rest, an unpitched or a cue note: time without a pitch
+    bool silent = false; // a rest, an unpitched or a cue note: time without a pitch
     std::optional<QChar> step;
     double alter = 0;
     std::optional<int> octave;
@@ -147,7 +204,7 @@ struct NoteFields {
 
 // What one direction says of the tempo.
 struct TempoFields {
-    std::optional<double> sound;    // quarter notes a minute
+    std::optional<double> sound; // quarter notes a minute
     std::optional<Fraction> beatUnit;
     int beatUnitDots = 0;
     std::optional<double> perMinute;
@@ -166,7 +223,8 @@ public:
                 // declares none of its own.
                 if (!xml_.entityDeclarations().isEmpty())
                     fail(ImportProblem::MusicXmlUnsupported,
-                         QStringLiteral("it declares entities of its own (<!ENTITY>), which MusicXML files do not"));
+                         QStringLiteral(
+                             "it declares entities of its own (<!ENTITY>), which MusicXML files do not"));
                 break;
             case QXmlStreamReader::StartElement:
                 start();
@@ -203,8 +261,9 @@ private:
     void xmlError()
     {
         if (!rootSeen_)
-            fail(ImportProblem::NotMusicXml, QStringLiteral("it is not XML (line %1: %2)")
-                                                 .arg(number(xml_.lineNumber()), xml_.errorString()));
+            fail(ImportProblem::NotMusicXml,
+                 QStringLiteral("it is not XML (line %1: %2)")
+                     .arg(number(xml_.lineNumber()), xml_.errorString()));
         else
             damaged(xml_.errorString());
     }
@@ -238,9 +297,10 @@ private:
                 fail(ImportProblem::MusicXmlUnsupported,
                      QStringLiteral("it is a timewise score; only partwise scores are read"));
             else if (name != u"score-partwise")
-                fail(ImportProblem::NotMusicXml, QStringLiteral("it is not MusicXML: its first element is <%1>, not "
-                                                                "<score-partwise>")
-                                                     .arg(name.left(kMaxLeafText)));
+                fail(ImportProblem::NotMusicXml,
+                     QStringLiteral("it is not MusicXML: its first element is <%1>, not "
+                                    "<score-partwise>")
+                         .arg(name.left(kMaxLeafText)));
             path_.push_back(Tag::Other);
             return;
         }
@@ -361,7 +421,8 @@ private:
             tupletField(tag, text);
         else if (tag == Tag::Note && in({Tag::Measure, Tag::Note}))
             endNote();
-        else if (tag == Tag::Duration && (in({Tag::Backup, Tag::Duration}) || in({Tag::Forward, Tag::Duration})))
+        else if (tag == Tag::Duration
+                 && (in({Tag::Backup, Tag::Duration}) || in({Tag::Forward, Tag::Duration})))
             moveDuration_ = positive(text);
         else if ((tag == Tag::Backup || tag == Tag::Forward) && in({Tag::Measure, tag}))
             move(tag == Tag::Backup ? -1 : 1);
@@ -433,7 +494,8 @@ private:
     {
         ++parts_;
         const auto name = partNames_.find(id.toString());
-        score_.partNames.push_back(name != partNames_.end() ? name->second : id.left(kMaxLeafText).toString());
+        score_.partNames.push_back(name != partNames_.end() ? name->second
+                                                            : id.left(kMaxLeafText).toString());
         divisions_ = 1;
         position_ = measureStart_ = measureEnd_ = lastStart_ = 0;
     }
@@ -555,12 +617,14 @@ private:
             return;
         }
         const QString voiceName = note_.voice.isEmpty() ? QStringLiteral("1") : note_.voice;
-        if (voiceIndex_.size() >= std::size_t(kMaxMusicXmlVoices) && !voiceIndex_.contains(std::pair(parts_, voiceName))) {
+        if (voiceIndex_.size() >= std::size_t(kMaxMusicXmlVoices)
+            && !voiceIndex_.contains(std::pair(parts_, voiceName))) {
             fail(ImportProblem::MusicXmlUnsupported,
                  QStringLiteral("it has more than %1 voices").arg(kMaxMusicXmlVoices));
             return;
         }
-        const int midiNote = std::clamp((*note_.octave + 1) * 12 + kStepSemitones[note_.step->unicode() - u'A']
+        const int midiNote = std::clamp((*note_.octave + 1) * 12
+                                            + kStepSemitones[note_.step->unicode() - u'A']
                                             + int(std::lround(note_.alter)),
                                         0, 127);
         const std::size_t index = voiceOf(voiceName);
@@ -643,8 +707,8 @@ private:
     std::map<QString, QString> partNames_;
     int parts_ = 0;
     std::map<std::pair<int, QString>, std::size_t> voiceIndex_;
-    std::vector<std::map<int, std::size_t>> openTies_;   // by voice: the note a tie goes on from, by pitch
-    std::pair<std::size_t, std::int64_t> lastVoiceStart_{0, -1};   // the last note start: its voice and tick
+    std::vector<std::map<int, std::size_t>> openTies_; // by voice: the note a tie goes on from, by pitch
+    std::pair<std::size_t, std::int64_t> lastVoiceStart_{0, -1}; // the last note start: its voice and tick
     std::vector<TempoChange> tempos_;
 
     std::int64_t tpq_ = 1;
@@ -663,10 +727,7 @@ ImportFailure noSuchVoice(const QString& detail) { return {ImportProblem::NoSuch
 
 } // namespace
 
-bool isCompressedMusicXml(const QByteArray& bytes)
-{
-    return bytes.startsWith("PK\x03\x04");
-}
+bool isCompressedMusicXml(const QByteArray& bytes) { return bytes.startsWith("PK\x03\x04"); }
 
 std::expected<MusicXmlScore, ImportFailure> readMusicXml(const QByteArray& bytes)
 {
@@ -677,33 +738,40 @@ std::expected<MusicXmlScore, ImportFailure> readMusicXml(const QByteArray& bytes
         return ScoreReader(*text).read();
     }
     if (bytes.size() > kMaxMusicXmlBytes)
-        return std::unexpected(ImportFailure{ImportProblem::TooLarge, QStringLiteral("it is larger than %1 MiB")
-                                                                          .arg(kMaxMusicXmlBytes / (1024 * 1024))});
+        return std::unexpected(
+            ImportFailure{ImportProblem::TooLarge,
+                          QStringLiteral("it is larger than %1 MiB").arg(kMaxMusicXmlBytes / (1024 * 1024))});
     return ScoreReader(bytes).read();
 }
 
-std::expected<MusicXmlVoice, ImportFailure> chooseMusicXmlVoice(const MusicXmlScore& score, const MusicXmlChoice& choice)
+std::expected<MusicXmlVoice, ImportFailure> chooseMusicXmlVoice(const MusicXmlScore& score,
+                                                                const MusicXmlChoice& choice)
 {
     std::vector<MusicXmlVoice> voices;
     for (const MusicXmlVoiceNotes& voice : score.voices)
-        if ((!choice.part || voice.voice.part == *choice.part) && (!choice.voice || voice.voice.voice == *choice.voice))
+        if ((!choice.part || voice.voice.part == *choice.part)
+            && (!choice.voice || voice.voice.voice == *choice.voice))
             voices.push_back(voice.voice);
     if (voices.empty()) {
         if (!choice.part && !choice.voice)
-            return std::unexpected(ImportFailure{ImportProblem::MusicXmlNoNotes, QStringLiteral("it holds no notes")});
+            return std::unexpected(
+                ImportFailure{ImportProblem::MusicXmlNoNotes, QStringLiteral("it holds no notes")});
         const int parts = int(score.partNames.size());
         if (choice.part && (*choice.part < 1 || *choice.part > parts))
             return std::unexpected(noSuchVoice(QStringLiteral("there is no part %1: the score has %2")
                                                    .arg(number(*choice.part), number(parts))));
-        const QString part = choice.part ? QStringLiteral("part %1").arg(*choice.part) : QStringLiteral("the score");
-        return std::unexpected(noSuchVoice(choice.voice ? QStringLiteral("%1 holds no notes in voice %2").arg(part, *choice.voice)
-                                                        : QStringLiteral("%1 holds no notes").arg(part)));
+        const QString part = choice.part ? QStringLiteral("part %1").arg(*choice.part)
+                                         : QStringLiteral("the score");
+        return std::unexpected(noSuchVoice(
+            choice.voice ? QStringLiteral("%1 holds no notes in voice %2").arg(part, *choice.voice)
+                         : QStringLiteral("%1 holds no notes").arg(part)));
     }
     // max_element keeps the first of equals: the earliest voice in the file.
     return *std::ranges::max_element(voices, {}, &MusicXmlVoice::notes);
 }
 
-std::expected<MusicXmlLine, ImportFailure> musicXmlLine(const MusicXmlScore& score, const MusicXmlChoice& choice)
+std::expected<MusicXmlLine, ImportFailure> musicXmlLine(const MusicXmlScore& score,
+                                                        const MusicXmlChoice& choice)
 {
     const auto chosen = chooseMusicXmlVoice(score, choice);
     if (!chosen)

@@ -31,16 +31,16 @@ inline constexpr int kMaxMusicXmlVoices = 1000;
 struct MusicXmlVoice {
     int part = 0;
     QString voice;
-    int notes = 0;      //!< note starts: a chord counts once
+    int notes = 0; //!< note starts: a chord counts once
     friend bool operator==(const MusicXmlVoice&, const MusicXmlVoice&) = default;
 };
 
 struct MusicXmlVoiceNotes {
     MusicXmlVoice voice;
-    std::vector<TuneNote> notes;   //!< the first kMaxLineNotes begun, tied notes as one
-    int lowest = 127;              //!< of the notes read
+    std::vector<TuneNote> notes; //!< the first kMaxLineNotes begun, tied notes as one
+    int lowest = 127;            //!< of the notes read
     int highest = 0;
-    bool restUnread = false;       //!< more notes began than were kept
+    bool restUnread = false; //!< more notes began than were kept
 };
 
 //! What one pass over the score read.
@@ -68,7 +68,7 @@ struct MusicXmlLineFacts {
     std::vector<MusicXmlVoice> voices;
     MusicXmlVoice chosen;
     QString partName;
-    int notesBeneath = 0;          //!< notes of the chosen voice under a higher one (chords)
+    int notesBeneath = 0; //!< notes of the chosen voice under a higher one (chords)
 };
 
 struct MusicXmlLine {
@@ -90,6 +90,7 @@ std::expected<MusicXmlVoice, ImportFailure> chooseMusicXmlVoice(const MusicXmlSc
 //! The line ends with its last note: rests after it, such as those that fill a last bar, are
 //! no part of the tune, but for the melody's own rests where the score says where its melody
 //! ends (as the export does), within its bars and after the last note.
-std::expected<MusicXmlLine, ImportFailure> musicXmlLine(const MusicXmlScore& score, const MusicXmlChoice& choice = {});
+std::expected<MusicXmlLine, ImportFailure> musicXmlLine(const MusicXmlScore& score,
+                                                        const MusicXmlChoice& choice = {});
 
 } // namespace tw

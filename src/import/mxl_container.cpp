@@ -57,7 +57,8 @@ std::expected<QByteArray, ImportFailure> readEntry(zip_t* archive, zip_uint64_t 
     const QString name = QString::fromUtf8(zip_get_name(archive, index, 0));
     Entry entry(zip_fopen_index(archive, index, 0));
     if (!entry)
-        return std::unexpected(damaged(QStringLiteral("cannot open %1 (%2)").arg(name, QString::fromUtf8(zip_strerror(archive)))));
+        return std::unexpected(damaged(
+            QStringLiteral("cannot open %1 (%2)").arg(name, QString::fromUtf8(zip_strerror(archive)))));
     QByteArray bytes;
     constexpr qsizetype kPiece = 64 * 1024;
     while (bytes.size() <= limit) {
@@ -65,8 +66,9 @@ std::expected<QByteArray, ImportFailure> readEntry(zip_t* archive, zip_uint64_t 
         bytes.resize(at + kPiece);
         const zip_int64_t read = zip_fread(entry.get(), bytes.data() + at, zip_uint64_t(kPiece));
         if (read < 0)
-            return std::unexpected(damaged(QStringLiteral("holds %1 damaged (%2)")
-                                               .arg(name, QString::fromUtf8(zip_file_strerror(entry.get())))));
+            return std::unexpected(
+                damaged(QStringLiteral("holds %1 damaged (%2)")
+                            .arg(name, QString::fromUtf8(zip_file_strerror(entry.get())))));
         bytes.resize(at + read);
         if (read == 0)
             return bytes;
@@ -101,7 +103,8 @@ std::optional<zip_uint64_t> firstScoreEntry(zip_t* archive)
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const QString name = QString::fromUtf8(zip_get_name(archive, zip_uint64_t(i), 0));
-        if (!name.contains(u'/') && (name.endsWith(QStringLiteral(".musicxml")) || name.endsWith(QStringLiteral(".xml"))))
+        if (!name.contains(u'/')
+            && (name.endsWith(QStringLiteral(".musicxml")) || name.endsWith(QStringLiteral(".xml"))))
             return zip_uint64_t(i);
     }
     return std::nullopt;
@@ -122,7 +125,8 @@ std::expected<QByteArray, ImportFailure> scoreOfContainer(const QByteArray& zipB
             return std::unexpected(text.error());
         const std::optional<QString> path = rootFile(*text);
         if (!path)
-            return std::unexpected(damaged(QStringLiteral("names no score in %1").arg(QLatin1StringView(kContainerPath))));
+            return std::unexpected(
+                damaged(QStringLiteral("names no score in %1").arg(QLatin1StringView(kContainerPath))));
         const zip_int64_t index = zip_name_locate(zip, path->toUtf8().constData(), 0);
         if (index < 0)
             return std::unexpected(damaged(QStringLiteral("lacks the score %1 its %2 names")
@@ -131,7 +135,8 @@ std::expected<QByteArray, ImportFailure> scoreOfContainer(const QByteArray& zipB
     } else {
         score = firstScoreEntry(zip);
         if (!score)
-            return std::unexpected(damaged(QStringLiteral("holds neither %1 nor a score").arg(QLatin1StringView(kContainerPath))));
+            return std::unexpected(damaged(
+                QStringLiteral("holds neither %1 nor a score").arg(QLatin1StringView(kContainerPath))));
     }
     return readEntry(zip, *score, kMaxMusicXmlBytes);
 }

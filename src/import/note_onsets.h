@@ -11,15 +11,15 @@
 namespace tw {
 
 struct NoteOnset {
-    std::int64_t start = 0;     //!< in ticks: the first of its notes
-    std::int64_t end = 0;       //!< in ticks: the latest end of its notes
-    int key = 0;                //!< the highest of its notes, as the line keeps the top of a chord
-    bool ornament = false;      //!< a lone short note before the next start
+    std::int64_t start = 0; //!< in ticks: the first of its notes
+    std::int64_t end = 0;   //!< in ticks: the latest end of its notes
+    int key = 0;            //!< the highest of its notes, as the line keeps the top of a chord
+    bool ornament = false;  //!< a lone short note before the next start
 };
 
 struct NoteOnsets {
     std::vector<NoteOnset> onsets;
-    int notesJoined = 0;        //!< notes that began within a few ticks of another, joined to it
+    int notesJoined = 0; //!< notes that began within a few ticks of another, joined to it
 };
 
 //! Starts within this part of a quarter note of the first are one chord: a 96th, 21 ms at 120.

@@ -18,7 +18,7 @@ struct Cut {
     qsizetype from;
     qsizetype dataFrom;
     qsizetype to;
-    qsizetype trackLengthAt;   // the length field of the event's track
+    qsizetype trackLengthAt; // the length field of the event's track
 };
 
 std::int64_t bigEndian32(const QByteArray& bytes, qsizetype at)
@@ -40,7 +40,7 @@ public:
         if (!bytes_.startsWith("MThd") || !skipHeader())
             return cuts_;
         // The parser reads as many tracks as the header announces and nothing after them.
-        const int tracks = int(bigEndian32(bytes_, 8) & 0xFFFF);  // after the format
+        const int tracks = int(bigEndian32(bytes_, 8) & 0xFFFF); // after the format
         for (int track = 1; track <= tracks; ++track) {
             if (at_ + kChunkHeaderBytes > bytes_.size() || bytes_.mid(at_, 4) != "MTrk")
                 break;
@@ -120,9 +120,10 @@ private:
                 continue;
             }
             if (trackEnd > bytes_.size())
-                return ImportFailure{ImportProblem::MidiCutShort,
-                                     QStringLiteral("the file ends inside track ") + QString::number(track)
-                                         + QStringLiteral(", which claims more bytes than the file has left")};
+                return ImportFailure{
+                    ImportProblem::MidiCutShort,
+                    QStringLiteral("the file ends inside track ") + QString::number(track)
+                        + QStringLiteral(", which claims more bytes than the file has left")};
             // The track may end inside the length field itself, before the data begins.
             if (at_ > trackEnd || *length > std::uint64_t(trackEnd - at_))
                 return ImportFailure{ImportProblem::MidiDamaged,
@@ -165,8 +166,8 @@ std::expected<QByteArray, ImportFailure> withOversizedEventsCut(const QByteArray
         return bytes;
     const QByteArray keptLength = variableLengthBytes(kMaxEventBytes);
     struct TrackLength {
-        qsizetype from;    // in the file
-        qsizetype at;      // in the new bytes
+        qsizetype from; // in the file
+        qsizetype at;   // in the new bytes
         std::int64_t value;
     };
     std::vector<TrackLength> lengths;
@@ -181,7 +182,8 @@ std::expected<QByteArray, ImportFailure> withOversizedEventsCut(const QByteArray
         copied = cut.to;
         // The track's length field lies before its first cut: only earlier tracks moved it.
         if (lengths.empty() || lengths.back().from != cut.trackLengthAt)
-            lengths.push_back({cut.trackLengthAt, cut.trackLengthAt - shrunk, bigEndian32(bytes, cut.trackLengthAt)});
+            lengths.push_back(
+                {cut.trackLengthAt, cut.trackLengthAt - shrunk, bigEndian32(bytes, cut.trackLengthAt)});
         const qsizetype shrink = (cut.to - cut.from) - (keptLength.size() + kMaxEventBytes);
         lengths.back().value -= shrink;
         shrunk += shrink;

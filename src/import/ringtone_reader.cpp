@@ -59,12 +59,13 @@ std::expected<Settings, ImportFailure> readSettings(const RingtoneBook::Entry& t
         const qsizetype equals = part.indexOf('=');
         bool isNumber = false;
         const int value = equals < 0 || part.lastIndexOf('=') != equals
-                              ? 0
-                              : trimmed(part.sliced(equals + 1)).toByteArray().toInt(&isNumber);
+            ? 0
+            : trimmed(part.sliced(equals + 1)).toByteArray().toInt(&isNumber);
         const QByteArray key = trimmed(equals < 0 ? part : part.first(equals)).toByteArray().toLower();
         if (!isNumber)
             return std::unexpected(damaged(where(tune) + QStringLiteral(": the setting \"")
-                                           + QString::fromUtf8(trimmed(part)) + QStringLiteral("\" is no key=number")));
+                                           + QString::fromUtf8(trimmed(part))
+                                           + QStringLiteral("\" is no key=number")));
         if (key == "d" && isLength(value))
             settings.length = value;
         else if (key == "o" && value >= 0 && value <= 9)
@@ -72,9 +73,9 @@ std::expected<Settings, ImportFailure> readSettings(const RingtoneBook::Entry& t
         else if (key == "b" && value >= 1 && value <= kMaxBpm)
             settings.bpm = value;
         else if (key == "d" || key == "o" || key == "b")
-            return std::unexpected(damaged(where(tune) + QStringLiteral(": ") + QString::fromLatin1(key) + u'='
-                                           + number(value) + QStringLiteral(" is out of range (d 1 to 32, o 0 to 9, b 1 to ")
-                                           + number(kMaxBpm) + u')'));
+            return std::unexpected(damaged(
+                where(tune) + QStringLiteral(": ") + QString::fromLatin1(key) + u'=' + number(value)
+                + QStringLiteral(" is out of range (d 1 to 32, o 0 to 9, b 1 to ") + number(kMaxBpm) + u')'));
         // Other settings (some phones add their own) change nothing that plays.
     }
     return settings;
@@ -83,19 +84,26 @@ std::expected<Settings, ImportFailure> readSettings(const RingtoneBook::Entry& t
 int semitoneOf(char letter)
 {
     switch (letter) {
-    case 'c': return 0;
-    case 'd': return 2;
-    case 'e': return 4;
-    case 'f': return 5;
-    case 'g': return 7;
-    case 'a': return 9;
-    default: return 11;  // b, and h as German names it
+    case 'c':
+        return 0;
+    case 'd':
+        return 2;
+    case 'e':
+        return 4;
+    case 'f':
+        return 5;
+    case 'g':
+        return 7;
+    case 'a':
+        return 9;
+    default:
+        return 11; // b, and h as German names it
     }
 }
 
 struct Note {
     std::int64_t ticks;
-    std::optional<int> midiNote;   // none for a pause
+    std::optional<int> midiNote; // none for a pause
 };
 
 // One note as RTTTL writes it: [length] letter [#] [.] [octave] [.]. Some tunes put the dot
@@ -118,7 +126,7 @@ std::optional<Note> readNote(QByteArrayView text, const Settings& settings)
     const int length = lengthDigits.isEmpty() ? settings.length : lengthDigits.toInt();
     if (at >= text.size() || !isLength(length))
         return std::nullopt;
-    const char letter = char(text[at++] | 0x20);   // lower case
+    const char letter = char(text[at++] | 0x20); // lower case
     if ((letter < 'a' || letter > 'h') && letter != 'p')
         return std::nullopt;
     const bool sharp = take('#');
@@ -147,8 +155,7 @@ struct TuneLine {
 
 // Hands `take` each line of `all` that is not blank (LF, CR LF and a lone CR end a line);
 // fails naming the first such line that is no ringtone.
-template <typename Take>
-std::optional<ImportFailure> forEachTuneLine(QByteArrayView all, Take&& take)
+template <typename Take> std::optional<ImportFailure> forEachTuneLine(QByteArrayView all, Take&& take)
 {
     int lineNumber = 0;
     for (qsizetype from = 0; from <= all.size();) {
@@ -185,17 +192,20 @@ std::expected<RingtoneBook, ImportFailure> readRingtoneBook(const QByteArray& by
         return std::unexpected(ImportFailure{ImportProblem::TooManyTunes,
                                              QStringLiteral("it holds ") + number(qsizetype(count))
                                                  + QStringLiteral(" ringtones, more than the ")
-                                                 + number(qsizetype(kMaxTunes)) + QStringLiteral(" a file may hold")});
+                                                 + number(qsizetype(kMaxTunes))
+                                                 + QStringLiteral(" a file may hold")});
     RingtoneBook book{bytes, {}};
     book.tunes.reserve(count);
     forEachTuneLine(bytes, [&book, all = QByteArrayView(bytes)](const TuneLine& line) {
-        book.tunes.push_back({line.number, QString::fromUtf8(all.sliced(line.from, line.first - line.from)).trimmed(),
+        book.tunes.push_back({line.number,
+                              QString::fromUtf8(all.sliced(line.from, line.first - line.from)).trimmed(),
                               line.first + 1, line.second + 1, line.to});
     });
     return book;
 }
 
-std::expected<std::size_t, ImportFailure> chooseTune(const RingtoneBook& book, const std::optional<QString>& choice)
+std::expected<std::size_t, ImportFailure> chooseTune(const RingtoneBook& book,
+                                                     const std::optional<QString>& choice)
 {
     if (!choice)
         return 0;
@@ -213,17 +223,19 @@ std::expected<std::size_t, ImportFailure> chooseTune(const RingtoneBook& book, c
         names.append(book.tunes[i].name);
     if (book.tunes.size() > kNamesListed)
         names.append(QStringLiteral("…"));
-    return std::unexpected(ImportFailure{
-        ImportProblem::NoSuchTune, QStringLiteral("no tune is named ") + *choice + QStringLiteral(" and none is number ")
-                                       + *choice + QStringLiteral("; it holds ") + number(qsizetype(book.tunes.size()))
-                                       + QStringLiteral(" (") + names.join(QStringLiteral(", ")) + u')'});
+    return std::unexpected(
+        ImportFailure{ImportProblem::NoSuchTune,
+                      QStringLiteral("no tune is named ") + *choice + QStringLiteral(" and none is number ")
+                          + *choice + QStringLiteral("; it holds ") + number(qsizetype(book.tunes.size()))
+                          + QStringLiteral(" (") + names.join(QStringLiteral(", ")) + u')'});
 }
 
 std::expected<Ringtone, ImportFailure> readRingtone(const RingtoneBook& book, std::size_t index)
 {
     const RingtoneBook::Entry& entry = book.tunes.at(index);
     const QByteArrayView all(book.bytes);
-    const auto settings = readSettings(entry, all.sliced(entry.settingsFrom, entry.notesFrom - 1 - entry.settingsFrom));
+    const auto settings = readSettings(
+        entry, all.sliced(entry.settingsFrom, entry.notesFrom - 1 - entry.settingsFrom));
     if (!settings)
         return std::unexpected(settings.error());
     Ringtone ringtone{{}, int(index) + 1, int(book.tunes.size())};
@@ -238,7 +250,7 @@ std::expected<Ringtone, ImportFailure> readRingtone(const RingtoneBook& book, st
         to = to < 0 ? entry.notesTo : from + to;
         const QByteArrayView text = trimmed(all.sliced(from, to - from));
         if (text.isEmpty() && to == entry.notesTo)
-            break;  // a comma after the last note, or no notes at all
+            break; // a comma after the last note, or no notes at all
         if (read == kMaxLineNotes) {
             tune.restUnread = true;
             break;
@@ -246,8 +258,9 @@ std::expected<Ringtone, ImportFailure> readRingtone(const RingtoneBook& book, st
         ++read;
         const auto note = readNote(text, *settings);
         if (!note)
-            return std::unexpected(damaged(where(entry) + QStringLiteral(", note ") + number(read) + QStringLiteral(" \"")
-                                           + QString::fromUtf8(text) + QStringLiteral("\" is no RTTTL note")));
+            return std::unexpected(damaged(where(entry) + QStringLiteral(", note ") + number(read)
+                                           + QStringLiteral(" \"") + QString::fromUtf8(text)
+                                           + QStringLiteral("\" is no RTTTL note")));
         if (note->midiNote)
             tune.notes.push_back({at, at + note->ticks, *note->midiNote});
         at += note->ticks;
@@ -257,7 +270,8 @@ std::expected<Ringtone, ImportFailure> readRingtone(const RingtoneBook& book, st
     return ringtone;
 }
 
-std::expected<Ringtone, ImportFailure> readRingtone(const QByteArray& bytes, const std::optional<QString>& choice)
+std::expected<Ringtone, ImportFailure> readRingtone(const QByteArray& bytes,
+                                                    const std::optional<QString>& choice)
 {
     const auto book = readRingtoneBook(bytes);
     if (!book)

@@ -28,7 +28,7 @@ struct RingtoneBook {
     struct Entry {
         int lineNumber = 0;
         QString name;
-        qsizetype settingsFrom = 0;   //!< the settings and the notes, as places in `bytes`
+        qsizetype settingsFrom = 0; //!< the settings and the notes, as places in `bytes`
         qsizetype notesFrom = 0;
         qsizetype notesTo = 0;
     };
@@ -37,9 +37,9 @@ struct RingtoneBook {
 };
 
 struct Ringtone {
-    Tune tune;           //!< the title is the tune's name
-    int index = 0;       //!< the tune's place in the file, from 1
-    int count = 0;       //!< the tunes the file holds
+    Tune tune;     //!< the title is the tune's name
+    int index = 0; //!< the tune's place in the file, from 1
+    int count = 0; //!< the tunes the file holds
 };
 
 //! The tunes of a ringtone file; fails naming the first line that is not RTTTL, or when it
@@ -48,13 +48,15 @@ std::expected<RingtoneBook, ImportFailure> readRingtoneBook(const QByteArray& by
 
 //! The place from 0 of the tune named `choice` (any case), or else of the one at the place
 //! `choice` gives from 1, or of the first without a choice. Fails for a choice that matches no tune.
-std::expected<std::size_t, ImportFailure> chooseTune(const RingtoneBook& book, const std::optional<QString>& choice);
+std::expected<std::size_t, ImportFailure> chooseTune(const RingtoneBook& book,
+                                                     const std::optional<QString>& choice);
 
 //! The tune at `index` (from 0), its notes read: fails naming the setting or the note that is
 //! not RTTTL.
 std::expected<Ringtone, ImportFailure> readRingtone(const RingtoneBook& book, std::size_t index);
 
 //! The tune `choice` picks out of the bytes, as the three steps above read it.
-std::expected<Ringtone, ImportFailure> readRingtone(const QByteArray& bytes, const std::optional<QString>& choice = {});
+std::expected<Ringtone, ImportFailure> readRingtone(const QByteArray& bytes,
+                                                    const std::optional<QString>& choice = {});
 
 } // namespace tw

@@ -21,9 +21,9 @@ inline constexpr int kMaxLineNotes = 16 * kMaxRows;
 inline constexpr std::int64_t kMaxTuneTicks = std::int64_t(1) << 36;
 
 struct TuneNote {
-    std::int64_t start = 0;    //!< in ticks, 0 to kMaxTuneTicks
-    std::int64_t end = 0;      //!< in ticks, not before start and not past kMaxTuneTicks
-    int midiNote = 0;          //!< 60 is middle C
+    std::int64_t start = 0; //!< in ticks, 0 to kMaxTuneTicks
+    std::int64_t end = 0;   //!< in ticks, not before start and not past kMaxTuneTicks
+    int midiNote = 0;       //!< 60 is middle C
     friend bool operator==(const TuneNote&, const TuneNote&) = default;
 };
 
@@ -35,12 +35,12 @@ struct TempoChange {
 };
 
 struct Tune {
-    QString title;                  //!< the name the file gives the tune; empty for none
-    std::vector<TuneNote> notes;    //!< one line: by start, none overlapping the next
-    std::int64_t end = 0;           //!< where the source ends, in ticks: at its last note's end or later
+    QString title;               //!< the name the file gives the tune; empty for none
+    std::vector<TuneNote> notes; //!< one line: by start, none overlapping the next
+    std::int64_t end = 0;        //!< where the source ends, in ticks: at its last note's end or later
     int ticksPerQuarter = 96;
-    std::vector<TempoChange> tempos{TempoChange{}};  //!< by tick, the first at tick 0
-    bool restUnread = false;        //!< the line went on past kMaxLineNotes notes
+    std::vector<TempoChange> tempos{TempoChange{}}; //!< by tick, the first at tick 0
+    bool restUnread = false;                        //!< the line went on past kMaxLineNotes notes
 };
 
 } // namespace tw

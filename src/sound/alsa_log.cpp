@@ -26,7 +26,8 @@ void receive(const char* file, int line, const char* function, int err, const ch
                                     .arg(QString::fromLocal8Bit(file))
                                     .arg(line)
                                     .arg(QString::fromLocal8Bit(function), QString::fromLocal8Bit(text),
-                                         err ? QStringLiteral(": ") + QString::fromLocal8Bit(snd_strerror(err))
+                                         err ? QStringLiteral(": ")
+                                                 + QString::fromLocal8Bit(snd_strerror(err))
                                              : QString());
 }
 

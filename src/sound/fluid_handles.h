@@ -7,10 +7,8 @@
 
 namespace tw {
 
-template <auto Delete>
-struct FluidDeleter {
-    template <class Handle>
-    void operator()(Handle* handle) const { Delete(handle); }
+template <auto Delete> struct FluidDeleter {
+    template <class Handle> void operator()(Handle* handle) const { Delete(handle); }
 };
 
 using FluidSettings = std::unique_ptr<fluid_settings_t, FluidDeleter<delete_fluid_settings>>;

@@ -106,8 +106,8 @@ startDriver(std::unique_ptr<SequencedSynth> synth, const QStringList& drivers)
         if (live->driver)
             return live;
     }
-    QString reason = QStringLiteral("no audio output could be started (tried %1)")
-                         .arg(drivers.join(QStringLiteral(", ")));
+    QString reason =
+        QStringLiteral("no audio output could be started (tried %1)").arg(drivers.join(QStringLiteral(", ")));
     const QStringList logged = fluidlog::errorsSince(logMark);
     if (!logged.isEmpty())
         reason += QStringLiteral(": ") + logged.join(QStringLiteral("; "));
@@ -123,23 +123,16 @@ FluidSynthMidiOut::Options FluidSynthMidiOut::defaultOptions()
     return options;
 }
 
-FluidSynthMidiOut::FluidSynthMidiOut()
-    : FluidSynthMidiOut(defaultOptions())
-{
-}
+FluidSynthMidiOut::FluidSynthMidiOut() : FluidSynthMidiOut(defaultOptions()) {}
 
-FluidSynthMidiOut::FluidSynthMidiOut(Options options)
-    : options_(std::move(options))
+FluidSynthMidiOut::FluidSynthMidiOut(Options options) : options_(std::move(options))
 {
     // Here rather than in open, which may run on a thread of its own while the
     // window starts: the environment is set before any thread reads it.
     nameTheStreamAfterTheApplication();
 }
 
-FluidSynthMidiOut::~FluidSynthMidiOut()
-{
-    close();
-}
+FluidSynthMidiOut::~FluidSynthMidiOut() { close(); }
 
 struct FluidSynthMidiOut::Started {
     std::unique_ptr<Live> live;
@@ -153,7 +146,8 @@ FluidSynthMidiOut::Started FluidSynthMidiOut::start()
     Started started;
     const auto loadStart = Clock::now();
     auto synth = SequencedSynth::create(options_.soundfonts);
-    started.soundfontLoadTime = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - loadStart);
+    started.soundfontLoadTime = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now()
+                                                                                      - loadStart);
     if (!synth) {
         started.error = synth.error();
         return started;
@@ -165,7 +159,8 @@ FluidSynthMidiOut::Started FluidSynthMidiOut::start()
                              });
     if (!driver) {
         started.failure = OutputFailure::ServerNotAnswering;
-        started.error = QStringLiteral("the sound server did not answer within %1 ms").arg(options_.serverLimit.count());
+        started.error =
+            QStringLiteral("the sound server did not answer within %1 ms").arg(options_.serverLimit.count());
         return started;
     }
     if (!*driver) {

@@ -81,7 +81,7 @@ private:
     //! Guards what follows: messages come from the user's thread, a reopen from another.
     mutable std::mutex mutex_;
     std::unique_ptr<Live> live_;
-    bool wanted_ = false;  //!< opened and not closed since
+    bool wanted_ = false; //!< opened and not closed since
     //! The latest program change of each channel, for a synthesizer that takes over.
     std::array<std::optional<std::uint32_t>, 16> programs_{};
     QString lastError_;

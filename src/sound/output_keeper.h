@@ -17,8 +17,8 @@ class OutputKeeper {
 public:
     enum class Change {
         None,
-        Lost,  //!< the output's sound stopped coming, or never came
-        Back,  //!< it comes again
+        Lost, //!< the output's sound stopped coming, or never came
+        Back, //!< it comes again
     };
 
     //! The output renders periods a few milliseconds apart: none for this long means the

@@ -30,9 +30,12 @@ PulseConnection::~PulseConnection()
     }
 }
 
-std::expected<std::unique_ptr<PulseConnection>, ServerError> PulseConnection::open(std::chrono::milliseconds limit)
+std::expected<std::unique_ptr<PulseConnection>, ServerError>
+PulseConnection::open(std::chrono::milliseconds limit)
 {
-    const auto unreachable = [](const QString& reason) { return std::unexpected(ServerError{ServerFault::Unreachable, reason}); };
+    const auto unreachable = [](const QString& reason) {
+        return std::unexpected(ServerError{ServerFault::Unreachable, reason});
+    };
     const auto deadline = Clock::now() + limit;
     std::unique_ptr<PulseConnection> connection(new PulseConnection);
     if (!connection->loop_)
@@ -40,8 +43,8 @@ std::expected<std::unique_ptr<PulseConnection>, ServerError> PulseConnection::op
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Tunewright");
     pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "org.tunewright.Tunewright");
-    connection->context_.reset(
-        pa_context_new_with_proplist(pa_threaded_mainloop_get_api(connection->loop()), "Tunewright", properties));
+    connection->context_.reset(pa_context_new_with_proplist(pa_threaded_mainloop_get_api(connection->loop()),
+                                                            "Tunewright", properties));
     pa_proplist_free(properties);
     if (!connection->context_)
         return unreachable(QStringLiteral("cannot make a context for the sound server"));
@@ -50,18 +53,23 @@ std::expected<std::unique_ptr<PulseConnection>, ServerError> PulseConnection::op
         connection->context(), [](pa_context*, void* self) { static_cast<PulseConnection*>(self)->wake(); },
         connection.get());
     if (pa_context_connect(connection->context(), nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-        return unreachable(QStringLiteral("cannot connect to the sound server: %1").arg(connection->lastError()));
+        return unreachable(
+            QStringLiteral("cannot connect to the sound server: %1").arg(connection->lastError()));
     if (pa_threaded_mainloop_start(connection->loop()) < 0)
         return unreachable(QStringLiteral("cannot start the main loop for the sound server"));
 
     const Lock lock(*connection);
-    const auto settled = [&] { return !PA_CONTEXT_IS_GOOD(pa_context_get_state(connection->context()))
-                                      || pa_context_get_state(connection->context()) == PA_CONTEXT_READY; };
+    const auto settled = [&] {
+        return !PA_CONTEXT_IS_GOOD(pa_context_get_state(connection->context()))
+            || pa_context_get_state(connection->context()) == PA_CONTEXT_READY;
+    };
     if (!connection->waitUntil(settled, deadline))
-        return std::unexpected(ServerError{
-            ServerFault::NotAnswering, QStringLiteral("the sound server did not answer within %1 ms").arg(limit.count())});
+        return std::unexpected(
+            ServerError{ServerFault::NotAnswering,
+                        QStringLiteral("the sound server did not answer within %1 ms").arg(limit.count())});
     if (pa_context_get_state(connection->context()) != PA_CONTEXT_READY)
-        return unreachable(QStringLiteral("cannot connect to the sound server: %1").arg(connection->lastError()));
+        return unreachable(
+            QStringLiteral("cannot connect to the sound server: %1").arg(connection->lastError()));
     return connection;
 }
 

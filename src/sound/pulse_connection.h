@@ -39,7 +39,10 @@ public:
     //! Holds the main loop's lock: callbacks do not run meanwhile.
     class Lock {
     public:
-        explicit Lock(const PulseConnection& connection) : loop_(connection.loop()) { pa_threaded_mainloop_lock(loop_); }
+        explicit Lock(const PulseConnection& connection) : loop_(connection.loop())
+        {
+            pa_threaded_mainloop_lock(loop_);
+        }
         ~Lock() { pa_threaded_mainloop_unlock(loop_); }
         Lock(const Lock&) = delete;
         Lock& operator=(const Lock&) = delete;

@@ -51,14 +51,16 @@ struct PulseLineRecorder::Capture {
             const std::size_t count = bytes / sizeof(float);
             // A hole in the stream is silence the server did not send.
             if (data)
-                samples.insert(samples.end(), static_cast<const float*>(data), static_cast<const float*>(data) + count);
+                samples.insert(samples.end(), static_cast<const float*>(data),
+                               static_cast<const float*>(data) + count);
             else
                 samples.resize(samples.size() + count, 0.0f);
             pa_stream_drop(from);
         }
         const auto now = Clock::now();
         if (lastArrival && now - *lastArrival > kNoticedGap)
-            stalls.push_back({double(before), std::chrono::duration_cast<std::chrono::milliseconds>(now - *lastArrival)});
+            stalls.push_back(
+                {double(before), std::chrono::duration_cast<std::chrono::milliseconds>(now - *lastArrival)});
         lastArrival = now;
         connection->wake();
     }
@@ -82,29 +84,35 @@ bool PulseLineRecorder::start(const ListenSource& source)
     capture->connection = std::move(*connection);
     {
         const PulseConnection::Lock lock(*capture->connection);
-        capture->stream.reset(pa_stream_new(capture->connection->context(), "Chimebox transfer check", &kFormat, nullptr));
+        capture->stream.reset(
+            pa_stream_new(capture->connection->context(), "Chimebox transfer check", &kFormat, nullptr));
         if (!capture->stream)
             return false;
         pa_stream* stream = capture->stream.get();
         pa_stream_set_state_callback(
-            stream, [](pa_stream*, void* self) { static_cast<Capture*>(self)->connection->wake(); }, capture.get());
+            stream, [](pa_stream*, void* self) { static_cast<Capture*>(self)->connection->wake(); },
+            capture.get());
         pa_stream_set_read_callback(
-            stream, [](pa_stream* s, std::size_t, void* self) { static_cast<Capture*>(self)->take(s); }, capture.get());
+            stream, [](pa_stream* s, std::size_t, void* self) { static_cast<Capture*>(self)->take(s); },
+            capture.get());
         pa_buffer_attr buffer{};
         buffer.maxlength = std::uint32_t(-1);
         buffer.fragsize = bytesOf(kPiece, kFormat);
-        const QByteArray name = source.kind == ListenSource::Kind::Input ? source.name.toUtf8()
-                                                                          : QByteArrayLiteral("@DEFAULT_MONITOR@");
+        const QByteArray name = source.kind == ListenSource::Kind::Input
+            ? source.name.toUtf8()
+            : QByteArrayLiteral("@DEFAULT_MONITOR@");
         if (pa_stream_connect_record(stream, name.constData(), &buffer, PA_STREAM_ADJUST_LATENCY) < 0)
             return false;
         const auto deadline = Clock::now() + options_.serverLimit;
-        if (!capture->connection->waitUntil([&] { return pa_stream_get_state(stream) != PA_STREAM_CREATING; }, deadline)
+        if (!capture->connection->waitUntil([&] { return pa_stream_get_state(stream) != PA_STREAM_CREATING; },
+                                            deadline)
             || pa_stream_get_state(stream) != PA_STREAM_READY)
             return false;
         // The first sound before the send plays brings an idle source back to real time
         // (an idle null sink runs seconds ahead of the clock). A source that gives none
         // in that time is recorded all the same: what it gives later is its verdict.
-        capture->connection->waitUntil([&] { return !capture->samples.empty(); }, Clock::now() + options_.serverLimit);
+        capture->connection->waitUntil([&] { return !capture->samples.empty(); },
+                                       Clock::now() + options_.serverLimit);
     }
     capture_ = std::move(capture);
     return true;
@@ -119,7 +127,8 @@ std::optional<LineRecording> PulseLineRecorder::stop()
     {
         const PulseConnection::Lock lock(*capture_->connection);
         if (pa_stream_get_state(capture_->stream.get()) == PA_STREAM_READY)
-            recording = LineRecording{{double(kRate), std::move(capture_->samples)}, std::move(capture_->stalls)};
+            recording = LineRecording{{double(kRate), std::move(capture_->samples)},
+                                      std::move(capture_->stalls)};
     }
     capture_.reset();
     return recording;

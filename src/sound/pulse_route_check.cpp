@@ -104,7 +104,8 @@ std::vector<ServerInput> serverInputs(std::chrono::milliseconds limit)
         [](pa_context*, const pa_source_info* info, int eol, void* self) {
             auto& listed = *static_cast<Listing*>(self);
             if (info && info->monitor_of_sink == PA_INVALID_INDEX)
-                listed.inputs.push_back({QString::fromUtf8(info->name), QString::fromUtf8(info->description)});
+                listed.inputs.push_back(
+                    {QString::fromUtf8(info->name), QString::fromUtf8(info->description)});
             if (eol != 0) {
                 listed.answered = true;
                 listed.connection.wake();

@@ -47,8 +47,10 @@ struct Playback {
     void write(std::size_t room)
     {
         const auto n = std::min<qsizetype>(qsizetype(room), samples.size() - written);
-        if (n > 0 && pa_stream_write(stream.get(), samples.constData() + written, std::size_t(n), nullptr, 0,
-                                     PA_SEEK_RELATIVE) == 0)
+        if (n > 0
+            && pa_stream_write(stream.get(), samples.constData() + written, std::size_t(n), nullptr, 0,
+                               PA_SEEK_RELATIVE)
+                == 0)
             written += n;
         if (written == samples.size() && !draining) {
             draining = true;
@@ -132,15 +134,20 @@ std::expected<void, PlayFailure> PulseWavePlayer::play(const QString& path, cons
     PulseConnection::Lock lock(server);
     playback.stream.reset(pa_stream_new(server.context(), "Chimebox transfer", &format, nullptr));
     if (!playback.stream)
-        return failed(QStringLiteral("cannot connect to the sound server: %1").arg(server.lastError()), ServerFault::Unreachable);
+        return failed(QStringLiteral("cannot connect to the sound server: %1").arg(server.lastError()),
+                      ServerFault::Unreachable);
     pa_stream_set_state_callback(
-        playback.stream.get(), [](pa_stream*, void* self) { static_cast<Playback*>(self)->connection.wake(); },
-        &playback);
+        playback.stream.get(),
+        [](pa_stream*, void* self) { static_cast<Playback*>(self)->connection.wake(); }, &playback);
     pa_stream_set_write_callback(
-        playback.stream.get(), [](pa_stream*, std::size_t room, void* self) { static_cast<Playback*>(self)->write(room); },
+        playback.stream.get(),
+        [](pa_stream*, std::size_t room, void* self) { static_cast<Playback*>(self)->write(room); },
         &playback);
-    if (pa_stream_connect_playback(playback.stream.get(), nullptr, &buffer, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
-        return failed(QStringLiteral("cannot connect to the sound server: %1").arg(server.lastError()), ServerFault::Unreachable);
+    if (pa_stream_connect_playback(playback.stream.get(), nullptr, &buffer, PA_STREAM_NOFLAGS, nullptr,
+                                   nullptr)
+        < 0)
+        return failed(QStringLiteral("cannot connect to the sound server: %1").arg(server.lastError()),
+                      ServerFault::Unreachable);
 
     // The server has until then to start playing, and each time it played on, as long again.
     auto patience = Clock::now() + options_.serverLimit;
@@ -149,7 +156,8 @@ std::expected<void, PlayFailure> PulseWavePlayer::play(const QString& path, cons
         server.waitUntil([&] { return playback.drained || playback.broken(); },
                          std::min(patience, Clock::now() + options_.progressInterval));
         if (playback.broken())
-            return failed(QStringLiteral("the sound server broke off while playing: %1").arg(server.lastError()));
+            return failed(
+                QStringLiteral("the sound server broke off while playing: %1").arg(server.lastError()));
         if (playback.drained)
             break;
         if (pa_stream_get_state(playback.stream.get()) == PA_STREAM_READY) {
@@ -162,7 +170,8 @@ std::expected<void, PlayFailure> PulseWavePlayer::play(const QString& path, cons
                 playback.askTiming();
         }
         if (Clock::now() >= patience)
-            return failed(QStringLiteral("the sound server stopped answering while playing"), ServerFault::NotAnswering);
+            return failed(QStringLiteral("the sound server stopped answering while playing"),
+                          ServerFault::NotAnswering);
         if (progress) {
             pa_threaded_mainloop_unlock(server.loop());
             progress({heard, length});
@@ -170,7 +179,8 @@ std::expected<void, PlayFailure> PulseWavePlayer::play(const QString& path, cons
         }
     }
     if (!*playback.drained)
-        return failed(QStringLiteral("the sound server broke off before the end: %1").arg(server.lastError()));
+        return failed(
+            QStringLiteral("the sound server broke off before the end: %1").arg(server.lastError()));
     if (progress) {
         pa_threaded_mainloop_unlock(server.loop());
         progress({length, length});

@@ -42,10 +42,7 @@ constexpr int kWatchIntervalMs = 500;
 const QString kListerName = QStringLiteral("Tunewright ports");
 
 // JACK's messages come on whichever thread talks to the server.
-void logJack(const char* message)
-{
-    qCInfo(lcJack).noquote() << QString::fromLocal8Bit(message);
-}
+void logJack(const char* message) { qCInfo(lcJack).noquote() << QString::fromLocal8Bit(message); }
 
 // RtMidi writes why its MIDI system did not start to std::cerr, between blank lines, before it
 // throws: the error callback can only be set on an object that did start. While one of these
@@ -181,16 +178,15 @@ std::expected<void, QString> RtMidiInput::open(const MidiInput& input)
     if (!handle)
         return std::unexpected(handle.error());
     RtMidiIn& in = *(*handle)->in;
-    in.setCallback(
-        [](double, std::vector<unsigned char>* bytes, void* self) {
-            static_cast<RtMidiInput*>(self)->received(decodeKeyMessage(*bytes));
-        },
-        this);
+    in.setCallback([](double, std::vector<unsigned char>* bytes,
+                      void* self) { static_cast<RtMidiInput*>(self)->received(decodeKeyMessage(*bytes)); },
+                   this);
     if (input.kind == MidiInput::Kind::Virtual) {
         in.openVirtualPort(kClientName.toStdString());
     } else {
         const auto names = (*handle)->portNames();
-        const auto at = names ? std::ranges::find(*names, input.name) : std::vector<QString>::const_iterator{};
+        const auto at = names ? std::ranges::find(*names, input.name)
+                              : std::vector<QString>::const_iterator{};
         if (!names || at == names->end())
             return std::unexpected(msg::kMidiInputMissing);
         in.openPort(unsigned(at - names->begin()), kClientName.toStdString());
@@ -209,8 +205,7 @@ void RtMidiInput::close()
     // Its thread stops here; nothing is queued after this.
     input_.reset();
     open_.reset();
-    while (queue_.pop()) {
-    }
+    while (queue_.pop()) {}
     queue_.takeLost();
 }
 
@@ -220,7 +215,8 @@ void RtMidiInput::received(const KeyMessage& message)
     if (message.kind == KeyMessage::Kind::Ignore)
         return;
     if (queue_.push(message))
-        QMetaObject::invokeMethod(&context_, [this] { drain(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &context_, [this] { drain(); }, Qt::QueuedConnection);
 }
 
 void RtMidiInput::drain()
@@ -234,7 +230,8 @@ void RtMidiInput::drain()
             listener_->received(*message);
         if (i + 1 == KeyMessageQueue::kCapacity)
             // More came meanwhile: the rest on the next turn, after the window's own events.
-            QMetaObject::invokeMethod(&context_, [this] { drain(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &context_, [this] { drain(); }, Qt::QueuedConnection);
     }
     if (queue_.takeLost() && listener_)
         listener_->messagesLost();

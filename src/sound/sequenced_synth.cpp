@@ -33,8 +33,7 @@ QStringList defaultSoundfonts()
             QStringLiteral("/usr/share/sounds/sf3/default-GM.sf3")};
 }
 
-std::expected<std::unique_ptr<SequencedSynth>, QString>
-SequencedSynth::create(const QStringList& soundfonts)
+std::expected<std::unique_ptr<SequencedSynth>, QString> SequencedSynth::create(const QStringList& soundfonts)
 {
     const std::uint64_t logMark = fluidlog::mark();
     std::unique_ptr<SequencedSynth> s(new SequencedSynth);
@@ -60,7 +59,8 @@ SequencedSynth::create(const QStringList& soundfonts)
         }
     }
     if (s->soundfont_.isEmpty()) {
-        QString reason = QStringLiteral("no soundfont could be loaded (tried %1)").arg(soundfonts.join(QStringLiteral(", ")));
+        QString reason = QStringLiteral("no soundfont could be loaded (tried %1)")
+                             .arg(soundfonts.join(QStringLiteral(", ")));
         const QStringList logged = fluidlog::errorsSince(logMark);
         if (!logged.isEmpty())
             reason += QStringLiteral(": ") + logged.join(QStringLiteral("; "));
@@ -142,7 +142,8 @@ void SequencedSynth::playDueAt(std::int64_t blockStart)
 {
     {
         std::lock_guard lock(scheduleMutex_);
-        const auto due = std::ranges::lower_bound(schedule_, blockStart + kBlockFrames / 2, {}, &Scheduled::frame);
+        const auto due = std::ranges::lower_bound(schedule_, blockStart + kBlockFrames / 2, {},
+                                                  &Scheduled::frame);
         due_.assign(schedule_.begin(), due);
         schedule_.erase(schedule_.begin(), due);
     }

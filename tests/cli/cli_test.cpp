@@ -52,7 +52,8 @@ private:
 };
 
 //! A usage error: what is wrong in one line, then where the help is.
-const QString kUsage = QStringLiteral("tunewright-cli: %1\nTry 'tunewright-cli --help' for more information.\n");
+const QString kUsage = QStringLiteral(
+    "tunewright-cli: %1\nTry 'tunewright-cli --help' for more information.\n");
 
 //! A usage error of a verb, with the verb's help to read.
 QString verbUsage(const char* verb, const QString& problem)
@@ -71,9 +72,10 @@ QString rowLines(int first, int last, const QString& fields)
 
 TEST_F(CliTest, ShowPrintsWhatTheEditorShowsAfterOpening)
 {
-    const QString melody = melodyFile(QStringLiteral("song.tun"), {
-        QStringLiteral("'title=  テスト曲 "), QStringLiteral("'tempo=100"), QStringLiteral("O4C4."),
-        QString(), QStringLiteral("R4"), QStringLiteral("'a remark"), QStringLiteral("O5F1")});
+    const QString melody = melodyFile(QStringLiteral("song.tun"),
+                                      {QStringLiteral("'title=  テスト曲 "), QStringLiteral("'tempo=100"),
+                                       QStringLiteral("O4C4."), QString(), QStringLiteral("R4"),
+                                       QStringLiteral("'a remark"), QStringLiteral("O5F1")});
     const CliRun run = runCli({QStringLiteral("show"), melody});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out.toStdString(),
@@ -82,15 +84,16 @@ TEST_F(CliTest, ShowPrintsWhatTheEditorShowsAfterOpening)
                              " 001  　 ド　　 付点4分音符\n"
                              " 002            \n"
                              " 003                4分休符\n"
-                             " 004  ↑ ファ　      全音符\n").toStdString());
+                             " 004  ↑ ファ　      全音符\n")
+                  .toStdString());
     EXPECT_EQ(run.err.toStdString(), "ファイルを開きました。\n");
 }
 
 TEST_F(CliTest, ShowEndsItsMessagesWithTheLastInvalidLine)
 {
-    const QString melody = melodyFile(QStringLiteral("bad.tun"), {
-        QStringLiteral("O4C8"), QStringLiteral("O6C8"), QStringLiteral("R8"),
-        QStringLiteral("O4H8"), QStringLiteral("O4D8")});
+    const QString melody = melodyFile(QStringLiteral("bad.tun"),
+                                      {QStringLiteral("O4C8"), QStringLiteral("O6C8"), QStringLiteral("R8"),
+                                       QStringLiteral("O4H8"), QStringLiteral("O4D8")});
     const CliRun run = runCli({QStringLiteral("show"), melody});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out.toStdString(),
@@ -98,7 +101,8 @@ TEST_F(CliTest, ShowEndsItsMessagesWithTheLastInvalidLine)
                              "tempo: 120\n"
                              " 001  　 ド　　     8分音符\n"
                              " 002                8分休符\n"
-                             " 003  　 レ　　     8分音符\n").toStdString());
+                             " 003  　 レ　　     8分音符\n")
+                  .toStdString());
     EXPECT_EQ(run.err.toStdString(), "ファイルに不正な行が含まれています。\n\nO4H8\n");
 }
 
@@ -107,8 +111,8 @@ TEST_F(CliTest, ShowEndsItsMessagesWithTheLastInvalidLine)
 // program's own words ("title:", "tempo:") stay English.
 TEST_F(CliTest, ShowSpeaksTheDesktopsLanguageOrTheOneAsked)
 {
-    const QString melody = melodyFile(QStringLiteral("song.tun"), {
-        QStringLiteral("O4C+4"), QStringLiteral("R2"), QStringLiteral("O4H8")});
+    const QString melody = melodyFile(
+        QStringLiteral("song.tun"), {QStringLiteral("O4C+4"), QStringLiteral("R2"), QStringLiteral("O4H8")});
     const QString japanese = QStringLiteral("title: 無題\n"
                                             "tempo: 120\n"
                                             " 001  　 ド＃　     4分音符\n"
@@ -130,15 +134,30 @@ TEST_F(CliTest, ShowSpeaksTheDesktopsLanguageOrTheOneAsked)
         bool inEnglish;
     } cases[] = {
         {"an English desktop", {QStringLiteral("LANG=en_US.UTF-8")}, {}, true},
-        {"a British one", {QStringLiteral("LC_ALL=en_GB.UTF-8"), QStringLiteral("LANG=ja_JP.UTF-8")}, {}, true},
-        {"English first among the languages", {QStringLiteral("LANGUAGE=en:ja"), QStringLiteral("LANG=ja_JP.UTF-8")}, {}, true},
+        {"a British one",
+         {QStringLiteral("LC_ALL=en_GB.UTF-8"), QStringLiteral("LANG=ja_JP.UTF-8")},
+         {},
+         true},
+        {"English first among the languages",
+         {QStringLiteral("LANGUAGE=en:ja"), QStringLiteral("LANG=ja_JP.UTF-8")},
+         {},
+         true},
         {"C", {QStringLiteral("LANG=C")}, {}, false},
         {"no locale at all", {}, {}, false},
         {"a Japanese desktop", {QStringLiteral("LANG=ja_JP.UTF-8")}, {}, false},
         {"a language without a translation", {QStringLiteral("LANG=de_DE.UTF-8")}, {}, false},
-        {"German before English", {QStringLiteral("LANGUAGE=de:en"), QStringLiteral("LANG=en_US.UTF-8")}, {}, false},
-        {"--lang en under C", {QStringLiteral("LANG=C")}, {QStringLiteral("--lang"), QStringLiteral("en")}, true},
-        {"--lang=ja on an English desktop", {QStringLiteral("LANG=en_US.UTF-8")}, {QStringLiteral("--lang=ja")}, false},
+        {"German before English",
+         {QStringLiteral("LANGUAGE=de:en"), QStringLiteral("LANG=en_US.UTF-8")},
+         {},
+         false},
+        {"--lang en under C",
+         {QStringLiteral("LANG=C")},
+         {QStringLiteral("--lang"), QStringLiteral("en")},
+         true},
+        {"--lang=ja on an English desktop",
+         {QStringLiteral("LANG=en_US.UTF-8")},
+         {QStringLiteral("--lang=ja")},
+         false},
     };
     for (const auto& c : cases) {
         QProcessEnvironment environment = bare;
@@ -157,8 +176,9 @@ TEST_F(CliTest, ShowStopsAt500Rows)
     lines.append(QStringLiteral("'title=never read"));
     const CliRun run = runCli({QStringLiteral("show"), melodyFile(QStringLiteral("long.tun"), lines)});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, QStringLiteral("title: 無題\ntempo: 120\n")
-                           + rowLines(1, 500, QStringLiteral("　 ド　　     8分音符")));
+    EXPECT_EQ(run.out,
+              QStringLiteral("title: 無題\ntempo: 120\n")
+                  + rowLines(1, 500, QStringLiteral("　 ド　　     8分音符")));
     EXPECT_EQ(run.err.toStdString(), "500行を超えた部分は読み込まれません。\n");
 }
 
@@ -186,27 +206,32 @@ TEST_F(CliTest, ShowSaysWhenAFileHoldsNoMelody)
         if (c.exitCode == 0)
             continue;
         EXPECT_EQ(run.out, QString()) << c.name;
-        EXPECT_EQ(run.err, QStringLiteral("cannot show %1: no line of it is a title, a tempo, a note or a rest\n")
-                               .arg(melody)) << c.name;
+        EXPECT_EQ(run.err,
+                  QStringLiteral("cannot show %1: no line of it is a title, a tempo, a note or a rest\n")
+                      .arg(melody))
+            << c.name;
     }
 }
 
 TEST_F(CliTest, ShowReadsAFileFromATextEditorAndSaysItWasUtf8)
 {
-    const QString melody = file(QStringLiteral("typed.tun"), QStringLiteral("\uFEFF'title=歓喜の歌\n'tempo=90\nO4E4\n").toUtf8());
+    const QString melody = file(QStringLiteral("typed.tun"),
+                                QStringLiteral("\uFEFF'title=歓喜の歌\n'tempo=90\nO4E4\n").toUtf8());
     const CliRun run = runCli({QStringLiteral("show"), melody});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out.toStdString(),
               QStringLiteral("title: 歓喜の歌\ntempo: 90\n 001  　 ミ　　     4分音符\n").toStdString());
-    EXPECT_EQ(run.err.toStdString(), "UTF-8 のファイルとして読み込みました。\n保存すると Shift_JIS で書き込みます。\n");
+    EXPECT_EQ(run.err.toStdString(),
+              "UTF-8 のファイルとして読み込みました。\n保存すると Shift_JIS で書き込みます。\n");
 }
 
 TEST_F(CliTest, ShowTellsOnceThatTitlesWereCut)
 {
     const QString wide(40, QChar(u'曲'));
-    const CliRun run = runCli({QStringLiteral("show"),
-                            melodyFile(QStringLiteral("wide.tun"),
-                                       {QStringLiteral("'title=") + wide, QStringLiteral("'title=") + wide})});
+    const CliRun run = runCli(
+        {QStringLiteral("show"),
+         melodyFile(QStringLiteral("wide.tun"),
+                    {QStringLiteral("'title=") + wide, QStringLiteral("'title=") + wide})});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.startsWith(QStringLiteral("title: ") + wide.first(32) + u'\n'));
     EXPECT_EQ(run.err.toStdString(), "タイトルは全角32文字分までです。\nファイルを開きました。\n");
@@ -222,8 +247,9 @@ TEST_F(CliTest, ConvertToTunWritesWhatTheSaveWrites)
     } cases[] = {
         // Blanks around the title, line ends of every kind (a lone LF before a lone CR is two),
         // a comment, an empty row, a tempo that snaps to 150, and a last line without a line end.
-        {"CodePage932", cp932::encode(QStringLiteral("'TITLE= 歓喜の歌 \r'x\r\nR16\r\n\r\nR16\n\r'tempo=140\r\nO4E4")),
-         "", cp932::encode(QStringLiteral("'title=歓喜の歌\r\n'tempo=150\r\nR16\r\n\r\nR16\r\n\r\nO4E4\r\n"))},
+        {"CodePage932",
+         cp932::encode(QStringLiteral("'TITLE= 歓喜の歌 \r'x\r\nR16\r\n\r\nR16\n\r'tempo=140\r\nO4E4")), "",
+         cp932::encode(QStringLiteral("'title=歓喜の歌\r\n'tempo=150\r\nR16\r\n\r\nR16\r\n\r\nO4E4\r\n"))},
         // As a text editor of Linux saves it, with a character code page 932 lacks.
         {"Utf8", QStringLiteral("'title=歓喜の歌\U0001F3B5\n'tempo=150\nR16\n\nO4E4\n").toUtf8(),
          "タイトルに使えない文字を「?」に置き換えました。\n",
@@ -266,7 +292,11 @@ TEST_F(CliTest, ConvertToWavWritesTheSendCommandsFile)
         {{QStringLiteral("'tempo=120"), QStringLiteral("O3F4")}, {53}, 101, 4129, "row frames: 1\n", ""},
         {{QString(), QString()}, {0, 0}, 101, 44 + 3524, "row frames: 0\n", ""},
         {{QStringLiteral("'tempo=60"), QStringLiteral("O4E4"), QString(), QStringLiteral("R1")},
-         {163, 0, 994}, 11, -1, "row frames: 2\n", ""},
+         {163, 0, 994},
+         11,
+         -1,
+         "row frames: 2\n",
+         ""},
         {QStringList(127, QStringLiteral("O5C2")), std::vector<RowCode>(127, 245), 101, -1,
          "row frames: 127\n", ""},
         {QStringList(200, QStringLiteral("O5C2")), std::vector<RowCode>(127, 245), 101, -1,
@@ -274,7 +304,8 @@ TEST_F(CliTest, ConvertToWavWritesTheSendCommandsFile)
     };
     for (const Case& c : cases) {
         const QString out = path(QStringLiteral("out.wav"));
-        const CliRun run = runCli({QStringLiteral("convert"), melodyFile(QStringLiteral("in.tun"), c.lines), out});
+        const CliRun run = runCli(
+            {QStringLiteral("convert"), melodyFile(QStringLiteral("in.tun"), c.lines), out});
         EXPECT_EQ(run.exitCode, 0) << c.out;
         EXPECT_EQ(run.out.toStdString(), c.out);
         EXPECT_EQ(run.err.toStdString(), c.err) << c.out;
@@ -306,7 +337,8 @@ TEST_F(CliTest, ConvertRefusesWhatTheEditorWouldNotSend)
     for (const Case& c : cases) {
         const QString out = path(QString::fromLatin1(c.out));
         QFile::remove(out);
-        const CliRun run = runCli({QStringLiteral("convert"), melodyFile(QStringLiteral("in.tun"), c.lines), out});
+        const CliRun run = runCli(
+            {QStringLiteral("convert"), melodyFile(QStringLiteral("in.tun"), c.lines), out});
         if (c.lines.size() > 127) {
             // Row 128 is never sent, so its invalid code is never examined.
             EXPECT_EQ(run.exitCode, 0);
@@ -351,8 +383,10 @@ TEST_F(CliTest, DecodeSaysWhyItHearsNoMessage)
     const CliRun run = runCli({QStringLiteral("decode"), wave});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, QString());
-    EXPECT_EQ(run.err, QStringLiteral("cannot decode %1: no preamble: the recording holds no tone "
-                                      "bursts\n").arg(wave));
+    EXPECT_EQ(run.err,
+              QStringLiteral("cannot decode %1: no preamble: the recording holds no tone "
+                             "bursts\n")
+                  .arg(wave));
 }
 
 TEST_F(CliTest, UsageAndFileErrorsExitWith2)
@@ -364,26 +398,33 @@ TEST_F(CliTest, UsageAndFileErrorsExitWith2)
     const QString intoMissingFolder = path(QStringLiteral("nowhere/out.wav"));
     const struct {
         QStringList args;
-        QString err;  // the start of what standard error says
+        QString err; // the start of what standard error says
     } cases[] = {
         {{}, kUsage.arg(QStringLiteral("no verb given"))},
         {{QStringLiteral("record"), melody}, kUsage.arg(QStringLiteral("unknown verb 'record'"))},
-        {{QStringLiteral("--speed"), QStringLiteral("show"), melody}, kUsage.arg(QStringLiteral("unknown option '--speed'"))},
-        {{QStringLiteral("-x"), QStringLiteral("show"), melody}, kUsage.arg(QStringLiteral("unknown option '-x'"))},
+        {{QStringLiteral("--speed"), QStringLiteral("show"), melody},
+         kUsage.arg(QStringLiteral("unknown option '--speed'"))},
+        {{QStringLiteral("-x"), QStringLiteral("show"), melody},
+         kUsage.arg(QStringLiteral("unknown option '-x'"))},
         {{QStringLiteral("--version"), QStringLiteral("extra")},
          kUsage.arg(QStringLiteral("unexpected argument 'extra' after --version"))},
-        {{QStringLiteral("help"), QStringLiteral("record")}, kUsage.arg(QStringLiteral("unknown verb 'record'"))},
-        {{QStringLiteral("--help"), QStringLiteral("record")}, kUsage.arg(QStringLiteral("unknown verb 'record'"))},
+        {{QStringLiteral("help"), QStringLiteral("record")},
+         kUsage.arg(QStringLiteral("unknown verb 'record'"))},
+        {{QStringLiteral("--help"), QStringLiteral("record")},
+         kUsage.arg(QStringLiteral("unknown verb 'record'"))},
         {{QStringLiteral("help"), QStringLiteral("show"), QStringLiteral("extra")},
          kUsage.arg(QStringLiteral("unexpected argument 'extra' after the verb to help with"))},
         {{QStringLiteral("show")}, verbUsage("show", QStringLiteral("missing FILE.tun"))},
-        {{QStringLiteral("show"), melody, QStringLiteral("--bogus")}, verbUsage("show", QStringLiteral("unknown option '--bogus'"))},
+        {{QStringLiteral("show"), melody, QStringLiteral("--bogus")},
+         verbUsage("show", QStringLiteral("unknown option '--bogus'"))},
         {{QStringLiteral("--lang"), QStringLiteral("fr"), QStringLiteral("show"), melody},
          kUsage.arg(QStringLiteral("unknown language 'fr' (ja or en)"))},
         {{QStringLiteral("show"), melody, QStringLiteral("--lang=de")},
          verbUsage("show", QStringLiteral("unknown language 'de' (ja or en)"))},
-        {{QStringLiteral("convert"), melody}, verbUsage("convert", QStringLiteral("missing OUT.tun|OUT.wav|OUT.mid|OUT.musicxml|OUT.pdf"))},
-        {{QStringLiteral("decode"), folder, folder}, verbUsage("decode", QStringLiteral("unexpected argument '%1'").arg(folder))},
+        {{QStringLiteral("convert"), melody},
+         verbUsage("convert", QStringLiteral("missing OUT.tun|OUT.wav|OUT.mid|OUT.musicxml|OUT.pdf"))},
+        {{QStringLiteral("decode"), folder, folder},
+         verbUsage("decode", QStringLiteral("unexpected argument '%1'").arg(folder))},
         {{QStringLiteral("send"), melody, QStringLiteral("--tone"), QStringLiteral("piano")},
          verbUsage("send", QStringLiteral("unknown option '--tone'"))},
         {{QStringLiteral("play"), melody, QStringLiteral("--tone")},
@@ -391,16 +432,19 @@ TEST_F(CliTest, UsageAndFileErrorsExitWith2)
         {{QStringLiteral("send"), melody, QStringLiteral("--source"), QStringLiteral("line-in")},
          verbUsage("send", QStringLiteral("--source and --keep-recording go with --verify"))},
         {{QStringLiteral("convert"), melody, path(QStringLiteral("out.mp3"))},
-         path(QStringLiteral("out.mp3")) + QStringLiteral(": the output must end in .tun (a melody file), .wav "
-                                                          "(the transfer audio), .mid (a MIDI file), .musicxml "
-                                                          "(a score) or .pdf (a printed score)\n")},
+         path(QStringLiteral("out.mp3"))
+             + QStringLiteral(": the output must end in .tun (a melody file), .wav "
+                              "(the transfer audio), .mid (a MIDI file), .musicxml "
+                              "(a score) or .pdf (a printed score)\n")},
         {{QStringLiteral("show"), missing},
          QStringLiteral("cannot read %1: No such file or directory\n").arg(missing)},
         {{QStringLiteral("convert"), missing, path(QStringLiteral("out.tun"))},
          QStringLiteral("cannot read %1: No such file or directory\n").arg(missing)},
         {{QStringLiteral("decode"), folder}, QStringLiteral("cannot read %1: it is a folder\n").arg(folder)},
-        {{QStringLiteral("decode"), melody}, QStringLiteral("cannot read %1: not a RIFF/WAVE file\n").arg(melody)},
-        {{QStringLiteral("convert"), melody, folder}, QStringLiteral("cannot write %1: it is a folder\n").arg(folder)},
+        {{QStringLiteral("decode"), melody},
+         QStringLiteral("cannot read %1: not a RIFF/WAVE file\n").arg(melody)},
+        {{QStringLiteral("convert"), melody, folder},
+         QStringLiteral("cannot write %1: it is a folder\n").arg(folder)},
         {{QStringLiteral("convert"), melody, intoMissingFolder},
          QStringLiteral("cannot write %1: No such file or directory\n").arg(intoMissingFolder)},
     };
@@ -413,7 +457,8 @@ TEST_F(CliTest, UsageAndFileErrorsExitWith2)
     }
     EXPECT_FALSE(QFile::exists(intoMissingFolder));
     EXPECT_EQ(QDir(path(QString())).entryList(QDir::Files | QDir::NoDotAndDotDot),
-              QStringList{QStringLiteral("in.tun")}) << "no output or temporary file is left";
+              QStringList{QStringLiteral("in.tun")})
+        << "no output or temporary file is left";
 }
 
 TEST_F(CliTest, AnUnreadableFileIsNamedWithTheReason)
@@ -432,10 +477,11 @@ TEST_F(CliTest, HelpListsTheVerbsOnStandardOutput)
     const CliRun run = runCli({QStringLiteral("--help")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, QString());
-    for (const char* verb : {"show FILE.tun", "convert IN.tun OUT.tun|OUT.wav|OUT.mid|OUT.musicxml|OUT.pdf",
-                             "decode IN.wav", "import IN OUT.tun|- [--track N] [--tune NAME] [--part N] [--voice V]",
-                             "play FILE.tun [--tone NAME]", "send FILE.tun", "help [VERB]", "--help",
-                             "--version", "--verbose", "--lang LANG", "in one language"})
+    for (const char* verb :
+         {"show FILE.tun", "convert IN.tun OUT.tun|OUT.wav|OUT.mid|OUT.musicxml|OUT.pdf", "decode IN.wav",
+          "import IN OUT.tun|- [--track N] [--tune NAME] [--part N] [--voice V]",
+          "play FILE.tun [--tone NAME]", "send FILE.tun", "help [VERB]", "--help", "--version", "--verbose",
+          "--lang LANG", "in one language"})
         EXPECT_TRUE(run.out.contains(QLatin1StringView(verb))) << verb;
     for (const QString& line : run.out.split(u'\n'))
         EXPECT_LE(line.size(), 79) << line.toStdString();
@@ -455,22 +501,33 @@ TEST_F(CliTest, EachVerbHasItsOwnHelp)
 {
     const struct {
         const char* verb;
-        QStringList mentions;  //!< the usage line first
+        QStringList mentions; //!< the usage line first
     } verbs[] = {
         {"show", {QStringLiteral("Usage: tunewright-cli show FILE.tun\n"), QStringLiteral("status 1")}},
-        {"convert", {QStringLiteral("Usage: tunewright-cli convert IN.tun OUT.tun|OUT.wav|OUT.mid|OUT.musicxml|OUT.pdf\n"),
-                     QStringLiteral("UTF-8"), QStringLiteral("tunewright-cli convert song.tun song.wav"),
-                     QStringLiteral("MusicXML 4.0"), QStringLiteral("tunewright-cli convert song.tun song.pdf")}},
-        {"decode", {QStringLiteral("Usage: tunewright-cli decode IN.wav\n"), QStringLiteral("tunewright-cli decode heard.wav")}},
-        {"import", {QStringLiteral("Usage: tunewright-cli import IN OUT.tun|- [--track N] [--tune NAME] [--part N] [--voice V]\n"),
-                    QStringLiteral("\n  --track N "), QStringLiteral("\n  --tune NAME "), QStringLiteral("--track 2"),
-                    QStringLiteral("\n  --part N "), QStringLiteral("\n  --voice V "), QStringLiteral("--part 1 --voice 1")}},
-        {"play", {QStringLiteral("Usage: tunewright-cli play FILE.tun [--tone NAME]\n"), QStringLiteral("\n  --tone NAME "),
-                  QStringLiteral("--tone piano")}},
-        {"send", {QStringLiteral("Usage: tunewright-cli send FILE.tun [--strict] [--verify [--source NAME] [--keep-recording OUT.wav]]\n"),
-                  QStringLiteral("\n  --strict "), QStringLiteral("status 5"), QStringLiteral("send song.tun --strict"),
-                  QStringLiteral("\n  --verify "), QStringLiteral("\n  --source NAME "),
-                  QStringLiteral("\n  --keep-recording OUT.wav"), QStringLiteral("status 4")}},
+        {"convert",
+         {QStringLiteral(
+              "Usage: tunewright-cli convert IN.tun OUT.tun|OUT.wav|OUT.mid|OUT.musicxml|OUT.pdf\n"),
+          QStringLiteral("UTF-8"), QStringLiteral("tunewright-cli convert song.tun song.wav"),
+          QStringLiteral("MusicXML 4.0"), QStringLiteral("tunewright-cli convert song.tun song.pdf")}},
+        {"decode",
+         {QStringLiteral("Usage: tunewright-cli decode IN.wav\n"),
+          QStringLiteral("tunewright-cli decode heard.wav")}},
+        {"import",
+         {QStringLiteral(
+              "Usage: tunewright-cli import IN OUT.tun|- [--track N] [--tune NAME] [--part N] [--voice V]\n"),
+          QStringLiteral("\n  --track N "), QStringLiteral("\n  --tune NAME "), QStringLiteral("--track 2"),
+          QStringLiteral("\n  --part N "), QStringLiteral("\n  --voice V "),
+          QStringLiteral("--part 1 --voice 1")}},
+        {"play",
+         {QStringLiteral("Usage: tunewright-cli play FILE.tun [--tone NAME]\n"),
+          QStringLiteral("\n  --tone NAME "), QStringLiteral("--tone piano")}},
+        {"send",
+         {QStringLiteral(
+              "Usage: tunewright-cli send FILE.tun [--strict] [--verify [--source NAME] [--keep-recording OUT.wav]]\n"),
+          QStringLiteral("\n  --strict "), QStringLiteral("status 5"),
+          QStringLiteral("send song.tun --strict"), QStringLiteral("\n  --verify "),
+          QStringLiteral("\n  --source NAME "), QStringLiteral("\n  --keep-recording OUT.wav"),
+          QStringLiteral("status 4")}},
     };
     for (const auto& v : verbs) {
         const QString verb = QString::fromLatin1(v.verb);
@@ -486,7 +543,8 @@ TEST_F(CliTest, EachVerbHasItsOwnHelp)
             EXPECT_TRUE(run.out.contains(common)) << v.verb << ": " << common.toStdString();
         EXPECT_FALSE(run.out.contains(QStringLiteral("Verbs:"))) << v.verb << " prints the program's help";
 
-        const QStringList others[] = {{QStringLiteral("help"), verb}, {QStringLiteral("--help"), verb},
+        const QStringList others[] = {{QStringLiteral("help"), verb},
+                                      {QStringLiteral("--help"), verb},
                                       {verb, QStringLiteral("-h")},
                                       {verb, QStringLiteral("song.tun"), QStringLiteral("--help")}};
         for (const QStringList& args : others) {
@@ -501,54 +559,63 @@ TEST_F(CliTest, VersionNamesTheProgramAndItsVersion)
 {
     const CliRun run = runCli({QStringLiteral("--version")});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, QStringLiteral("tunewright-cli %1.%2.%3\n").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionPatch));
+    EXPECT_EQ(
+        run.out,
+        QStringLiteral("tunewright-cli %1.%2.%3\n").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionPatch));
     EXPECT_EQ(run.err, QString());
 }
 
 TEST_F(CliTest, ConvertToMidWritesWhatThePlayerPlays)
 {
-    const QString in = melodyFile(QStringLiteral("in.tun"), {
-        QStringLiteral("'title=歓喜の歌"), QStringLiteral("'tempo=150"), QStringLiteral("O4E4"), QStringLiteral("R8"),
-        QStringLiteral("O5F16")});
+    const QString in = melodyFile(QStringLiteral("in.tun"),
+                                  {QStringLiteral("'title=歓喜の歌"), QStringLiteral("'tempo=150"),
+                                   QStringLiteral("O4E4"), QStringLiteral("R8"), QStringLiteral("O5F16")});
     const CliRun run = runCli({QStringLiteral("convert"), in, path(QStringLiteral("out.mid"))});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QString());
     EXPECT_EQ(run.err, QString());
-    EXPECT_EQ(contents(path(QStringLiteral("out.mid"))),
-              midiFileBytes(QStringLiteral("歓喜の歌"), 150, TonePrograms[0], std::vector<RowCode>{163, 991, 290}));
+    EXPECT_EQ(
+        contents(path(QStringLiteral("out.mid"))),
+        midiFileBytes(QStringLiteral("歓喜の歌"), 150, TonePrograms[0], std::vector<RowCode>{163, 991, 290}));
 }
 
 TEST_F(CliTest, ConvertToMusicXmlWritesTheScoreThatImportReadsBack)
 {
-    const QStringList lines{QStringLiteral("'title=歓喜の歌"), QStringLiteral("'tempo=150"), QStringLiteral("O4E4"),
-                            QStringLiteral("O4F2."), QStringLiteral("R8"), QStringLiteral("O5F16")};
+    const QStringList lines{
+        QStringLiteral("'title=歓喜の歌"), QStringLiteral("'tempo=150"), QStringLiteral("O4E4"),
+        QStringLiteral("O4F2."),           QStringLiteral("R8"),         QStringLiteral("O5F16")};
     const QString in = melodyFile(QStringLiteral("in.tun"), lines);
     const QString score = path(QStringLiteral("out.musicxml"));
     const CliRun run = runCli({QStringLiteral("convert"), in, score});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.err, QString());
-    EXPECT_EQ(contents(score), musicXmlBytes(QStringLiteral("歓喜の歌"), 150, std::vector<RowCode>{163, 176, 991, 290}));
+    EXPECT_EQ(contents(score),
+              musicXmlBytes(QStringLiteral("歓喜の歌"), 150, std::vector<RowCode>{163, 176, 991, 290}));
 
     const QString back = path(QStringLiteral("back.tun"));
-    const CliRun import = runCli({QStringLiteral("import"), score, back, QStringLiteral("--part"), QStringLiteral("1"),
-                                  QStringLiteral("--voice"), QStringLiteral("1")});
+    const CliRun import = runCli({QStringLiteral("import"), score, back, QStringLiteral("--part"),
+                                  QStringLiteral("1"), QStringLiteral("--voice"), QStringLiteral("1")});
     EXPECT_EQ(import.exitCode, 0) << import.err.toStdString();
     EXPECT_TRUE(import.err.startsWith(QStringLiteral("source: MusicXML score, 1 part\n"
                                                      "line: part 1, voice 1, 3 note starts\n")))
         << import.err.toStdString();
     EXPECT_EQ(contents(back), contents(in));
 
-    const CliRun noVoice = runCli({QStringLiteral("import"), score, back, QStringLiteral("--voice"), QStringLiteral("2")});
+    const CliRun noVoice = runCli(
+        {QStringLiteral("import"), score, back, QStringLiteral("--voice"), QStringLiteral("2")});
     EXPECT_EQ(noVoice.exitCode, 1);
-    EXPECT_EQ(noVoice.err, QStringLiteral("cannot import %1: the score holds no notes in voice 2\n").arg(score));
-    const CliRun badPart = runCli({QStringLiteral("import"), score, back, QStringLiteral("--part"), QStringLiteral("x")});
+    EXPECT_EQ(noVoice.err,
+              QStringLiteral("cannot import %1: the score holds no notes in voice 2\n").arg(score));
+    const CliRun badPart = runCli(
+        {QStringLiteral("import"), score, back, QStringLiteral("--part"), QStringLiteral("x")});
     EXPECT_EQ(badPart.exitCode, 2);
     EXPECT_EQ(badPart.err, verbUsage("import", QStringLiteral("--part takes a part number from 1")));
 }
 
 TEST_F(CliTest, ConvertToPdfWritesThePrintedScore)
 {
-    const QString in = melodyFile(QStringLiteral("in.tun"), {QStringLiteral("'title=Ode"), QStringLiteral("O4E4")});
+    const QString in = melodyFile(QStringLiteral("in.tun"),
+                                  {QStringLiteral("'title=Ode"), QStringLiteral("O4E4")});
     const QString out = path(QStringLiteral("out.pdf"));
     // Without a display and without a runtime folder, as in a script run by cron.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -565,9 +632,11 @@ TEST_F(CliTest, ConvertToPdfWritesThePrintedScore)
 
 TEST_F(CliTest, ImportWritesTheFittedMelodyAndTellsHow)
 {
-    const QString in = file(QStringLiteral("tunes.txt"), "One:d=4,o=5,b=100:c\nScale:d=4,o=5,b=120:c,8d,8e,p,2g\n");
+    const QString in = file(QStringLiteral("tunes.txt"),
+                            "One:d=4,o=5,b=100:c\nScale:d=4,o=5,b=120:c,8d,8e,p,2g\n");
     const QString out = path(QStringLiteral("out.tun"));
-    const CliRun run = runCli({QStringLiteral("import"), in, out, QStringLiteral("--tune"), QStringLiteral("scale")});
+    const CliRun run = runCli(
+        {QStringLiteral("import"), in, out, QStringLiteral("--tune"), QStringLiteral("scale")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QString());
     EXPECT_EQ(run.err.toStdString(),
@@ -576,15 +645,17 @@ TEST_F(CliTest, ImportWritesTheFittedMelodyAndTellsHow)
               "tempo: 120 (as fast as the source at 120 beats per minute)\n"
               "rows: 5\n");
     // c5 is MIDI note 72, key 12, which melody files call O4C.
-    EXPECT_EQ(contents(out).toStdString(), "'title=Scale\r\n'tempo=120\r\nO4C4\r\nO4D8\r\nO4E8\r\nR4\r\nO4G2\r\n");
+    EXPECT_EQ(contents(out).toStdString(),
+              "'title=Scale\r\n'tempo=120\r\nO4C4\r\nO4D8\r\nO4E8\r\nR4\r\nO4G2\r\n");
 }
 
 // The steps and figures the window's report shows for the same ringtone.
 TEST_F(CliTest, ImportTellsHowMuchSlowerAndWhatWasRounded)
 {
-    const QString in = file(QStringLiteral("elise.txt"),
-                            "FurElise:d=8,o=5,b=125:32p,e6,d#6,e6,d#6,e6,b,d6,c6,4a.,32p,c,e,a,4b.,32p,e,g#,b,"
-                            "4c.6,32p,e,e6,d#6,e6,d#6,e6,b,d6,c6,4a.,32p,c,e,a,4b.,32p,d,c6,b,2a");
+    const QString in = file(
+        QStringLiteral("elise.txt"),
+        "FurElise:d=8,o=5,b=125:32p,e6,d#6,e6,d#6,e6,b,d6,c6,4a.,32p,c,e,a,4b.,32p,e,g#,b,"
+        "4c.6,32p,e,e6,d#6,e6,d#6,e6,b,d6,c6,4a.,32p,c,e,a,4b.,32p,d,c6,b,2a");
     const CliRun run = runCli({QStringLiteral("import"), in, path(QStringLiteral("out.tun"))});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.err.toStdString(),
@@ -597,37 +668,50 @@ TEST_F(CliTest, ImportTellsHowMuchSlowerAndWhatWasRounded)
 
 TEST_F(CliTest, ImportCutsAt500RowsWithTheOpenCommandsMessage)
 {
-    const QString in = file(QStringLiteral("long.txt"), "Long:d=4,o=5,b=120:" + QByteArray("c,").repeated(600) + "c");
+    const QString in = file(QStringLiteral("long.txt"),
+                            "Long:d=4,o=5,b=120:" + QByteArray("c,").repeated(600) + "c");
     const CliRun run = runCli({QStringLiteral("import"), in, path(QStringLiteral("out.tun"))});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.err.contains(QStringLiteral("notes dropped past row 500: 101\n")));
-    EXPECT_TRUE(run.err.endsWith(QStringLiteral("rows: 500\n500行を超えた部分は読み込まれません。\n"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.endsWith(QStringLiteral("rows: 500\n500行を超えた部分は読み込まれません。\n")))
+        << run.err.toStdString();
 }
 
 TEST_F(CliTest, ImportRefusesBadInputAndBadArguments)
 {
     const QString empty = file(QStringLiteral("empty.mid"), QByteArray());
-    const QString cut = file(QStringLiteral("cut.mid"), QByteArray("MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk\xFF\xFF\xFF\xFF\0\x90", 24));
+    const QString cut = file(QStringLiteral("cut.mid"),
+                             QByteArray("MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk\xFF\xFF\xFF\xFF\0\x90", 24));
     const QString out = path(QStringLiteral("out.tun"));
     const struct {
         QStringList args;
         int exitCode;
-        QString err;  // the start of what standard error says
+        QString err; // the start of what standard error says
     } cases[] = {
-        {{QStringLiteral("import"), empty, out}, 1, QStringLiteral("cannot import %1: it is empty\n").arg(empty)},
-        {{QStringLiteral("import"), cut, out}, 1,
-         QStringLiteral("cannot import %1: the file ends inside track 1, which claims more bytes than the file "
-                        "has left\n").arg(cut)},
+        {{QStringLiteral("import"), empty, out},
+         1,
+         QStringLiteral("cannot import %1: it is empty\n").arg(empty)},
+        {{QStringLiteral("import"), cut, out},
+         1,
+         QStringLiteral(
+             "cannot import %1: the file ends inside track 1, which claims more bytes than the file "
+             "has left\n")
+             .arg(cut)},
         {{QStringLiteral("import"), empty}, 2, verbUsage("import", QStringLiteral("missing OUT.tun|-"))},
-        {{QStringLiteral("import"), empty, out, QStringLiteral("--speed")}, 2,
+        {{QStringLiteral("import"), empty, out, QStringLiteral("--speed")},
+         2,
          verbUsage("import", QStringLiteral("unknown option '--speed'"))},
-        {{QStringLiteral("import"), empty, out, QStringLiteral("--track"), QStringLiteral("0")}, 2,
+        {{QStringLiteral("import"), empty, out, QStringLiteral("--track"), QStringLiteral("0")},
+         2,
          verbUsage("import", QStringLiteral("--track takes a track number from 1"))},
-        {{QStringLiteral("import"), empty, path(QStringLiteral("out.wav"))}, 2,
+        {{QStringLiteral("import"), empty, path(QStringLiteral("out.wav"))},
+         2,
          path(QStringLiteral("out.wav"))
              + QStringLiteral(": the output must end in .tun (a melody file) or be - (standard output)\n")},
-        {{QStringLiteral("import"), path(QStringLiteral("missing.mid")), out}, 2,
-         QStringLiteral("cannot read %1: No such file or directory\n").arg(path(QStringLiteral("missing.mid")))},
+        {{QStringLiteral("import"), path(QStringLiteral("missing.mid")), out},
+         2,
+         QStringLiteral("cannot read %1: No such file or directory\n")
+             .arg(path(QStringLiteral("missing.mid")))},
     };
     for (const auto& c : cases) {
         const CliRun run = runCli(c.args);
@@ -643,7 +727,8 @@ TEST_F(CliTest, ImportRefusesBadInputAndBadArguments)
 // refused; "-" is standard output.
 TEST_F(CliTest, AnOutputThatIsNoRegularFileIsNeverReplacedByOne)
 {
-    const QString melody = melodyFile(QStringLiteral("in.tun"), {QStringLiteral("'title=歌"), QStringLiteral("O4C8")});
+    const QString melody = melodyFile(QStringLiteral("in.tun"),
+                                      {QStringLiteral("'title=歌"), QStringLiteral("O4C8")});
     ASSERT_EQ(runCli({QStringLiteral("convert"), melody, path(QStringLiteral("saved.tun"))}).exitCode, 0);
     const QByteArray saved = contents(path(QStringLiteral("saved.tun")));
 
@@ -652,8 +737,8 @@ TEST_F(CliTest, AnOutputThatIsNoRegularFileIsNeverReplacedByOne)
 
     // The pipe's reader is open before the verb starts, so the verb's open does not wait, and
     // what it wrote is read afterwards: a melody of one row fits the pipe's buffer.
-    for (const auto& [name, bytes] : {std::pair(QStringLiteral("pipe.tun"), saved),
-                                      std::pair(QStringLiteral("pipe.wav"), savedWave)}) {
+    for (const auto& [name, bytes] :
+         {std::pair(QStringLiteral("pipe.tun"), saved), std::pair(QStringLiteral("pipe.wav"), savedWave)}) {
         SCOPED_TRACE(name.toStdString());
         const QString pipe = path(name);
         ASSERT_TRUE(test::makePipe(pipe));
@@ -672,20 +757,24 @@ TEST_F(CliTest, AnOutputThatIsNoRegularFileIsNeverReplacedByOne)
     ASSERT_TRUE(test::makeSocketFile(socket));
     const CliRun intoSocket = runCli({QStringLiteral("convert"), melody, socket});
     EXPECT_EQ(intoSocket.exitCode, 2);
-    EXPECT_EQ(intoSocket.err, QStringLiteral("cannot write %1: it is a socket, which cannot be written as a file\n")
-                                  .arg(socket));
+    EXPECT_EQ(
+        intoSocket.err,
+        QStringLiteral("cannot write %1: it is a socket, which cannot be written as a file\n").arg(socket));
     EXPECT_EQ(test::nodeKind(socket), mode_t(S_IFSOCK));
 
-    const CliRun toStandardOutput =
-        runCli({QStringLiteral("import"), file(QStringLiteral("one.txt"), "One:d=4,o=5,b=120:c"), QStringLiteral("-")});
+    const CliRun toStandardOutput = runCli({QStringLiteral("import"),
+                                            file(QStringLiteral("one.txt"), "One:d=4,o=5,b=120:c"),
+                                            QStringLiteral("-")});
     EXPECT_EQ(toStandardOutput.exitCode, 0) << toStandardOutput.err.toStdString();
     EXPECT_EQ(toStandardOutput.out, QStringLiteral("'title=One\r\n'tempo=120\r\nO4C4\r\n"));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("-"))));
 
     const QString null = path(QStringLiteral("null.tun"));
     const QString full = path(QStringLiteral("full.wav"));
-    if (!test::makeDeviceNode(null, test::DeviceNode::Null) || !test::makeDeviceNode(full, test::DeviceNode::Full))
-        GTEST_SKIP() << "no device node can be made and opened here (only the superuser may, and not on nodev)";
+    if (!test::makeDeviceNode(null, test::DeviceNode::Null)
+        || !test::makeDeviceNode(full, test::DeviceNode::Full))
+        GTEST_SKIP()
+            << "no device node can be made and opened here (only the superuser may, and not on nodev)";
     const CliRun intoNull = runCli({QStringLiteral("convert"), melody, null});
     EXPECT_EQ(intoNull.exitCode, 0) << intoNull.err.toStdString();
     const CliRun intoFull = runCli({QStringLiteral("convert"), melody, full});
@@ -717,7 +806,8 @@ TEST_F(CliTest, NoVerbWritesAControlCharacterFromAFileToTheTerminal)
     const char kHostile[] = "'title=\x1b]0;owned\x07\r\n'tempo=120\r\nO4C4\r\n"
                             "\x1b[2J\x0e\x0f\0bell\x07 and\vtab\r\n";
     const QString hostile = file(QStringLiteral("hostile.tun"), QByteArray(kHostile, sizeof kHostile - 1));
-    const QString ringtone = file(QStringLiteral("hostile.txt"), "\x1b]0;tune\x07\xc2\x9b:d=4,o=5,b=120:c,d\n");
+    const QString ringtone = file(QStringLiteral("hostile.txt"),
+                                  "\x1b]0;tune\x07\xc2\x9b:d=4,o=5,b=120:c,d\n");
     // Bytes of every value, as any file a user might pick by mistake.
     QByteArray noise(64 * 1024, Qt::Uninitialized);
     for (qsizetype i = 0; i < noise.size(); ++i)
@@ -728,7 +818,8 @@ TEST_F(CliTest, NoVerbWritesAControlCharacterFromAFileToTheTerminal)
     const QString out = path(QStringLiteral("out"));
     // play and send fail at once on a sound server that is not there, after their messages.
     QProcessEnvironment noServer = QProcessEnvironment::systemEnvironment();
-    noServer.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + path(QStringLiteral("none.sock")));
+    noServer.insert(QStringLiteral("PULSE_SERVER"),
+                    QStringLiteral("unix:") + path(QStringLiteral("none.sock")));
 
     const QStringList runs[] = {
         {QStringLiteral("show"), hostile},
@@ -740,7 +831,8 @@ TEST_F(CliTest, NoVerbWritesAControlCharacterFromAFileToTheTerminal)
         {QStringLiteral("convert"), hostile, out + QStringLiteral("\x1b[2J.mp3")},
         {QStringLiteral("import"), ringtone, out + QStringLiteral(".tun")},
         {QStringLiteral("import"), random, out + QStringLiteral(".tun")},
-        {QStringLiteral("import"), ringtone, out + QStringLiteral(".tun"), QStringLiteral("--tune"), QStringLiteral("\x1b[2J")},
+        {QStringLiteral("import"), ringtone, out + QStringLiteral(".tun"), QStringLiteral("--tune"),
+         QStringLiteral("\x1b[2J")},
         {QStringLiteral("decode"), randomWave},
         {QStringLiteral("decode"), hostile},
         {QStringLiteral("send"), hostile},
@@ -754,32 +846,38 @@ TEST_F(CliTest, NoVerbWritesAControlCharacterFromAFileToTheTerminal)
         ASSERT_TRUE(process.waitForFinished(60000));
         const QByteArray bytes = process.readAllStandardOutput() + process.readAllStandardError();
         const qsizetype at = firstControl(bytes);
-        EXPECT_EQ(at, -1) << args.join(u' ').toStdString() << ": " << bytes.mid(std::max<qsizetype>(0, at - 20), 40).toStdString();
+        EXPECT_EQ(at, -1) << args.join(u' ').toStdString() << ": "
+                          << bytes.mid(std::max<qsizetype>(0, at - 20), 40).toStdString();
     }
 
     // What was escaped is still there to read.
     const CliRun shown = runCli({QStringLiteral("show"), hostile});
-    EXPECT_TRUE(shown.out.startsWith(QStringLiteral("title: \\x1b]0;owned\\x07\n"))) << shown.out.toStdString();
-    EXPECT_TRUE(shown.err.endsWith(QStringLiteral("\n\\x1b[2J\\x0e\\x0f\\x00bell\\x07 and\\x0btab\n"))) << shown.err.toStdString();
+    EXPECT_TRUE(shown.out.startsWith(QStringLiteral("title: \\x1b]0;owned\\x07\n")))
+        << shown.out.toStdString();
+    EXPECT_TRUE(shown.err.endsWith(QStringLiteral("\n\\x1b[2J\\x0e\\x0f\\x00bell\\x07 and\\x0btab\n")))
+        << shown.err.toStdString();
 }
 
 TEST_F(CliTest, WithoutASoundServerPlaySaysSoInOneLineAndTheLibrariesOnlyWhenAsked)
 {
     const QString melody = melodyFile(QStringLiteral("song.tun"), {QStringLiteral("O4C8")});
     QProcessEnvironment noServer = QProcessEnvironment::systemEnvironment();
-    noServer.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + path(QStringLiteral("none.sock")));
+    noServer.insert(QStringLiteral("PULSE_SERVER"),
+                    QStringLiteral("unix:") + path(QStringLiteral("none.sock")));
     // Where ALSA finds no card either, its library complains as FluidSynth falls back to it.
     noServer.insert(QStringLiteral("ALSA_CONFIG_PATH"), path(QStringLiteral("none.conf")));
 
     const CliRun quiet = runCli({QStringLiteral("play"), melody}, noServer);
     EXPECT_EQ(quiet.exitCode, 3);
     EXPECT_EQ(quiet.out, QString());
-    EXPECT_TRUE(quiet.err.startsWith(QStringLiteral("cannot play %1: ").arg(melody))) << quiet.err.toStdString();
+    EXPECT_TRUE(quiet.err.startsWith(QStringLiteral("cannot play %1: ").arg(melody)))
+        << quiet.err.toStdString();
     EXPECT_EQ(quiet.err.count(u'\n'), 1) << quiet.err.toStdString();
 
     const CliRun verbose = runCli({QStringLiteral("--verbose"), QStringLiteral("play"), melody}, noServer);
     EXPECT_EQ(verbose.exitCode, 3);
-    EXPECT_TRUE(verbose.err.contains(QStringLiteral("tunewright.sound.fluidsynth: "))) << verbose.err.toStdString();
+    EXPECT_TRUE(verbose.err.contains(QStringLiteral("tunewright.sound.fluidsynth: ")))
+        << verbose.err.toStdString();
     EXPECT_TRUE(verbose.err.contains(QStringLiteral("tunewright.sound.alsa: "))) << verbose.err.toStdString();
     EXPECT_TRUE(verbose.err.endsWith(quiet.err)) << verbose.err.toStdString();
 }

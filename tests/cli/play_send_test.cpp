@@ -71,7 +71,7 @@ protected:
     }
 
     std::optional<PrivatePulseServer> server_;
-    std::optional<MonitorRecorder> recorder_;  // after the server: it stops recording before the server ends
+    std::optional<MonitorRecorder> recorder_; // after the server: it stops recording before the server ends
     QTemporaryDir dir_;
     QProcessEnvironment environment_;
 };
@@ -91,12 +91,13 @@ std::vector<int> notesOf(const QStringList& lines)
 }
 
 const QStringList kShortTune{QStringLiteral("'tempo=180"), QStringLiteral("O4C4"), QStringLiteral("R8"),
-                             QStringLiteral("O4E4"), QStringLiteral("R8"), QStringLiteral("O5C4")};
+                             QStringLiteral("O4E4"),       QStringLiteral("R8"),   QStringLiteral("O5C4")};
 
 TEST_F(PlayAndSend, PlayShowsEveryRowAndTheSinkHearsItsNotes)
 {
     const CliRun run = runCli({QStringLiteral("play"), melodyFile(QStringLiteral("tune.tun"), kShortTune),
-                               QStringLiteral("--tone"), QStringLiteral("ビープ")}, environment_);
+                               QStringLiteral("--tone"), QStringLiteral("ビープ")},
+                              environment_);
     std::this_thread::sleep_for(100ms);
     const std::vector<float> recording = recorder_->stop();
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -132,11 +133,13 @@ TEST_F(PlayAndSend, PlayShowsEveryRowAndTheSinkHearsItsNotes)
 TEST_F(PlayAndSend, CtrlCEndsTheNoteAtOnceAndStopsAfterTheRow)
 {
     // Whole notes at 180 last 1.3 s each.
-    const QString tune = melodyFile(QStringLiteral("long.tun"), {QStringLiteral("'tempo=180"),
-        QStringLiteral("O4C1"), QStringLiteral("O4E1"), QStringLiteral("O4G1")});
+    const QString tune = melodyFile(QStringLiteral("long.tun"),
+                                    {QStringLiteral("'tempo=180"), QStringLiteral("O4C1"),
+                                     QStringLiteral("O4E1"), QStringLiteral("O4G1")});
     QProcess process;
     process.setProcessEnvironment(environment_);
-    process.start(cliProgram(), {QStringLiteral("play"), tune, QStringLiteral("--tone"), QStringLiteral("organ")});
+    process.start(cliProgram(),
+                  {QStringLiteral("play"), tune, QStringLiteral("--tone"), QStringLiteral("organ")});
     ASSERT_TRUE(process.waitForReadyRead(10000)) << "the first row's line never came";
     std::this_thread::sleep_for(300ms);
     const auto interrupted = SteadyClock::now();
@@ -149,7 +152,8 @@ TEST_F(PlayAndSend, CtrlCEndsTheNoteAtOnceAndStopsAfterTheRow)
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 130);
     EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()), QStringLiteral("stopped after row 1\n"));
-    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("001  ")));
     const double stoppedAfterMs = std::chrono::duration<double, std::milli>(ended - interrupted).count();
@@ -172,7 +176,8 @@ TEST_F(PlayAndSend, SendPlaysTheSignalThatDecodeGivesBack)
 
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_FALSE(lines.isEmpty());
-    const QRegularExpression line(QStringLiteral("^sending \\[[#-]{30}\\] [ \\d]{3}%  \\d:\\d\\d\\.\\d left$"));
+    const QRegularExpression line(
+        QStringLiteral("^sending \\[[#-]{30}\\] [ \\d]{3}%  \\d:\\d\\d\\.\\d left$"));
     for (const QString& shown : lines)
         EXPECT_TRUE(line.match(shown).hasMatch()) << shown.toStdString();
     EXPECT_EQ(lines.back(), QStringLiteral("sending [%1] 100%  0:00.0 left").arg(QString(30, u'#')));
@@ -184,9 +189,11 @@ TEST_F(PlayAndSend, SendPlaysTheSignalThatDecodeGivesBack)
 
 TEST_F(PlayAndSend, RefusalsTellTheEditorsMessagesAndExitAsTheOtherVerbs)
 {
-    const QString onlyTitle = melodyFile(QStringLiteral("title.tun"), {QStringLiteral("'title=only a title")});
+    const QString onlyTitle = melodyFile(QStringLiteral("title.tun"),
+                                         {QStringLiteral("'title=only a title")});
     // O3C8 opens as a note below the keyboard, which the transfer code refuses.
-    const QString invalid = melodyFile(QStringLiteral("invalid.tun"), {QStringLiteral("O4C8"), QStringLiteral("O3C8")});
+    const QString invalid = melodyFile(QStringLiteral("invalid.tun"),
+                                       {QStringLiteral("O4C8"), QStringLiteral("O3C8")});
     const QString rows128 = melodyFile(QStringLiteral("long.tun"), QStringList(128, QStringLiteral("O4C8")));
     const QString missing = dir_.filePath(QStringLiteral("missing.tun"));
     const QString play = QStringLiteral("play");
@@ -209,16 +216,23 @@ TEST_F(PlayAndSend, RefusalsTellTheEditorsMessagesAndExitAsTheOtherVerbs)
         {{send, invalid}, true, 1, QStringLiteral("無効なデータがあります。\n")},
         {{play, missing}, true, 2, QStringLiteral("ファイルが存在しません。\n")},
         {{send, missing}, true, 2, QStringLiteral("ファイルが存在しません。\n")},
-        {{play, onlyTitle, QStringLiteral("--tone"), QStringLiteral("kazoo")}, true, 2,
+        {{play, onlyTitle, QStringLiteral("--tone"), QStringLiteral("kazoo")},
+         true,
+         2,
          QStringLiteral("play: --tone takes one of beep, musicbox, piano, guitar, trumpet, organ or the "
-                        "Tone menu's names\nTry 'tunewright-cli play --help'"), false},
+                        "Tone menu's names\nTry 'tunewright-cli play --help'"),
+         false},
         {{play}, true, 2, QStringLiteral("play: missing FILE.tun\nTry 'tunewright-cli play --help'"), false},
         {{send}, true, 2, QStringLiteral("send: missing FILE.tun\nTry 'tunewright-cli send --help'"), false},
         {{play, invalid}, false, 3, QStringLiteral("cannot play %1: ").arg(invalid), false},
         // Only the first 127 rows are sent, so row 128's code is never examined. The route
         // check finds no server before the signal is tried.
-        {{send, rows128}, false, 3, QStringLiteral("127行目までのデータが送信されます。\n") + noServer
-                                        + QStringLiteral("\nthe transfer signal was not played: "), false},
+        {{send, rows128},
+         false,
+         3,
+         QStringLiteral("127行目までのデータが送信されます。\n") + noServer
+             + QStringLiteral("\nthe transfer signal was not played: "),
+         false},
     };
     for (const auto& c : cases) {
         QProcessEnvironment environment = environment_;
@@ -248,8 +262,8 @@ TEST_F(PlayAndSend, PlayTellsASoundServerThatStallsOrIsReplacedAndPlaysOnWhenItI
     } cases[] = {{"stopped and resumed", false}, {"replaced", true}};
     // Whole notes at 120 last two seconds each.
     const QStringList tune{QStringLiteral("'tempo=120"), QStringLiteral("O4C1"), QStringLiteral("O4E1"),
-                           QStringLiteral("O4C1"), QStringLiteral("O4E1"), QStringLiteral("O4C1"),
-                           QStringLiteral("O4E1"), QStringLiteral("O4C1"), QStringLiteral("O4E1")};
+                           QStringLiteral("O4C1"),       QStringLiteral("O4E1"), QStringLiteral("O4C1"),
+                           QStringLiteral("O4E1"),       QStringLiteral("O4C1"), QStringLiteral("O4E1")};
     const std::vector<int> notes = notesOf(tune);
     const QString lost = msg::soundLost().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     for (const auto& c : cases) {
@@ -313,8 +327,8 @@ TEST_F(PlayAndSend, SendWarnsOfItsOutputFirstAndStrictEndsTheSendAtAWarning)
         bool frozen;
         bool strict;
         int exitCode;
-        QString warned;  //!< empty: no warning
-        bool started;    //!< the signal was started: its progress was shown
+        QString warned; //!< empty: no warning
+        bool started;   //!< the signal was started: its progress was shown
     } cases[] = {
         {"as started, strict", false, false, true, 0, {}, true},
         {"muted", true, false, false, 0, QStringLiteral("ミュートされています"), true},

@@ -24,10 +24,12 @@ using namespace std::chrono_literals;
 //! 127 rows across the keyboard: some three seconds of signal.
 QStringList longTune()
 {
-    static const char* const notes[] = {"O4C", "O4D", "O4E", "O4F", "O4G", "O4A", "O4B", "O5C", "O5D", "O5E", "O5F"};
+    static const char* const notes[] = {"O4C", "O4D", "O4E", "O4F", "O4G", "O4A",
+                                        "O4B", "O5C", "O5D", "O5E", "O5F"};
     QStringList lines{QStringLiteral("'tempo=150")};
     for (int i = 0; i < 127; ++i)
-        lines << (i % 9 == 8 ? QStringLiteral("R8") : QStringLiteral("%1%2").arg(notes[i % 11]).arg(1 << (i % 4)));
+        lines << (i % 9 == 8 ? QStringLiteral("R8")
+                             : QStringLiteral("%1%2").arg(notes[i % 11]).arg(1 << (i % 4)));
     return lines;
 }
 
@@ -108,7 +110,7 @@ TEST_F(SendVerify, TheVerdictFollowsWhatTheLineCarried)
 {
     const struct {
         const char* name;
-        std::function<QStringList(SendVerify&)> arrange;  //!< the arguments it adds after --verify
+        std::function<QStringList(SendVerify&)> arrange; //!< the arguments it adds after --verify
         std::function<void(SendVerify&)> whileSending;
         int exitCode;
         const char* verdict;
@@ -119,21 +121,27 @@ TEST_F(SendVerify, TheVerdictFollowsWhatTheLineCarried)
              t.pactl({"set-sink-mute", "test_sink", "1"});
              return QStringList();
          },
-         {}, 4, "nothing-heard"},
+         {},
+         4,
+         "nothing-heard"},
         {"the output at 10 % volume",
          [](SendVerify& t) {
              t.pactl({"set-sink-mute", "test_sink", "0"});
              t.pactl({"set-sink-volume", "test_sink", "10%"});
              return QStringList();
          },
-         {}, 4, "too-quiet"},
+         {},
+         4,
+         "too-quiet"},
         {"a silent source",
          [](SendVerify& t) {
              t.pactl({"set-sink-volume", "test_sink", "100%"});
              t.pactl({"load-module", "module-null-sink", "sink_name=quiet"});
              return QStringList{"--source", "quiet.monitor"};
          },
-         {}, 4, "nothing-heard"},
+         {},
+         4,
+         "nothing-heard"},
         {"a source behind a 44.1 kHz loopback",
          [](SendVerify& t) {
              t.pactl({"load-module", "module-null-sink", "sink_name=far", "rate=44100", "channels=1"});
@@ -141,14 +149,18 @@ TEST_F(SendVerify, TheVerdictFollowsWhatTheLineCarried)
                       "latency_msec=30"});
              return QStringList{"--source", "far.monitor"};
          },
-         {}, 0, "all-arrived"},
+         {},
+         0,
+         "all-arrived"},
         {"a second transfer at once", [](auto&) { return QStringList(); },
          [](SendVerify& t) {
-             const CliRun other = runCli({QStringLiteral("convert"),
-                                          t.melodyFile(QStringLiteral("other.tun"), {QStringLiteral("O4C4"), QStringLiteral("R8")}),
-                                          t.dir_.filePath(QStringLiteral("other.wav"))});
+             const CliRun other = runCli(
+                 {QStringLiteral("convert"),
+                  t.melodyFile(QStringLiteral("other.tun"), {QStringLiteral("O4C4"), QStringLiteral("R8")}),
+                  t.dir_.filePath(QStringLiteral("other.wav"))});
              ASSERT_EQ(other.exitCode, 0) << other.err.toStdString();
-             QProcess::startDetached(QStringLiteral("paplay"), {t.dir_.filePath(QStringLiteral("other.wav"))});
+             QProcess::startDetached(QStringLiteral("paplay"),
+                                     {t.dir_.filePath(QStringLiteral("other.wav"))});
          },
          4, nullptr},
         {"the server stopped for 300 ms mid-send", [](auto&) { return QStringList(); },
@@ -169,7 +181,8 @@ TEST_F(SendVerify, TheVerdictFollowsWhatTheLineCarried)
             EXPECT_TRUE(!word.isEmpty() && word != u"all-arrived") << run.out.toStdString();
         // In the editor's words as well, where the window would show it: a verdict other
         // than success, and every verdict of a chosen source.
-        EXPECT_EQ(run.err.contains(QStringLiteral("送信の確認")), c.exitCode != 0 || arguments.contains(u"--source"))
+        EXPECT_EQ(run.err.contains(QStringLiteral("送信の確認")),
+                  c.exitCode != 0 || arguments.contains(u"--source"))
             << run.err.toStdString();
     }
 }
@@ -191,7 +204,8 @@ TEST_F(SendVerify, ARecordingKeptOnAFullDeviceFailsTheSendAndLeavesTheDevice)
 {
     const QString full = dir_.filePath(QStringLiteral("full.wav"));
     if (!makeDeviceNode(full, DeviceNode::Full))
-        GTEST_SKIP() << "no device node can be made and opened here (only the superuser may, and not on nodev)";
+        GTEST_SKIP()
+            << "no device node can be made and opened here (only the superuser may, and not on nodev)";
     const CliRun run = send({QStringLiteral("--verify"), QStringLiteral("--keep-recording"), full});
     EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("verified: all-arrived"))) << run.out.toStdString();
@@ -220,10 +234,11 @@ TEST_F(SendVerify, AFrozenServerStopsTheProgressBar)
 
 TEST_F(SendVerify, OptionsOfTheCheckNeedTheCheck)
 {
-    const CliRun run = runCli({QStringLiteral("send"), tune_, QStringLiteral("--source"), QStringLiteral("x")},
-                              environment_);
+    const CliRun run = runCli(
+        {QStringLiteral("send"), tune_, QStringLiteral("--source"), QStringLiteral("x")}, environment_);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.err.startsWith(QStringLiteral("tunewright-cli: send: --source and --keep-recording go with --verify")))
+    EXPECT_TRUE(run.err.startsWith(
+        QStringLiteral("tunewright-cli: send: --source and --keep-recording go with --verify")))
         << run.err.toStdString();
 }
 

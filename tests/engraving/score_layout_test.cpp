@@ -8,7 +8,7 @@
 namespace tw::engraving {
 namespace {
 
-constexpr double kSystemRoom = 100;   // the page's width less its margins, in staff spaces
+constexpr double kSystemRoom = 100; // the page's width less its margins, in staff spaces
 
 TEST(ScoreLayout, KeysSitOnTheirLinesAndSpaces)
 {
@@ -86,7 +86,8 @@ TEST(ScoreLayout, ALongMelodyFillsSystemsAndPagesWithEveryBarOnce)
 {
     std::vector<RowCode> rows;
     for (int i = 0; i < kMaxRows; ++i)
-        rows.push_back(i % 9 == 8 ? restCode(i % kRestCount) : noteCode(kFirstKey + i * 7 % 25, i * 5 % kLengthCount));
+        rows.push_back(i % 9 == 8 ? restCode(i % kRestCount)
+                                  : noteCode(kFirstKey + i * 7 % 25, i * 5 % kLengthCount));
     const ScoreLayout layout = layoutScore(QStringLiteral("500"), 150, rows);
     ASSERT_GT(layout.pages.size(), 2u);
     int bar = 0;

@@ -48,7 +48,8 @@ protected:
     static QString run(const char* tool, const QStringList& arguments)
     {
         const QString program = QStandardPaths::findExecutable(QLatin1StringView(tool));
-        EXPECT_FALSE(program.isEmpty()) << tool << " (poppler-utils) is missing; tools/install-deps installs it";
+        EXPECT_FALSE(program.isEmpty())
+            << tool << " (poppler-utils) is missing; tools/install-deps installs it";
         QProcess process;
         process.start(program, arguments);
         EXPECT_TRUE(process.waitForFinished(60000));
@@ -60,12 +61,13 @@ protected:
 };
 
 //! Ode to Joy's first two lines: quarters, a dotted quarter, an eighth and a half.
-const std::vector<RowCode> kShortMelody{163, 163, 173, 193, 193, 173, 163, 143, 123, 123, 143, 163, 164, 141, 145};
+const std::vector<RowCode> kShortMelody{163, 163, 173, 193, 193, 173, 163, 143,
+                                        123, 123, 143, 163, 164, 141, 145};
 
 //! Every length and rest, beamed sixteenths and eighths, a sharp and a natural in one bar, ties
 //! over bar lines (a whole note over three bars among them), ledger lines up to F6 and an empty row.
-const std::vector<RowCode> kEveryKind{50,  70,  90,  110, 122, 140, 161, 181, 193, 215, 236, 60,  50,
-                                      51,  991, 992, 297, 993, 990, 264, 994, 243, 282, 0,   276, 67};
+const std::vector<RowCode> kEveryKind{50, 70,  90,  110, 122, 140, 161, 181, 193, 215, 236, 60,  50,
+                                      51, 991, 992, 297, 993, 990, 264, 994, 243, 282, 0,   276, 67};
 
 /// A pixel differs when a channel is off by more than anti-aliasing and font hinting move it.
 int differingPixels(const QImage& expected, const QImage& actual)
@@ -101,10 +103,12 @@ TEST_F(ScorePrint, TheFirstPageAtOneAndTwoTimesLooksAsItsStoredImage)
             const QString name = QStringLiteral("%1@%2x").arg(QLatin1StringView(score.name)).arg(ratio);
             SCOPED_TRACE(name.toStdString());
             const QString rendered = folder_.filePath(name);
-            run("pdftoppm", {QStringLiteral("-r"), QString::number(72 * ratio), QStringLiteral("-png"),
-                             QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                             QStringLiteral("-singlefile"), pdf, rendered});
-            const QImage actual = QImage(rendered + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+            run("pdftoppm",
+                {QStringLiteral("-r"), QString::number(72 * ratio), QStringLiteral("-png"),
+                 QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                 QStringLiteral("-singlefile"), pdf, rendered});
+            const QImage actual =
+                QImage(rendered + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
             ASSERT_FALSE(actual.isNull());
             const QString stored = kGoldenDir + u'/' + name + QStringLiteral(".png");
             if (update) {
@@ -118,8 +122,8 @@ TEST_F(ScorePrint, TheFirstPageAtOneAndTwoTimesLooksAsItsStoredImage)
             const int differing = differingPixels(expected, actual);
             if (differing > kDifferingShare * expected.width() * expected.height()) {
                 actual.save(name + QStringLiteral("-actual.png"));
-                ADD_FAILURE() << differing << " pixels differ; see " << QDir::currentPath().toStdString() << "/"
-                              << name.toStdString() << "-actual.png";
+                ADD_FAILURE() << differing << " pixels differ; see " << QDir::currentPath().toStdString()
+                              << "/" << name.toStdString() << "-actual.png";
             }
         }
     }
@@ -133,7 +137,8 @@ TEST_F(ScorePrint, EveryPageOfTheLayoutIsAPageOfThePdf)
     const ScoreLayout score = layoutScore(QStringLiteral("500"), 150, rows);
     ASSERT_GT(score.pages.size(), 1u);
     const QString info = run("pdfinfo", {pdfOf(score, QStringLiteral("long"))});
-    EXPECT_TRUE(info.contains(QStringLiteral("Pages:           %1\n").arg(score.pages.size()))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Pages:           %1\n").arg(score.pages.size())))
+        << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("A4"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("Title:           500\n"))) << info.toStdString();
 }

@@ -22,7 +22,8 @@ QByteArray be32(quint32 v) { return bigEndian(v, 4); }
 
 QByteArray header(int format, int tracks, int division)
 {
-    return QByteArray("MThd", 4) + be32(6) + bigEndian(format, 2) + bigEndian(tracks, 2) + bigEndian(division, 2);
+    return QByteArray("MThd", 4) + be32(6) + bigEndian(format, 2) + bigEndian(tracks, 2)
+        + bigEndian(division, 2);
 }
 
 QByteArray chunk(const QByteArray& events, quint32 claimed)
@@ -62,20 +63,25 @@ TEST(BadMidi, SaysWhatIsWrong)
         {"a header cut short", header(0, 1, 96).first(10), MidiCutShort, "the file ends inside its header"},
         {"more tracks announced than held", header(1, 65535, 96) + chunk(kNote + kEnd), MidiCutShort,
          "the header announces 65535 tracks, the file holds 1"},
-        {"a tempo of zero", header(0, 1, 96) + chunk(QByteArray("\x00\xFF\x51\x03\x00\x00\x00", 7) + kNote + kEnd),
-         MidiDamaged, "a tempo of 0 microseconds per quarter note in track 1"},
+        {"a tempo of zero",
+         header(0, 1, 96) + chunk(QByteArray("\x00\xFF\x51\x03\x00\x00\x00", 7) + kNote + kEnd), MidiDamaged,
+         "a tempo of 0 microseconds per quarter note in track 1"},
         // portSMF reads a tempo's three bytes even from an empty event; they read as zero here.
-        {"an empty tempo event first", header(0, 1, 96) + chunk(QByteArray("\x00\xFF\x51\x00", 4) + kNote + kEnd),
-         MidiDamaged, "a tempo of 0 microseconds per quarter note in track 1"},
+        {"an empty tempo event first",
+         header(0, 1, 96) + chunk(QByteArray("\x00\xFF\x51\x00", 4) + kNote + kEnd), MidiDamaged,
+         "a tempo of 0 microseconds per quarter note in track 1"},
         {"no ticks per quarter", header(0, 1, 0) + chunk(kNote + kEnd), MidiUnsupported,
          "its time division is 0 ticks per quarter note"},
-        {"format 2", header(2, 1, 96) + chunk(kNote + kEnd), MidiUnsupported, "format 2 (independent patterns) is not supported"},
-        {"a status byte where a note belongs", header(0, 1, 96) + chunk(QByteArray("\x00\x90\x90\x64", 4) + kEnd),
-         MidiDamaged, "a data byte above 127 in track 1"},
+        {"format 2", header(2, 1, 96) + chunk(kNote + kEnd), MidiUnsupported,
+         "format 2 (independent patterns) is not supported"},
+        {"a status byte where a note belongs",
+         header(0, 1, 96) + chunk(QByteArray("\x00\x90\x90\x64", 4) + kEnd), MidiDamaged,
+         "a data byte above 127 in track 1"},
         {"running status with no status", header(0, 1, 96) + chunk(QByteArray("\x00\x3C\x64", 3) + kEnd),
          MidiDamaged, "unexpected running status in track 1"},
-        {"a second chunk that is no track", header(1, 2, 96) + chunk(kNote + kEnd) + QByteArray("XXXX\0\0\0\0", 8),
-         MidiDamaged, "track 2 does not begin with MTrk"},
+        {"a second chunk that is no track",
+         header(1, 2, 96) + chunk(kNote + kEnd) + QByteArray("XXXX\0\0\0\0", 8), MidiDamaged,
+         "track 2 does not begin with MTrk"},
         {"text in place of a MIDI file", "Scale:d=4,o=5,b=120:c", NotMidi,
          "it is not a Standard MIDI File (it does not begin with MThd)"},
         {"a long text event that claims more than its track",
@@ -113,7 +119,8 @@ TEST(BadMidi, LongEventsAreCutAndTheTuneStays)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QByteArray file = header(0, 1, 96) + chunk(c.events + kNote + QByteArray("\x00\x90\x3E\x64\x60\x80\x3E\x00", 8) + kEnd);
+        const QByteArray file = header(0, 1, 96)
+            + chunk(c.events + kNote + QByteArray("\x00\x90\x3E\x64\x60\x80\x3E\x00", 8) + kEnd);
         const auto melody = importMelody(file);
         ASSERT_TRUE(melody.has_value()) << melody.error().detail.toStdString();
         EXPECT_EQ(melody->fitted.rows, (std::vector<RowCode>{123, 143}));
@@ -124,8 +131,11 @@ TEST(BadMidi, LongEventsAreCutAndTheTuneStays)
 // Every cut and every single-byte change of a small file ends in a melody or a reason.
 TEST(BadMidi, AnyCutOrChangedByteEndsInAnswer)
 {
-    const QByteArray file = header(1, 2, 96) + chunk(QByteArray("\x00\xFF\x03\x03Ode\x00\xFF\x51\x03\x07\xA1\x20"
-                                                                "\x00\xFF\x58\x04\x04\x02\x18\x08", 21) + kEnd)
+    const QByteArray file = header(1, 2, 96)
+        + chunk(QByteArray("\x00\xFF\x03\x03Ode\x00\xFF\x51\x03\x07\xA1\x20"
+                           "\x00\xFF\x58\x04\x04\x02\x18\x08",
+                           21)
+                + kEnd)
         + chunk(kNote + QByteArray("\x00\x90\x3E\x64\x60\x3E\x00", 7) + kEnd);
     for (qsizetype size = 0; size <= file.size(); ++size)
         (void)importMelody(file.first(size));
@@ -144,8 +154,8 @@ TEST(BadMidi, AMillionNotesAreCutAtTheRowLimit)
     QByteArray events("\x00\x90", 2);
     events.reserve(6 * 1000000 + 16);
     for (int i = 0; i < 1000000; ++i)
-        events.append("\x3C\x64\x30\x3C\x00\x30", 6);  // on, an eighth's 48 ticks later off, and on
-    events.append("\xFF\x2F\x00", 3);  // the last off's delta is already written
+        events.append("\x3C\x64\x30\x3C\x00\x30", 6); // on, an eighth's 48 ticks later off, and on
+    events.append("\xFF\x2F\x00", 3);                 // the last off's delta is already written
     QElapsedTimer timer;
     timer.start();
     const auto melody = importMelody(header(0, 1, 96) + chunk(events));
@@ -169,7 +179,7 @@ TEST(BadMidi, AFileOfOverAThousandVoicesOffersTheFirstThousand)
             const char on = char(0x90 | channel);
             const char off = char(0x80 | channel);
             events += QByteArray(1, '\x00') + on + '\x3C' + '\x64' + '\x60' + off + '\x3C' + '\x00';
-            if (track == 70 && channel == 3)  // a second note: the most note starts
+            if (track == 70 && channel == 3) // a second note: the most note starts
                 events += QByteArray(1, '\x00') + on + '\x3E' + '\x64' + '\x60' + off + '\x3E' + '\x00';
         }
         file += chunk(events + kEnd);
@@ -195,7 +205,7 @@ QByteArray fileOf(const char* name)
 // beyond it as a title.
 TEST(BadMidi, ATrackThatEndsInsideALongEventIsDamaged)
 {
-    const QByteArray longName = QByteArray("\x00\xFF\x03\x88\x01", 5);  // 1025 bytes of name
+    const QByteArray longName = QByteArray("\x00\xFF\x03\x88\x01", 5); // 1025 bytes of name
     const struct {
         const char* name;
         QByteArray bytes;
@@ -232,7 +242,8 @@ TEST(BadMidi, ANoteSoundingToAFarTrackEndEndsAtTheFarLimit)
     const auto file = readMidiFile(bytes);
     ASSERT_TRUE(file.has_value()) << file.error().detail.toStdString();
     ASSERT_EQ(file->voices.size(), 1u);
-    EXPECT_EQ(file->voices.front().notes, (std::vector<TuneNote>{{1, kMaxTuneTicks, 60}, {0, kMaxTuneTicks, 72}}));
+    EXPECT_EQ(file->voices.front().notes,
+              (std::vector<TuneNote>{{1, kMaxTuneTicks, 60}, {0, kMaxTuneTicks, 72}}));
     EXPECT_EQ(file->trackEnds, std::vector<std::int64_t>{kMaxTuneTicks});
 
     // The higher note holds the line: a whole note, then whole rests as far as rows go.
@@ -253,16 +264,17 @@ TEST(BadMidi, NotesBeginningTogetherCountAgainstTheNoteLimit)
         for (int tick = 0; tick < ticks; ++tick)
             for (qsizetype i = 0; i < chord.size(); ++i)
                 events += QByteArray(1, chord[i]) + '\x64' + (i + 1 < chord.size() ? '\x00' : '\x30');
-        return events + QByteArray("\xFF\x2F\x00", 3);  // the last delta is written already
+        return events + QByteArray("\xFF\x2F\x00", 3); // the last delta is written already
     };
     const struct {
         const char* name;
         QByteArray events;
         int noteStarts;
     } cases[] = {
-        {"one key struck three times the limit on one tick", eventsOf(1, QByteArray(3 * kMaxLineNotes, '\x3C')), 1},
-        {"chords of four on twice the limit's quarter of ticks", eventsOf(kMaxLineNotes / 2, "\x3C\x40\x43\x48"),
-         kMaxLineNotes / 2},
+        {"one key struck three times the limit on one tick",
+         eventsOf(1, QByteArray(3 * kMaxLineNotes, '\x3C')), 1},
+        {"chords of four on twice the limit's quarter of ticks",
+         eventsOf(kMaxLineNotes / 2, "\x3C\x40\x43\x48"), kMaxLineNotes / 2},
         {"single notes, just the limit", eventsOf(kMaxLineNotes, "\x3C"), kMaxLineNotes},
     };
     for (const auto& c : cases) {

@@ -68,14 +68,25 @@ TEST(ChipFitting, KeepsTheValuesAndMovesThePaceToTheNearestTempo)
         {"180 as well", kBars, {{0, 180}}, 180, {1, 1}},
         {"90 keeps its values at 90 rather than doubling them at 180", kPlainBars, {{0, 90}}, 90, {1, 1}},
         {"80 plays at 150 in doubled values, the nearest pace", kPlainBars, {{0, 80}}, 150, {2, 1}},
-        {"80 with a dotted half, which doubled is no chip length, stays at 90", {12, 4, 2, 2}, {{0, 80}}, 90, {1, 1}},
+        {"80 with a dotted half, which doubled is no chip length, stays at 90",
+         {12, 4, 2, 2},
+         {{0, 80}},
+         90,
+         {1, 1}},
         {"240 plays at 120 in halved values", kPlainBars, {{0, 240}}, 120, {1, 2}},
         {"sixteenths at 240 cannot be halved: 180 in the same values", kBars, {{0, 240}}, 180, {1, 1}},
-        {"of equal paces the source's values win: 61 at 60, not doubled at 120", kPlainBars, {{0, 61}}, 60, {1, 1}},
+        {"of equal paces the source's values win: 61 at 60, not doubled at 120",
+         kPlainBars,
+         {{0, 61}},
+         60,
+         {1, 1}},
         // 16 quarters: 100 for 8 of them (4.8 s), 200 for the last 8 (2.4 s). Weighed by time the
         // pace is 126 (120); the first tempo alone gives 90, the two unweighed 141 (150).
-        {"a tempo map changing mid-tune is weighed by time", std::vector<int>(16, 4), {{0, 100}, {8 * kQuarter, 200}},
-         120, {1, 1}},
+        {"a tempo map changing mid-tune is weighed by time",
+         std::vector<int>(16, 4),
+         {{0, 100}, {8 * kQuarter, 200}},
+         120,
+         {1, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

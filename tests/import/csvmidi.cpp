@@ -12,7 +12,8 @@ QByteArray run(const QString& program, const QByteArray& input)
     process.start(program, {QStringLiteral("-"), QStringLiteral("-")});
     process.write(input);
     process.closeWriteChannel();
-    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString() << " (tools/install-deps installs it)";
+    EXPECT_TRUE(process.waitForFinished(30000))
+        << program.toStdString() << " (tools/install-deps installs it)";
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     return process.readAllStandardOutput();
 }

@@ -29,7 +29,8 @@ QByteArray score(const QStringList& parts, const QString& head = QString())
     QString text = QStringLiteral("<?xml version=\"1.0\"?>\n<score-partwise version=\"4.0\">") + head
         + QStringLiteral("<part-list>");
     for (int i = 0; i < parts.size(); ++i)
-        text += QStringLiteral("<score-part id=\"P%1\"><part-name>Part %1</part-name></score-part>").arg(i + 1);
+        text +=
+            QStringLiteral("<score-part id=\"P%1\"><part-name>Part %1</part-name></score-part>").arg(i + 1);
     text += QStringLiteral("</part-list>");
     for (int i = 0; i < parts.size(); ++i)
         text += QStringLiteral("<part id=\"P%1\">%2</part>").arg(i + 1).arg(parts[i]);
@@ -41,9 +42,9 @@ QByteArray score(const QStringList& parts, const QString& head = QString())
 QString note(const char* pitch, int duration, const QString& more = QString())
 {
     const QString name = QLatin1StringView(pitch);
-    const QString alter = name.size() == 3 ? (name[1] == u'#' ? QStringLiteral("<alter>1</alter>")
-                                                              : QStringLiteral("<alter>-1</alter>"))
-                                           : QString();
+    const QString alter = name.size() == 3
+        ? (name[1] == u'#' ? QStringLiteral("<alter>1</alter>") : QStringLiteral("<alter>-1</alter>"))
+        : QString();
     return QStringLiteral("<note><pitch><step>%1</step>%2<octave>%3</octave></pitch>%4%5</note>")
         .arg(name.left(1), alter, name.right(1),
              duration > 0 ? QStringLiteral("<duration>%1</duration>").arg(duration) : QString(), more);
@@ -55,11 +56,17 @@ QString chordNote(const char* pitch, int duration)
     return note(pitch, duration).replace(QStringLiteral("<note>"), QStringLiteral("<note><chord/>"));
 }
 
-QString rest(int duration) { return QStringLiteral("<note><rest/><duration>%1</duration></note>").arg(duration); }
+QString rest(int duration)
+{
+    return QStringLiteral("<note><rest/><duration>%1</duration></note>").arg(duration);
+}
 
 QString measure(const QString& content) { return QStringLiteral("<measure>%1</measure>").arg(content); }
 
-QString divisions(int count) { return QStringLiteral("<attributes><divisions>%1</divisions></attributes>").arg(count); }
+QString divisions(int count)
+{
+    return QStringLiteral("<attributes><divisions>%1</divisions></attributes>").arg(count);
+}
 
 //! The bytes read as the MusicXML they are named as, and their default line imported.
 std::expected<ImportedMelody, ImportFailure> importScore(const QByteArray& bytes)
@@ -98,14 +105,16 @@ TEST(MusicXmlImport, EachElementPlacesItsNotes)
          score({measure(divisions(2) + note("C4", 2) + note("D4", 1) + note("E4", 4) + note("F#4", 1))}),
          "2| 0-2:60 2-3:62 3-7:64 7-8:66"},
         {"the divisions change: the ticks become their common multiple",
-         score({measure(divisions(1) + note("C4", 1) + note("D4", 3)) + measure(divisions(3) + note("E4", 1) + note("F4", 2))}),
+         score({measure(divisions(1) + note("C4", 1) + note("D4", 3))
+                + measure(divisions(3) + note("E4", 1) + note("F4", 2))}),
          "3| 0-3:60 3-12:62 12-13:64 13-15:65"},
         {"a tie over a bar line is one note, a tie of another pitch is none",
          score({measure(divisions(1) + note("C4", 2) + note("G4", 2, tieStart))
                 + measure(note("G4", 1, tieStop) + note("A4", 1, tieStart) + note("B4", 2, tieStop))}),
          "1| 0-2:60 2-5:67 5-6:69 6-8:71"},
         {"the notation's tie alone ties too",
-         score({measure(divisions(1) + note("C4", 2, QStringLiteral("<notations><tied type=\"start\"/></notations>"))
+         score({measure(divisions(1)
+                        + note("C4", 2, QStringLiteral("<notations><tied type=\"start\"/></notations>"))
                         + note("C4", 2, QStringLiteral("<notations><tied type=\"stop\"/></notations>")))}),
          "1| 0-4:60"},
         {"a flat is the sharp of the key below",
@@ -115,24 +124,31 @@ TEST(MusicXmlImport, EachElementPlacesItsNotes)
                         + note("D4", 0, QStringLiteral("<type>eighth</type>")))}),
          "2| 0-3:60 3-4:62"},
         {"a triplet without durations takes its time-modification",
-         score({measure(divisions(1)
-                        + note("C4", 0, QStringLiteral("<type>eighth</type><time-modification><actual-notes>3</actual-notes>"
-                                                       "<normal-notes>2</normal-notes></time-modification>"))
-                                  .repeated(3)
-                        + note("D4", 1))}),
+         score({measure(
+             divisions(1)
+             + note("C4", 0,
+                    QStringLiteral("<type>eighth</type><time-modification><actual-notes>3</actual-notes>"
+                                   "<normal-notes>2</normal-notes></time-modification>"))
+                   .repeated(3)
+             + note("D4", 1))}),
          "3| 0-1:60 1-2:60 2-3:60 3-6:62"},
         {"a triplet with durations",
-         score({measure(divisions(3) + note("C4", 1).repeated(3) + note("D4", 3))}), "3| 0-1:60 1-2:60 2-3:60 3-6:62"},
+         score({measure(divisions(3) + note("C4", 1).repeated(3) + note("D4", 3))}),
+         "3| 0-1:60 1-2:60 2-3:60 3-6:62"},
         {"a chord keeps its top note and takes no time of its own",
-         score({measure(divisions(1) + note("C4", 2) + chordNote("G4", 2) + chordNote("E4", 2) + note("A4", 1))}),
+         score({measure(divisions(1) + note("C4", 2) + chordNote("G4", 2) + chordNote("E4", 2)
+                        + note("A4", 1))}),
          "1| 0-2:67 2-3:69"},
         {"rests take time, grace notes none",
-         score({measure(divisions(1) + note("C4", 1) + rest(2)
-                        + QStringLiteral("<note><grace/><pitch><step>B</step><octave>4</octave></pitch><type>eighth</type></note>")
-                        + note("D4", 1))}),
+         score({measure(
+             divisions(1) + note("C4", 1) + rest(2)
+             + QStringLiteral(
+                 "<note><grace/><pitch><step>B</step><octave>4</octave></pitch><type>eighth</type></note>")
+             + note("D4", 1))}),
          "1| 0-1:60 3-4:62"},
         {"forward moves a voice on, as a rest would",
-         score({measure(divisions(1) + note("C4", 1) + QStringLiteral("<forward><duration>2</duration></forward>") + note("D4", 1))}),
+         score({measure(divisions(1) + note("C4", 1)
+                        + QStringLiteral("<forward><duration>2</duration></forward>") + note("D4", 1))}),
          "1| 0-1:60 3-4:62"},
         {"rests after the last note are no part of the tune",
          score({measure(divisions(1) + note("C4", 1) + rest(3)) + measure(rest(4))}), "1| 0-1:60"},
@@ -148,9 +164,11 @@ TEST(MusicXmlImport, BackupLaysAVoiceOverAnother)
     const QString voice1 = QStringLiteral("<voice>1</voice>");
     const QString voice2 = QStringLiteral("<voice>2</voice>");
     const QByteArray bytes = score(
-        {measure(divisions(1) + note("E5", 2, voice1) + note("F5", 2, voice1)
-                 + QStringLiteral("<backup><duration>4</duration></backup><note><rest/><duration>1</duration><voice>2</voice></note>")
-                 + note("C4", 2, voice2))
+        {measure(
+             divisions(1) + note("E5", 2, voice1) + note("F5", 2, voice1)
+             + QStringLiteral(
+                 "<backup><duration>4</duration></backup><note><rest/><duration>1</duration><voice>2</voice></note>")
+             + note("C4", 2, voice2))
          + measure(note("G5", 4, voice1))});
     EXPECT_EQ(line(bytes), "1| 0-2:76 2-4:77 4-8:79");
     EXPECT_EQ(line(bytes, {std::nullopt, QStringLiteral("2")}), "1| 1-3:60");
@@ -166,7 +184,15 @@ TEST(MusicXmlImport, PartsAndVoicesAreOfferedTheFullestFirst)
     ASSERT_TRUE(source.has_value()) << source.error().detail.toStdString();
     const std::vector<LineOption> options = lineOptions(*source);
     ASSERT_EQ(options.size(), 3u);
-    EXPECT_EQ(options[0], (LineOption{{{}, {}, {}, 2, QStringLiteral("1")}, 2, QStringLiteral("Part 2"), {}, 3, 74, 77, QStringLiteral("1")}));
+    EXPECT_EQ(options[0],
+              (LineOption{{{}, {}, {}, 2, QStringLiteral("1")},
+                          2,
+                          QStringLiteral("Part 2"),
+                          {},
+                          3,
+                          74,
+                          77,
+                          QStringLiteral("1")}));
     EXPECT_EQ(options[1].choice, (ImportChoice{{}, {}, {}, 1, QStringLiteral("1")}));
     EXPECT_EQ(options[2].choice, (ImportChoice{{}, {}, {}, 2, QStringLiteral("5")}));
     const auto melody = importMelody(*source, options[2].choice);
@@ -188,11 +214,13 @@ TEST(MusicXmlImport, TheTitleAndTheTempoAreTheScoresOwn)
     } cases[] = {
         {"the work's title and a sound tempo",
          score({QStringLiteral("<measure><direction><sound tempo=\"90\"/></direction>") + notes.mid(9)},
-               QStringLiteral("<work><work-title> 歓喜の歌 </work-title></work><movement-title>IV</movement-title>")),
+               QStringLiteral(
+                   "<work><work-title> 歓喜の歌 </work-title></work><movement-title>IV</movement-title>")),
          "歓喜の歌", 90},
         {"the movement's title and a metronome mark of dotted quarters",
-         score({QStringLiteral("<measure><direction><direction-type><metronome><beat-unit>quarter</beat-unit>"
-                               "<beat-unit-dot/><per-minute>c. 60</per-minute></metronome></direction-type></direction>")
+         score({QStringLiteral(
+                    "<measure><direction><direction-type><metronome><beat-unit>quarter</beat-unit>"
+                    "<beat-unit-dot/><per-minute>c. 60</per-minute></metronome></direction-type></direction>")
                 + notes.mid(9)},
                QStringLiteral("<movement-title>IV</movement-title>")),
          "IV", 90},
@@ -233,19 +261,19 @@ TEST(MusicXmlImport, WhatIsWrongIsSaid)
          "it is not MusicXML: its first element is <html>, not <score-partwise>"},
         {"a timewise score", "<score-timewise/>", ImportProblem::MusicXmlUnsupported,
          "it is a timewise score; only partwise scores are read"},
-        {"cut short", score({measure(divisions(1) + note("C4", 1))}).chopped(20), ImportProblem::MusicXmlDamaged,
-         "line 2: Premature end of document."},
+        {"cut short", score({measure(divisions(1) + note("C4", 1))}).chopped(20),
+         ImportProblem::MusicXmlDamaged, "line 2: Premature end of document."},
         {"a duration of no number", score({measure(note("C4", 0, QStringLiteral("<duration>x</duration>")))}),
          ImportProblem::MusicXmlDamaged, "line 2: a note's duration \"x\" is no positive number"},
         {"an octave out of range", score({measure(note("C4", 1).replace(u'4', QStringLiteral("12")))}),
          ImportProblem::MusicXmlDamaged, "line 2: a pitch's octave \"12\" is none of 0 to 9"},
         {"rests only", score({measure(rest(4))}), ImportProblem::MusicXmlNoNotes, "it holds no notes"},
-        {"a damaged container", QByteArray("PK\x03\x04", 4) + QByteArray(100, 'x'), ImportProblem::MusicXmlDamaged,
-         "its compressed container cannot be read (Not a zip archive)"},
-        {"a container whose score inflates past the bound", fixture("inflates-past-the-bound.mxl"), ImportProblem::TooLarge,
-         "its big.musicxml inflates to more than 16 MiB"},
-        {"a score past the bound", "<score-partwise>" + QByteArray(kMaxMusicXmlBytes, ' '), ImportProblem::TooLarge,
-         "it is larger than 16 MiB"},
+        {"a damaged container", QByteArray("PK\x03\x04", 4) + QByteArray(100, 'x'),
+         ImportProblem::MusicXmlDamaged, "its compressed container cannot be read (Not a zip archive)"},
+        {"a container whose score inflates past the bound", fixture("inflates-past-the-bound.mxl"),
+         ImportProblem::TooLarge, "its big.musicxml inflates to more than 16 MiB"},
+        {"a score past the bound", "<score-partwise>" + QByteArray(kMaxMusicXmlBytes, ' '),
+         ImportProblem::TooLarge, "it is larger than 16 MiB"},
     };
     for (const auto& c : cases) {
         const auto melody = importScore(c.bytes);
@@ -283,22 +311,30 @@ TEST(MusicXmlImport, HostileFilesAreRefusedBeforeTheyCost)
     // Ten entities each ten times the one before: a billion "lol"s from a kilobyte.
     QByteArray laughs = "<!ENTITY lol0 \"lol\">";
     for (int i = 1; i < 10; ++i)
-        laughs += QStringLiteral("<!ENTITY lol%1 \"%2\">").arg(i).arg(QStringLiteral("&lol%1;").arg(i - 1).repeated(10)).toUtf8();
-    const QByteArray laughsInTitle = QByteArray(body).replace("<part-list>", "<work><work-title>&lol9;</work-title></work><part-list>");
+        laughs += QStringLiteral("<!ENTITY lol%1 \"%2\">")
+                      .arg(i)
+                      .arg(QStringLiteral("&lol%1;").arg(i - 1).repeated(10))
+                      .toUtf8();
+    const QByteArray laughsInTitle = QByteArray(body).replace(
+        "<part-list>", "<work><work-title>&lol9;</work-title></work><part-list>");
     const struct {
         const char* what;
         QByteArray bytes;
         ImportProblem problem;
     } cases[] = {
-        {"a billion laughs", "<?xml version=\"1.0\"?><!DOCTYPE score-partwise [" + laughs + "]>" + laughsInTitle,
+        {"a billion laughs",
+         "<?xml version=\"1.0\"?><!DOCTYPE score-partwise [" + laughs + "]>" + laughsInTitle,
          ImportProblem::MusicXmlUnsupported},
         {"laughs in parameter entities",
          "<?xml version=\"1.0\"?><!DOCTYPE score-partwise [<!ENTITY % a \"<!ENTITY b 'x'>\"> %a;]>" + body,
          ImportProblem::MusicXmlUnsupported},
-        {"an external entity", "<?xml version=\"1.0\"?><!DOCTYPE score-partwise [<!ENTITY x SYSTEM \"/etc/passwd\">]>"
-                                   + QByteArray(body).replace("<part-list>", "<work><work-title>&x;</work-title></work><part-list>"),
+        {"an external entity",
+         "<?xml version=\"1.0\"?><!DOCTYPE score-partwise [<!ENTITY x SYSTEM \"/etc/passwd\">]>"
+             + QByteArray(body).replace("<part-list>",
+                                        "<work><work-title>&x;</work-title></work><part-list>"),
          ImportProblem::MusicXmlUnsupported},
-        {"a nesting a million deep", "<score-partwise>" + QByteArray("<a>").repeated(1'000'000), ImportProblem::MusicXmlUnsupported},
+        {"a nesting a million deep", "<score-partwise>" + QByteArray("<a>").repeated(1'000'000),
+         ImportProblem::MusicXmlUnsupported},
     };
     for (const auto& c : cases) {
         const auto melody = importScore(c.bytes);
@@ -311,7 +347,8 @@ TEST(MusicXmlImport, HostileFilesAreRefusedBeforeTheyCost)
 
 TEST(MusicXmlImport, AnUndeclaredEntityIsDamageNotText)
 {
-    const QByteArray bytes = score({measure(divisions(1) + note("C4", 1))}, QStringLiteral("<work><work-title>&x;</work-title></work>"));
+    const QByteArray bytes = score({measure(divisions(1) + note("C4", 1))},
+                                   QStringLiteral("<work><work-title>&x;</work-title></work>"));
     const auto melody = importMelody(bytes);
     ASSERT_FALSE(melody.has_value());
     EXPECT_EQ(melody.error().problem, ImportProblem::MusicXmlDamaged) << melody.error().detail.toStdString();

@@ -45,9 +45,10 @@ TEST(Ringtone, DefaultsAndTheDotAfterTheOctave)
     EXPECT_EQ(tone->tune.tempos, (std::vector<TempoChange>{{0, 63}}));
     const std::int64_t quarter = kRingtoneTicksPerQuarter;
     const std::int64_t dottedEighth = quarter / 2 * 3 / 2;
-    EXPECT_EQ(tone->tune.notes, (std::vector<TuneNote>{{0, quarter, 84},
-                                                       {quarter, quarter + dottedEighth, 85},
-                                                       {quarter + dottedEighth, quarter + 2 * dottedEighth, 85}}));
+    EXPECT_EQ(tone->tune.notes,
+              (std::vector<TuneNote>{{0, quarter, 84},
+                                     {quarter, quarter + dottedEighth, 85},
+                                     {quarter + dottedEighth, quarter + 2 * dottedEighth, 85}}));
 }
 
 TEST(Ringtone, PicksOneOfSeveralByNameOrPlace)
@@ -65,9 +66,11 @@ TEST(Ringtone, PicksOneOfSeveralByNameOrPlace)
         EXPECT_EQ(tone->count, 3);
         EXPECT_EQ(tone->tune.notes.at(0).midiNote, c.note);
     }
-    EXPECT_EQ(readRingtone(book, QStringLiteral("Four")).error(),
-              (ImportFailure{ImportProblem::NoSuchTune,
-                             QStringLiteral("no tune is named Four and none is number Four; it holds 3 (One, Two, Three)")}));
+    EXPECT_EQ(
+        readRingtone(book, QStringLiteral("Four")).error(),
+        (ImportFailure{
+            ImportProblem::NoSuchTune,
+            QStringLiteral("no tune is named Four and none is number Four; it holds 3 (One, Two, Three)")}));
 }
 
 TEST(Ringtone, ListsEveryTuneOfAFileWithItsNotesAndRange)
@@ -75,10 +78,11 @@ TEST(Ringtone, ListsEveryTuneOfAFileWithItsNotesAndRange)
     const QByteArray book = "One:d=4,o=5,b=100:c,e,g\nTwo:d=8,o=6,b=140:a,p,b,c7,d7\nBroken:d=4:c,x\n";
     const auto source = readImportSource(book, ImportFormat::Ringtone);
     ASSERT_TRUE(source.has_value()) << source.error().detail.toStdString();
-    EXPECT_EQ(lineOptions(*source), (std::vector<LineOption>{
-                                        {{{}, {}, QStringLiteral("1")}, 1, QStringLiteral("One"), {}, 3, 72, 79},
-                                        {{{}, {}, QStringLiteral("2")}, 2, QStringLiteral("Two"), {}, 4, 93, 98},
-                                        {{{}, {}, QStringLiteral("3")}, 3, QStringLiteral("Broken"), {}, 0, 0, 0}}));
+    EXPECT_EQ(
+        lineOptions(*source),
+        (std::vector<LineOption>{{{{}, {}, QStringLiteral("1")}, 1, QStringLiteral("One"), {}, 3, 72, 79},
+                                 {{{}, {}, QStringLiteral("2")}, 2, QStringLiteral("Two"), {}, 4, 93, 98},
+                                 {{{}, {}, QStringLiteral("3")}, 3, QStringLiteral("Broken"), {}, 0, 0, 0}}));
     const auto second = importMelody(*source, lineOptions(*source)[1].choice);
     ASSERT_TRUE(second.has_value()) << second.error().detail.toStdString();
     EXPECT_EQ(second->title, QStringLiteral("Two"));
@@ -124,11 +128,13 @@ TEST(Ringtone, SaysWhatIsNoRingtone)
         const char* reason;
     } cases[] = {
         {"just words", NotRingtone, "line 1 is no ringtone: RTTTL reads name:d=4,o=5,b=100:notes"},
-        {QByteArrayLiteral("\x00\x01\xFF binary"), NotRingtone, "line 1 is no ringtone: RTTTL reads name:d=4,o=5,b=100:notes"},
+        {QByteArrayLiteral("\x00\x01\xFF binary"), NotRingtone,
+         "line 1 is no ringtone: RTTTL reads name:d=4,o=5,b=100:notes"},
         {"Bad:d=4,o=5,b=100:c,8x,d", RingtoneDamaged, "line 1 (Bad), note 2 \"8x\" is no RTTTL note"},
         {"Bad:d=4,o=5,b=100:3c", RingtoneDamaged, "line 1 (Bad), note 1 \"3c\" is no RTTTL note"},
         {"Gap:d=4,o=5,b=100:c,,d", RingtoneDamaged, "line 1 (Gap), note 2 \"\" is no RTTTL note"},
-        {"Zero:d=4,o=5,b=0:c", RingtoneDamaged, "line 1 (Zero): b=0 is out of range (d 1 to 32, o 0 to 9, b 1 to 900)"},
+        {"Zero:d=4,o=5,b=0:c", RingtoneDamaged,
+         "line 1 (Zero): b=0 is out of range (d 1 to 32, o 0 to 9, b 1 to 900)"},
         {"Word:d=four:c", RingtoneDamaged, "line 1 (Word): the setting \"d=four\" is no key=number"},
         // A name from the file is never read as a placeholder of the sentence it stands in.
         {"a%1b:d=4,o=5,b=100:c,8x", RingtoneDamaged, "line 1 (a%1b), note 2 \"8x\" is no RTTTL note"},
@@ -157,9 +163,10 @@ TEST(Ringtone, CountsTheTunesBeforeKeepingAny)
 
         const auto tooMany = readRingtoneBook(tune.repeated(int(kMaxTunes) + 1));
         ASSERT_FALSE(tooMany.has_value());
-        EXPECT_EQ(tooMany.error(), (ImportFailure{ImportProblem::TooManyTunes,
-                                                  QStringLiteral("it holds 100001 ringtones, more than the "
-                                                                 "100000 a file may hold")}));
+        EXPECT_EQ(tooMany.error(),
+                  (ImportFailure{ImportProblem::TooManyTunes,
+                                 QStringLiteral("it holds 100001 ringtones, more than the "
+                                                "100000 a file may hold")}));
     }
     // A line that is no ringtone is still named, wherever it stands.
     const auto late = readRingtoneBook(QByteArray("a::c\n").repeated(int(kMaxTunes) + 1) + "junk");

@@ -46,7 +46,8 @@ TEST(RoundTrip, MidiFileGivesBackTheRowsAndTheTempo)
 {
     for (const std::vector<RowCode>& rows : {everyRowKind(), longMelody()})
         for (const TempoItem& tempo : TempoItems) {
-            const auto melody = importMelody(midiFileBytes(QStringLiteral("歓喜の歌"), tempo.bpm, TonePrograms[0], rows));
+            const auto melody = importMelody(
+                midiFileBytes(QStringLiteral("歓喜の歌"), tempo.bpm, TonePrograms[0], rows));
             ASSERT_TRUE(melody.has_value()) << melody.error().detail.toStdString();
             EXPECT_EQ(melody->fitted.rows, rows) << tempo.bpm;
             EXPECT_EQ(melody->fitted.tempo, tempo.bpm);
@@ -63,10 +64,14 @@ TEST(RoundTrip, TheFileStatesTheTempoTheUserChose)
     const struct {
         int tempo;
         const char* record;
-    } cases[] = {{60, "1, 0, Tempo, 1000000"}, {90, "1, 0, Tempo, 666666"}, {120, "1, 0, Tempo, 500000"},
-                 {150, "1, 0, Tempo, 400000"}, {180, "1, 0, Tempo, 333333"}};
+    } cases[] = {{60, "1, 0, Tempo, 1000000"},
+                 {90, "1, 0, Tempo, 666666"},
+                 {120, "1, 0, Tempo, 500000"},
+                 {150, "1, 0, Tempo, 400000"},
+                 {180, "1, 0, Tempo, 333333"}};
     for (const auto& c : cases) {
-        const QString csv = test::midiCsv(midiFileBytes(QStringLiteral("x"), c.tempo, TonePrograms[0], {{123}}));
+        const QString csv = test::midiCsv(
+            midiFileBytes(QStringLiteral("x"), c.tempo, TonePrograms[0], {{123}}));
         EXPECT_TRUE(csv.contains(QLatin1StringView(c.record))) << csv.toStdString();
     }
 }

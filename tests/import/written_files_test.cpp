@@ -13,37 +13,44 @@ namespace tw {
 namespace {
 
 using test::afterRest;
+using test::Writing;
 using test::writtenMidi;
 using test::writtenRows;
 using test::writtenTune;
-using test::Writing;
 using test::WrittenTune;
 
-const WrittenTune kFrereJacques = writtenTune(QStringLiteral("Frère Jacques"), 100,
-    QStringLiteral("c5/4 d5/4 e5/4 c5/4 | c5/4 d5/4 e5/4 c5/4 | e5/4 f5/4 g5/8 | e5/4 f5/4 g5/8 |"
-                   "g5/2 a5/2 g5/2 f5/2 e5/4 c5/4 | g5/2 a5/2 g5/2 f5/2 e5/4 c5/4 | c5/4 g4/4 c5/8 | c5/4 g4/4 c5/8"));
+const WrittenTune kFrereJacques = writtenTune(
+    QStringLiteral("Frère Jacques"), 100,
+    QStringLiteral(
+        "c5/4 d5/4 e5/4 c5/4 | c5/4 d5/4 e5/4 c5/4 | e5/4 f5/4 g5/8 | e5/4 f5/4 g5/8 |"
+        "g5/2 a5/2 g5/2 f5/2 e5/4 c5/4 | g5/2 a5/2 g5/2 f5/2 e5/4 c5/4 | c5/4 g4/4 c5/8 | c5/4 g4/4 c5/8"));
 
 // With its pickup of two eighths at the file's start, as notation programs write it.
-const WrittenTune kOhSusanna = writtenTune(QStringLiteral("Oh! Susanna"), 130,
+const WrittenTune kOhSusanna = writtenTune(
+    QStringLiteral("Oh! Susanna"), 130,
     QStringLiteral("c5/2 d5/2 | e5/4 g5/4 g5/3 a5/1 g5/4 | e5/4 c5/3 d5/1 e5/4 e5/4 | d5/4 c5/4 d5/8 |"
                    "r/4 c5/2 d5/2 e5/4 g5/4 | g5/3 a5/1 g5/4 e5/4 c5/3 d5/1 | e5/4 e5/4 d5/4 d5/4 | c5/12"));
 
 // In 3/4, an octave up to lie on the keyboard.
-const WrittenTune kGreensleeves = writtenTune(QStringLiteral("Greensleeves"), 100,
+const WrittenTune kGreensleeves = writtenTune(
+    QStringLiteral("Greensleeves"), 100,
     QStringLiteral("a5/4 | c6/8 d6/4 | e6/6 f6/2 e6/4 | d6/8 b5/4 | g5/6 a5/2 b5/4 | c6/8 a5/4 |"
                    "a5/6 g#5/2 a5/4 | b5/8 g#5/4 | e5/8 a5/4 | c6/8 d6/4 | e6/6 f6/2 e6/4 | d6/8 b5/4 |"
                    "g5/6 a5/2 b5/4 | e6/4:3 d6/4:3 c6/4:3 b5/4:3 a5/4:3 g#5/4:3 a5/4 | a5/12"),
     3, 4);
 
 // In 6/8 at a dotted quarter of 70.
-const WrittenTune kRowYourBoat = writtenTune(QStringLiteral("Row, Row, Row Your Boat"), 105,
-    QStringLiteral("c5/6 c5/6 | c5/4 d5/2 e5/6 | e5/4 d5/2 e5/4 f5/2 | g5/12 |"
-                   "c6/2 c6/2 c6/2 g5/2 g5/2 g5/2 | e5/2 e5/2 e5/2 c5/2 c5/2 c5/2 | g5/4 f5/2 e5/4 d5/2 | c5/12"),
+const WrittenTune kRowYourBoat = writtenTune(
+    QStringLiteral("Row, Row, Row Your Boat"), 105,
+    QStringLiteral(
+        "c5/6 c5/6 | c5/4 d5/2 e5/6 | e5/4 d5/2 e5/4 f5/2 | g5/12 |"
+        "c6/2 c6/2 c6/2 g5/2 g5/2 g5/2 | e5/2 e5/2 e5/2 c5/2 c5/2 c5/2 | g5/4 f5/2 e5/4 d5/2 | c5/12"),
     6, 8);
 
 // The common ringtone of Für Elise: a 32nd rest before it and after each dotted quarter.
-const QByteArray kFurElise = "FurElise:d=8,o=5,b=125:32p,e6,d#6,e6,d#6,e6,b,d6,c6,4a.,32p,c,e,a,4b.,32p,e,g#,b,"
-                             "4c.6,32p,e,e6,d#6,e6,d#6,e6,b,d6,c6,4a.,32p,c,e,a,4b.,32p,d,c6,b,2a";
+const QByteArray kFurElise =
+    "FurElise:d=8,o=5,b=125:32p,e6,d#6,e6,d#6,e6,b,d6,c6,4a.,32p,c,e,a,4b.,32p,e,g#,b,"
+    "4c.6,32p,e,e6,d#6,e6,d#6,e6,b,d6,c6,4a.,32p,c,e,a,4b.,32p,d,c6,b,2a";
 
 ImportedMelody imported(const QByteArray& bytes)
 {
@@ -84,7 +91,9 @@ const Writing kWritings[] = {
 // those of its plain file.
 std::vector<RowCode> rowsOf(const Expected& tune)
 {
-    if (std::ranges::any_of(tune.tune.notes, [](const test::WrittenNote& note) { return note.value != std::round(note.value); }))
+    if (std::ranges::any_of(tune.tune.notes, [](const test::WrittenNote& note) {
+            return note.value != std::round(note.value);
+        }))
         return imported(writtenMidi(tune.tune, {})).fitted.rows;
     return writtenRows(tune.tune, double(tune.factor.times) / tune.factor.per);
 }
@@ -112,8 +121,8 @@ TEST(WrittenFiles, StaccatoAtHalfTheValueKeepsTheTempoAndFactor)
 {
     for (const Expected& tune : kTunes)
         for (const Writing& writing : kWritings) {
-            SCOPED_TRACE(testing::Message() << tune.name << ", format " << writing.format << " at "
-                                            << writing.ticksPerQuarter);
+            SCOPED_TRACE(testing::Message()
+                         << tune.name << ", format " << writing.format << " at " << writing.ticksPerQuarter);
             Writing played = writing;
             played.held = 0.5;
             const ImportedMelody melody = imported(writtenMidi(tune.tune, played));
@@ -146,7 +155,8 @@ TEST(WrittenFiles, StartsPlayedUpTo8MsOffImportAsWritten)
 // moved or merged, and counted; the rest of the tune keeps its tempo, factor and rows.
 TEST(WrittenFiles, ALone32ndNeverDecidesTheFactor)
 {
-    const QString plain = QStringLiteral("c5/4 d5/4 e5/4 c5/4 | c5/4 d5/4 e5/4 c5/4 | e5/4 f5/4 g5/8 | e5/4 f5/4 g5/8");
+    const QString plain = QStringLiteral(
+        "c5/4 d5/4 e5/4 c5/4 | c5/4 d5/4 e5/4 c5/4 | e5/4 f5/4 g5/8 | e5/4 f5/4 g5/8");
     const struct {
         const char* name;
         QString notes;
@@ -155,12 +165,16 @@ TEST(WrittenFiles, ALone32ndNeverDecidesTheFactor)
         bool asPlain;      // the rows of the tune without it
     } cases[] = {
         {"a 32nd rest after a half, every later start a 32nd late",
-         QStringLiteral("c5/4 d5/4 e5/4 c5/4 | c5/4 d5/4 e5/4 c5/4 | e5/4 f5/4 g5/8 r/0.5 | e5/4 f5/4 g5/8"), 1, 0, true},
+         QStringLiteral("c5/4 d5/4 e5/4 c5/4 | c5/4 d5/4 e5/4 c5/4 | e5/4 f5/4 g5/8 r/0.5 | e5/4 f5/4 g5/8"),
+         1, 0, true},
         {"a 32nd rest before the tune", QStringLiteral("r/0.5 ") + plain, 1, 0, true},
         {"a grace note taking a 32nd of the note before",
-         QStringLiteral("c5/4 d5/4 e5/4 c5/4 | c5/4 d5/4 e5/3.5 d5/0.5 c5/4 | e5/4 f5/4 g5/8 | e5/4 f5/4 g5/8"), 0, 1, false},
+         QStringLiteral(
+             "c5/4 d5/4 e5/4 c5/4 | c5/4 d5/4 e5/3.5 d5/0.5 c5/4 | e5/4 f5/4 g5/8 | e5/4 f5/4 g5/8"),
+         0, 1, false},
         {"a lone 32nd note adding its time, as a ringtone writes it",
-         QStringLiteral("c5/4 d5/4 e5/4 c5/4 | c5/4 d5/4 e5/4 d5/0.5 c5/4 | e5/4 f5/4 g5/8 | e5/4 f5/4 g5/8"), 1, 0, false},
+         QStringLiteral("c5/4 d5/4 e5/4 c5/4 | c5/4 d5/4 e5/4 d5/0.5 c5/4 | e5/4 f5/4 g5/8 | e5/4 f5/4 g5/8"),
+         1, 0, false},
     };
     const WrittenTune plainTune = writtenTune(QStringLiteral("plain"), 100, plain);
     for (const auto& c : cases)
@@ -201,17 +215,25 @@ TEST(WrittenFiles, TupletsShareTheSixteenthsOfTheirBeat)
     } cases[] = {
         {"triplet eighths over two beats: six sixteenths and eighths",
          QStringLiteral("e6/4:3 d6/4:3 c6/4:3 b5/4:3 a5/4:3 g#5/4:3 a5/8"),
-         {280, 261, 240, 230, 211, 200, 215}, 0, {}},
+         {280, 261, 240, 230, 211, 200, 215},
+         0,
+         {}},
         {"triplet quarters over a half: dotted eighths and an eighth",
-         QStringLiteral("c5/8:3 d5/8:3 e5/8:3 f5/8"), {122, 141, 162, 175}, 0, {}},
+         QStringLiteral("c5/8:3 d5/8:3 e5/8:3 f5/8"),
+         {122, 141, 162, 175},
+         0,
+         {}},
         {"six triplet sixteenths in a beat: four sixteenths, two notes merged",
-         QStringLiteral("c5/4 d5/2:3 e5/2:3 f5/2:3 g5/2:3 a5/2:3 b5/2:3 c6/4"), {123, 140, 160, 190, 210, 243}, 2,
+         QStringLiteral("c5/4 d5/2:3 e5/2:3 f5/2:3 g5/2:3 a5/2:3 b5/2:3 c6/4"),
+         {123, 140, 160, 190, 210, 243},
+         2,
          {3, 5}},
     };
     for (const auto& c : cases)
         for (const double held : {1.0, 0.9}) {
             SCOPED_TRACE(testing::Message() << c.name << ", held " << held);
-            const ImportedMelody melody = imported(writtenMidi(writtenTune(QStringLiteral("run"), 120, c.notes), {.held = held}));
+            const ImportedMelody melody = imported(
+                writtenMidi(writtenTune(QStringLiteral("run"), 120, c.notes), {.held = held}));
             EXPECT_EQ(melody.fitted.tempo, 120);
             EXPECT_EQ(melody.fitted.rows, c.rows);
             EXPECT_EQ(melody.fitted.report.notesMerged, c.merged);
@@ -229,12 +251,17 @@ TEST(WrittenFiles, TempoChangesAreWeighedAndNamed)
         double slowest;
         double fastest;
     } cases[] = {
-        {"100, then 140 from the middle: a pace of 116 plays at 120", {{0, 100}, {32, 140}}, 120, 1, 100, 140},
+        {"100, then 140 from the middle: a pace of 116 plays at 120",
+         {{0, 100}, {32, 140}},
+         120,
+         1,
+         100,
+         140},
         {"a ritardando at the end: 120, 110, 100", {{0, 120}, {48, 110}, {56, 100}}, 120, 2, 100, 120},
         {"the same tempo written again is no change", {{0, 150}, {32, 150}}, 150, 0, 150, 150},
     };
     WrittenTune tune = kFrereJacques;
-    tune.notes.resize(14);  // the first four bars
+    tune.notes.resize(14); // the first four bars
     tune.end = 64;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

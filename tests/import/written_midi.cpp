@@ -19,7 +19,7 @@ constexpr int kReleaseVelocity = 64;
 
 int pitchOf(const QString& name)
 {
-    static const int kSteps[] = {9, 11, 0, 2, 4, 5, 7};  // a to g
+    static const int kSteps[] = {9, 11, 0, 2, 4, 5, 7}; // a to g
     const int letter = name.at(0).toLatin1() - 'a';
     if (letter < 0 || letter > 6)
         throw std::invalid_argument("no pitch: " + name.toStdString());
@@ -69,8 +69,8 @@ QByteArray bigEndian(std::uint32_t value, int size)
 
 struct Event {
     std::int64_t tick;
-    int order;            // at one tick: meta events, then releases, then notes
-    QByteArray bytes;     // the status byte first
+    int order;        // at one tick: meta events, then releases, then notes
+    QByteArray bytes; // the status byte first
 };
 
 QByteArray meta(int type, const QByteArray& data)
@@ -82,12 +82,16 @@ class TrackWriter {
 public:
     explicit TrackWriter(bool runningStatus) : runningStatus_(runningStatus) {}
 
-    void add(std::int64_t tick, int order, const QByteArray& bytes) { events_.push_back({tick, order, bytes}); }
+    void add(std::int64_t tick, int order, const QByteArray& bytes)
+    {
+        events_.push_back({tick, order, bytes});
+    }
     void note(int channel, int key, std::int64_t on, std::int64_t off, bool zeroVelocityOff)
     {
         add(on, 2, QByteArray(1, char(0x90 | channel)) + char(key) + char(kVelocity));
-        add(off, 1, zeroVelocityOff ? QByteArray(1, char(0x90 | channel)) + char(key) + char(0)
-                                    : QByteArray(1, char(0x80 | channel)) + char(key) + char(kReleaseVelocity));
+        add(off, 1,
+            zeroVelocityOff ? QByteArray(1, char(0x90 | channel)) + char(key) + char(0)
+                            : QByteArray(1, char(0x80 | channel)) + char(key) + char(kReleaseVelocity));
     }
 
     QByteArray chunk(std::int64_t end)
@@ -176,7 +180,8 @@ QByteArray writtenMidi(const WrittenTune& tune, const Writing& writing)
         ons.push_back(tickOf(note.start, jitter(random)));
     for (std::size_t i = 0; i < tune.notes.size(); ++i) {
         const WrittenNote& note = tune.notes[i];
-        std::int64_t off = std::max(ons[i] + 1, tickOf(note.start + note.value * writing.held, jitter(random)));
+        std::int64_t off = std::max(ons[i] + 1,
+                                    tickOf(note.start + note.value * writing.held, jitter(random)));
         // A player lets a key go before striking it again.
         for (std::size_t j = i + 1; j < tune.notes.size(); ++j)
             if (tune.notes[j].midiNote == note.midiNote) {

@@ -31,7 +31,8 @@ TEST(DeviceInputs, AreTheSoundCardsOfAlsaAndTheSystemPortsOfJack)
         {"CoreMIDI", "system:midi_capture_1", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(isDeviceInput(QLatin1String(c.api), QLatin1String(c.name)), c.device) << c.api << " " << c.name;
+        EXPECT_EQ(isDeviceInput(QLatin1String(c.api), QLatin1String(c.name)), c.device)
+            << c.api << " " << c.name;
 }
 
 KeyMessage press(int key) { return {KeyMessage::Kind::Press, key}; }
@@ -40,11 +41,11 @@ TEST(KeyMessageQueue, WakesTheTakerOnceAndHandsOverInOrder)
 {
     KeyMessageQueue queue;
     EXPECT_TRUE(queue.push(press(5)));
-    EXPECT_FALSE(queue.push(press(6)));  // already due to be taken
+    EXPECT_FALSE(queue.push(press(6))); // already due to be taken
     EXPECT_EQ(queue.pop(), press(5));
     EXPECT_EQ(queue.pop(), press(6));
     EXPECT_EQ(queue.pop(), std::nullopt);
-    EXPECT_TRUE(queue.push(press(7)));  // taken to the end: the next one wakes again
+    EXPECT_TRUE(queue.push(press(7))); // taken to the end: the next one wakes again
     EXPECT_FALSE(queue.takeLost());
 }
 

@@ -15,6 +15,7 @@ struct TimedMessage {
 
 //! The sound of `messages` over `lengthMs`, both channels mixed to one, at 48000
 //! samples a second, rendered in pieces of `pieceFrames` (any size gives the same sound).
-std::vector<float> renderOffline(std::span<const TimedMessage> messages, double lengthMs, int pieceFrames = 512);
+std::vector<float> renderOffline(std::span<const TimedMessage> messages, double lengthMs,
+                                 int pieceFrames = 512);
 
 } // namespace tw::test

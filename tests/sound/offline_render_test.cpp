@@ -66,10 +66,7 @@ std::optional<std::size_t> firstNonZero(std::span<const float> sound)
     return std::nullopt;
 }
 
-constexpr std::size_t frameAt(std::uint32_t ms)
-{
-    return std::size_t(ms) * kSoundRate / 1000;
-}
+constexpr std::size_t frameAt(std::uint32_t ms) { return std::size_t(ms) * kSoundRate / 1000; }
 
 class OfflineMelody : public testing::TestWithParam<int> {};
 
@@ -78,20 +75,23 @@ TEST_P(OfflineMelody, EachNoteSoundsFromItsNoteOnToItsNoteOffAtItsPitch)
     const auto melody = renderOffline(messagesOf(kMelody, kOcarina), kMelodyMs, GetParam());
     for (std::size_t i = 0; i < std::size(kMelody); ++i) {
         const MelodyNote& n = kMelody[i];
-        SCOPED_TRACE(testing::Message() << "note " << n.note << " from " << n.onMs << " to " << n.offMs << " ms");
+        SCOPED_TRACE(testing::Message()
+                     << "note " << n.note << " from " << n.onMs << " to " << n.offMs << " ms");
         std::vector<MelodyNote> without(std::begin(kMelody), std::end(kMelody));
         without.erase(without.begin() + i);
         std::vector<MelodyNote> held(std::begin(kMelody), std::end(kMelody));
         held[i].offMs += 200;
 
-        const auto own = difference(melody, renderOffline(messagesOf(without, kOcarina), kMelodyMs, GetParam()));
+        const auto own = difference(melody,
+                                    renderOffline(messagesOf(without, kOcarina), kMelodyMs, GetParam()));
         const auto start = firstNonZero(own);
         ASSERT_TRUE(start.has_value());
         EXPECT_LE(std::abs(double(*start) - frameAt(n.onMs)), kBlockFrames / 2 + 1);
         const double pitch = fundamentalHz(excerpt(own, n.onMs + 20, 40));
         EXPECT_NEAR(pitch, midiNoteHz(n.note), midiNoteHz(n.note) * 0.01);
 
-        const auto release = firstNonZero(difference(melody, renderOffline(messagesOf(held, kOcarina), kMelodyMs, GetParam())));
+        const auto release = firstNonZero(
+            difference(melody, renderOffline(messagesOf(held, kOcarina), kMelodyMs, GetParam())));
         ASSERT_TRUE(release.has_value());
         EXPECT_LE(std::abs(double(*release) - frameAt(n.offMs)), kBlockFrames / 2 + 1);
     }
@@ -124,7 +124,8 @@ TEST(OfflineProgram, EachToneOfTheToneMenuSoundsDifferent)
     EXPECT_EQ(renderOffline(messagesOf(middleC, kTonePrograms[0]), 500), sounds[0]);
     for (std::size_t i = 0; i < sounds.size(); ++i)
         for (std::size_t j = i + 1; j < sounds.size(); ++j) {
-            SCOPED_TRACE(testing::Message() << "programs " << kTonePrograms[i] << " and " << kTonePrograms[j]);
+            SCOPED_TRACE(testing::Message()
+                         << "programs " << kTonePrograms[i] << " and " << kTonePrograms[j]);
             EXPECT_LT(correlation(sounds[i], sounds[j]), 0.9);
         }
 }

@@ -37,21 +37,20 @@ struct ServerCase {
     const char* what;
     Server server;
     OutputFailure midiFailure; //!< what the MIDI output tells the editor
-    std::string midiReason; //!< a part of the MIDI output's error
-    std::string waveReason; //!< a part of the WAV player's error
-    ServerFault waveFault;  //!< what the WAV player tells the send
+    std::string midiReason;    //!< a part of the MIDI output's error
+    std::string waveReason;    //!< a part of the WAV player's error
+    ServerFault waveFault;     //!< what the WAV player tells the send
 };
 
-void PrintTo(const ServerCase& c, std::ostream* os)
-{
-    *os << c.what;
-}
+void PrintTo(const ServerCase& c, std::ostream* os) { *os << c.what; }
 
 const ServerCase kServerCases[] = {
-    {"no server", Server::Absent, OutputFailure::ServerUnreachable, "no audio output could be started (tried pulseaudio): Failed to create PulseAudio connection",
+    {"no server", Server::Absent, OutputFailure::ServerUnreachable,
+     "no audio output could be started (tried pulseaudio): Failed to create PulseAudio connection",
      "cannot connect to the sound server: Connection refused", ServerFault::Unreachable},
-    {"a frozen server", Server::Frozen, OutputFailure::ServerNotAnswering, "the sound server did not answer within 300 ms",
-     "the sound server did not answer within 300 ms", ServerFault::NotAnswering},
+    {"a frozen server", Server::Frozen, OutputFailure::ServerNotAnswering,
+     "the sound server did not answer within 300 ms", "the sound server did not answer within 300 ms",
+     ServerFault::NotAnswering},
 };
 
 class WithoutAWorkingServer : public testing::TestWithParam<ServerCase> {
@@ -71,7 +70,8 @@ protected:
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return {};
-        const char header[] = "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\xC0\x5D\0\0\xC0\x5D\0\0\x01\0\x08\0data\x04\0\0\0";
+        const char header[] =
+            "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\xC0\x5D\0\0\xC0\x5D\0\0\x01\0\x08\0data\x04\0\0\0";
         file.write(header, sizeof header - 1);
         file.write("\x80\xC0\xFF\x80", 4);
         return path;
@@ -126,7 +126,8 @@ TEST(WavePlayerFile, IsCheckedBeforeAnyServerIsAsked)
     const QString stereo = dir.filePath(QStringLiteral("stereo.wav"));
     QFile file(stereo);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    const char header[] = "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\x01\0\x02\0\xC0\x5D\0\0\x80\xBB\0\0\x02\0\x08\0data\x04\0\0\0";
+    const char header[] =
+        "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\x01\0\x02\0\xC0\x5D\0\0\x80\xBB\0\0\x02\0\x08\0data\x04\0\0\0";
     file.write(header, sizeof header - 1);
     file.write("\x80\x80\x80\x80", 4);
     file.close();
@@ -150,10 +151,7 @@ struct SoundfontCase {
     QString chosen; //!< empty when none loads
 };
 
-void PrintTo(const SoundfontCase& c, std::ostream* os)
-{
-    *os << c.what;
-}
+void PrintTo(const SoundfontCase& c, std::ostream* os) { *os << c.what; }
 
 class SoundfontChoice : public testing::TestWithParam<SoundfontCase> {};
 
@@ -174,11 +172,12 @@ const QString kSmallFont = QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
 const QString kNotAFont = QStringLiteral(TUNEWRIGHT_SOURCE_DIR "/tools/pulse-test-server");
 const QString kMissing = QStringLiteral("/nonexistent/font.sf2");
 
-INSTANTIATE_TEST_SUITE_P(Lists, SoundfontChoice,
-                         testing::Values(SoundfontCase{"the small GM font first", defaultSoundfonts(), kSmallFont},
-                                         SoundfontCase{"a missing font gives way", {kMissing, kSmallFont}, kSmallFont},
-                                         SoundfontCase{"a file that is no font gives way", {kNotAFont, kSmallFont}, kSmallFont},
-                                         SoundfontCase{"none loads", {kMissing, kNotAFont}, {}}));
+INSTANTIATE_TEST_SUITE_P(
+    Lists, SoundfontChoice,
+    testing::Values(SoundfontCase{"the small GM font first", defaultSoundfonts(), kSmallFont},
+                    SoundfontCase{"a missing font gives way", {kMissing, kSmallFont}, kSmallFont},
+                    SoundfontCase{"a file that is no font gives way", {kNotAFont, kSmallFont}, kSmallFont},
+                    SoundfontCase{"none loads", {kMissing, kNotAFont}, {}}));
 
 TEST(SoundfontChoice, NoneLoadingIsTheSynthesizersFailureNotTheServers)
 {

@@ -21,8 +21,8 @@ constexpr int kHighest = 89;
 
 struct Cut {
     const char* name;
-    double noteMs;    //!< how long each key is held
-    double stepMs;    //!< from one key to the next
+    double noteMs;  //!< how long each key is held
+    double stepMs;  //!< from one key to the next
     double gapMs;   //!< exact zeros in place of the sound...
     double everyMs; //!< ...this often (no gaps when 0)
     int silentNote; //!< a key left out of the scale (none when 0)
@@ -37,10 +37,7 @@ constexpr Cut kCuts[] = {
     {"TheServerRanDryFor120MsEverySecond", 150, 350, 120, 1000, 0, true},
 };
 
-void PrintTo(const Cut& cut, std::ostream* out)
-{
-    *out << cut.name;
-}
+void PrintTo(const Cut& cut, std::ostream* out) { *out << cut.name; }
 
 class PitchRuns : public testing::TestWithParam<Cut> {};
 

@@ -40,7 +40,7 @@ QByteArray waveFile(const WaveFields& f)
     QByteArray body = "WAVE";
     if (f.withFormat)
         body += "fmt " + le(16, 4) + le(f.format, 2) + le(f.channels, 2) + le(f.rate, 4)
-                + le(f.rate * f.channels * f.bits / 8, 4) + le(f.channels * f.bits / 8, 2) + le(f.bits, 2);
+            + le(f.rate * f.channels * f.bits / 8, 4) + le(f.channels * f.bits / 8, 2) + le(f.bits, 2);
     body += f.chunkBeforeData;
     if (f.withData)
         body += "data" + le(f.dataSize.value_or(f.samples.size()), 4) + f.samples;
@@ -53,10 +53,7 @@ struct Case {
     std::string error; //!< empty when the file plays
 };
 
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << c.what;
-}
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 
 WaveFields with(auto change)
 {

@@ -163,8 +163,8 @@ ScalePlay playEveryKey(MonitorRecorder& recorder)
     }
     for (const PitchRun& run : runs) {
         if (std::abs(run.hz / midiNoteHz(run.note) - 1) > 0.01)
-            play.faults += QString::asprintf("key %d sounded at %.1f Hz, not %.1f Hz; ", run.note - 60, run.hz,
-                                             midiNoteHz(run.note))
+            play.faults += QString::asprintf("key %d sounded at %.1f Hz, not %.1f Hz; ", run.note - 60,
+                                             run.hz, midiNoteHz(run.note))
                                .toStdString();
     }
     return play;
@@ -188,7 +188,7 @@ TEST_F(RealSound, EveryKeyOfTheStartUpToneSoundsThroughTheMidiOutput)
         if (result.faults.empty())
             return;
         faults += "\nplay " + std::to_string(play) + " (the sound ran dry " + std::to_string(result.dropouts)
-                  + " times): " + result.faults;
+            + " times): " + result.faults;
         everyPlayChopped = everyPlayChopped && result.dropouts > kChoppedDropouts;
     }
     if (everyPlayChopped)
@@ -213,10 +213,10 @@ TEST_F(RealSound, TheMelodyStreamIsNamedAfterTheApplicationInTheMixer)
     const QString streams = pactlList(QStringLiteral("sink-inputs"));
     if (streams.isEmpty())
         GTEST_SKIP() << "pactl cannot list the private server's streams";
-    for (const char* property : {"application.name = \"Tunewright\"",
-                                 "application.icon_name = \"org.tunewright.Tunewright\""})
+    for (const char* property :
+         {"application.name = \"Tunewright\"", "application.icon_name = \"org.tunewright.Tunewright\""})
         EXPECT_TRUE(streams.contains(QLatin1String(property))) << property << " is missing from\n"
-                                                                << streams.toStdString();
+                                                               << streams.toStdString();
 }
 
 TEST_F(RealSound, AServerThatGoesAwayWhilePlayingIsOnlyLogged)
@@ -262,7 +262,7 @@ QString writeBursts(const QTemporaryDir& dir, int leadMs, int bursts, int burstM
     };
     const QByteArray format("\x01\0\x01\0", 4);
     QByteArray file = "RIFF" + le32(36 + samples.size()) + "WAVEfmt " + le32(16) + format + le32(kWaveRate)
-                      + le32(kWaveRate) + QByteArray("\x01\0\x08\0", 4) + "data" + le32(samples.size()) + samples;
+        + le32(kWaveRate) + QByteArray("\x01\0\x08\0", 4) + "data" + le32(samples.size()) + samples;
     const QString path = dir.filePath(QStringLiteral("temp.wav"));
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size())
@@ -291,7 +291,8 @@ TEST_F(RealSound, TheWavePlayerReturnsWhenTheLastBurstHasBeenHeard)
             EXPECT_NEAR(bursts[i].startMs - bursts[i - 1].startMs, 200.0, 1.0) << "burst " << i + 1;
         }
     }
-    const auto lastHeard = recorder_->heardNoLaterThan(std::size_t(bursts.back().endMs * MonitorRecorder::kRate / 1000));
+    const auto lastHeard = recorder_->heardNoLaterThan(
+        std::size_t(bursts.back().endMs * MonitorRecorder::kRate / 1000));
     // Drain returns once the end has been heard (a few milliseconds after it
     // here); a player that returned a buffer early would cut the signal short.
     EXPECT_GT(msBetween(lastHeard, returned), -5.0);
@@ -313,7 +314,8 @@ TEST_F(RealSound, TheWavePlayerReportsAServerThatGoesAwayWhilePlaying)
     const auto played = playing.get();
     EXPECT_LT(SteadyClock::now() - gone, 1000ms) << "it waited for a sound that could not be heard";
     ASSERT_FALSE(played.has_value());
-    EXPECT_TRUE(played.error().reason.startsWith(QStringLiteral("the sound server broke off"))) << played.error().reason.toStdString();
+    EXPECT_TRUE(played.error().reason.startsWith(QStringLiteral("the sound server broke off")))
+        << played.error().reason.toStdString();
 }
 
 } // namespace

@@ -24,10 +24,7 @@ struct Case {
     ShortMessage decoded;
 };
 
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << c.what;
-}
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 
 const Case kCases[] = {
     // As the editor computes them: (key + 60) * 256 + 144 + 127 * 65536, and so on.

@@ -22,13 +22,10 @@ struct Tone {
     bool octaveBelowRank = false;
 };
 
-void PrintTo(const Tone& tone, std::ostream* os)
-{
-    *os << tone.name << " (program " << tone.program << ")";
-}
+void PrintTo(const Tone& tone, std::ostream* os) { *os << tone.name << " (program " << tone.program << ")"; }
 
-constexpr Tone kTones[] = {{"beep", 67}, {"music box", 12}, {"piano", 0},
-                           {"guitar", 36}, {"trumpet", 56}, {"organ", 19, true}};
+constexpr Tone kTones[] = {{"beep", 67},   {"music box", 12}, {"piano", 0},
+                           {"guitar", 36}, {"trumpet", 56},   {"organ", 19, true}};
 
 constexpr int kLowestKey = 5;
 constexpr int kHighestKey = 29;
@@ -39,10 +36,7 @@ constexpr int kKeyToNote = 60;
 constexpr double kNoteMs = 300;
 constexpr double kSpacingMs = 1000;
 
-double noteOnMs(int key)
-{
-    return 100 + (key - kLowestKey) * kSpacingMs;
-}
+double noteOnMs(int key) { return 100 + (key - kLowestKey) * kSpacingMs; }
 
 //! Every key of `tone` in turn, lowest first; rendered once for all tests.
 const std::vector<float>& everyKeyOf(const Tone& tone)
@@ -60,10 +54,7 @@ const std::vector<float>& everyKeyOf(const Tone& tone)
     return sound;
 }
 
-double dbfs(double level)
-{
-    return 20 * std::log10(level + 1e-30);
-}
+double dbfs(double level) { return 20 * std::log10(level + 1e-30); }
 
 class EveryKey : public testing::TestWithParam<Tone> {};
 
@@ -108,7 +99,8 @@ TEST_P(EveryKey, PeaksNearMinus6DbfsAndNeverClips)
             loudestKey = key;
         }
     }
-    SCOPED_TRACE(testing::Message() << tone.name << " peaks at " << loudestDb << " dBFS on key " << loudestKey);
+    SCOPED_TRACE(testing::Message() << tone.name << " peaks at " << loudestDb << " dBFS on key "
+                                    << loudestKey);
     EXPECT_GT(loudestDb, -10.0);
     EXPECT_LT(loudestDb, -3.0);
 }
@@ -129,8 +121,10 @@ TEST(FilledKey, EndsAtItsNoteOffAfterAProgramChange)
     constexpr int kNote = 85;
     for (const HeldAcross& c : kHeldAcross) {
         SCOPED_TRACE(c.what);
-        const TimedMessage messages[] = {{programMessage(c.from), 0}, {noteOnMessage(kNote), 10},
-                                         {programMessage(c.to), 200}, {noteOffMessage(kNote), 300}};
+        const TimedMessage messages[] = {{programMessage(c.from), 0},
+                                         {noteOnMessage(kNote), 10},
+                                         {programMessage(c.to), 200},
+                                         {noteOffMessage(kNote), 300}};
         const auto sound = renderOffline(messages, 2500);
         const double heldDb = dbfs(rmsOf(excerpt(sound, 100, 100)));
         EXPECT_LT(dbfs(rmsOf(excerpt(sound, 2300, 200))), heldDb - 40) << "the note still sounds";

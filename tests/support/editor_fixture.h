@@ -117,7 +117,8 @@ protected:
     //! The codes of the rows 1 to EndRow - 1.
     std::vector<RowCode> rows() const
     {
-        return codesOf(std::span(session.document.ScoreData).subspan(1, std::size_t(session.document.EndRow - 1)));
+        return codesOf(
+            std::span(session.document.ScoreData).subspan(1, std::size_t(session.document.EndRow - 1)));
     }
 
     //! The twelve commands of the availability table that are enabled, in its order, e.g.
@@ -126,7 +127,7 @@ protected:
     {
         struct Column {
             const char* name;
-            std::optional<Command> command;  //!< none for Tempo, which locks the tempo list
+            std::optional<Command> command; //!< none for Tempo, which locks the tempo list
         };
         static const Column columns[] = {
             {"Insert", Command::Insert}, {"Delete", Command::Delete}, {"Copy", Command::Copy},

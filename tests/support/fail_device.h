@@ -10,7 +10,8 @@ class FailDevice : public QIODevice {
 public:
     //! Opens the device; `content` is what reading hands out before the failure.
     explicit FailDevice(qint64 failAfter, QByteArray content = {})
-        : failAfter_(failAfter), content_(std::move(content))
+        : failAfter_(failAfter),
+          content_(std::move(content))
     {
         open(QIODevice::ReadWrite | QIODevice::Unbuffered);
     }

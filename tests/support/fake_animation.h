@@ -31,8 +31,8 @@ public:
     std::map<AnimationTimer, int> intervals;
     //! How often each interval was set: every setting restarts the timer's count.
     std::map<AnimationTimer, int> intervalSettings;
-    std::vector<int> framesShown;  //!< every frame shown in imgAnime, in order
-    int fallTopTwips = 7020;       //!< imgFall's start height
+    std::vector<int> framesShown; //!< every frame shown in imgAnime, in order
+    int fallTopTwips = 7020;      //!< imgFall's start height
 };
 
 } // namespace tw::test

@@ -18,9 +18,7 @@
 
 namespace tw::test {
 
-class FakeControls final : public EntryButtonsPort,
-                           public DocumentControlsPort,
-                           public WindowPort {
+class FakeControls final : public EntryButtonsPort, public DocumentControlsPort, public WindowPort {
 public:
     FakeControls()
     {
@@ -72,15 +70,14 @@ public:
     int repaintCount() const { return repaints_; }
     int endApplicationCount() const { return endApplicationCalls_; }
 
-    std::vector<QString> titleNotes;  //!< every note shown at the title box, in order
+    std::vector<QString> titleNotes; //!< every note shown at the title box, in order
 
 private:
     static std::size_t keySlot(int key)
     {
         return key < kFirstKey ? std::size_t(-1) : std::size_t(key - kFirstKey);
     }
-    template <std::size_t N>
-    static std::vector<int> pressed(const std::array<bool, N>& flags, int first)
+    template <std::size_t N> static std::vector<int> pressed(const std::array<bool, N>& flags, int first)
     {
         std::vector<int> out;
         for (std::size_t i = 0; i < N; ++i)

@@ -17,13 +17,14 @@ public:
     struct Shown {
         QString filter;
         QString initialFolder;
-        QString initialName;  //!< save dialog only
-        QString caption;      //!< open dialog only
+        QString initialName; //!< save dialog only
+        QString caption;     //!< open dialog only
     };
 
     QString currentFolder() const override { return folder; }
 
-    QString showOpenDialog(const QString& filter, const QString& initialFolder, const QString& caption) override
+    QString showOpenDialog(const QString& filter, const QString& initialFolder,
+                           const QString& caption) override
     {
         openShown.push_back({filter, initialFolder, {}, caption});
         return answer(openAnswers);
@@ -36,8 +37,8 @@ public:
     }
 
     QString startFolder = QStringLiteral("/home/user/Documents");
-    QString folder = startFolder;  //!< where the next dialog starts
-    std::deque<QString> openAnswers;  //!< full paths; "" cancels
+    QString folder = startFolder;    //!< where the next dialog starts
+    std::deque<QString> openAnswers; //!< full paths; "" cancels
     std::deque<QString> saveAnswers;
     std::vector<Shown> openShown;
     std::vector<Shown> saveShown;

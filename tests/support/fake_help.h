@@ -27,11 +27,11 @@ public:
     std::vector<VolumeControl> volumeControls() const override { return volumePrograms; }
 
     int aboutShows = 0;
-    QSet<QString> existing;  //!< programs found on the search path
+    QSet<QString> existing; //!< programs found on the search path
     bool startSucceeds = true;
-    QSet<QString> refusing;  //!< programs that are found but fail to start
-    std::vector<Started> started;  //!< every start asked for, successful or not
-    std::vector<VolumeControl> volumePrograms = linuxVolumeControls();  //!< the system's choice
+    QSet<QString> refusing;       //!< programs that are found but fail to start
+    std::vector<Started> started; //!< every start asked for, successful or not
+    std::vector<VolumeControl> volumePrograms = linuxVolumeControls(); //!< the system's choice
 };
 
 } // namespace tw::test

@@ -31,7 +31,10 @@ public:
     {
         listener->received(decodeKeyMessage(std::vector<std::uint8_t>(bytes)));
     }
-    void noteOn(int note, int velocity = 100) const { play({0x90, std::uint8_t(note), std::uint8_t(velocity)}); }
+    void noteOn(int note, int velocity = 100) const
+    {
+        play({0x90, std::uint8_t(note), std::uint8_t(velocity)});
+    }
     void noteOff(int note) const { play({0x80, std::uint8_t(note), 64}); }
 
     std::vector<MidiInput> present;

@@ -33,12 +33,12 @@
 
 namespace tw::test {
 
-template <typename Transfer = FakeTransfer>
-struct FakePorts {
+template <typename Transfer = FakeTransfer> struct FakePorts {
     Ports ports() { return ports(help); }
     Ports ports(HelpPort& helpPort)
     {
-        return Ports{list, controls, controls, controls, messages, midi, clock, dialogs, transfer, recorder, route, helpPort, animation, choices, printer};
+        return Ports{list,     controls, controls, controls, messages,  midi,    clock,  dialogs,
+                     transfer, recorder, route,    helpPort, animation, choices, printer};
     }
 
     FakeScoreList list;

@@ -126,8 +126,8 @@ private:
     int checked(int index) const
     {
         if (index < 0 || index >= count())
-            throw std::out_of_range("list index " + std::to_string(index) + " of "
-                                    + std::to_string(count()) + " items");
+            throw std::out_of_range("list index " + std::to_string(index) + " of " + std::to_string(count())
+                                    + " items");
         return index;
     }
 

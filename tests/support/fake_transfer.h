@@ -43,11 +43,11 @@ public:
         bool whileWindowShown;
     };
 
-    std::optional<QString> folder = dir_.path() + u'/';  //!< ends in a separator, as the port promises
+    std::optional<QString> folder = dir_.path() + u'/'; //!< ends in a separator, as the port promises
     bool playResult = true;
-    std::optional<ServerFault> playFault;  //!< the server's, when the play fails
+    std::optional<ServerFault> playFault; //!< the server's, when the play fails
     int sendingWindowShows = 0;
-    bool windowOpen = false;  //!< true while the sending window is shown
+    bool windowOpen = false; //!< true while the sending window is shown
     std::vector<Played> played;
     //! Runs while each file plays, to look at the editor and the file meanwhile.
     std::function<void(const QString& path)> whilePlaying;

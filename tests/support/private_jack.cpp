@@ -34,12 +34,11 @@ PrivateJackServer::PrivateJackServer()
     // played in it; on a busy machine that is a note-off now and then, and a key left held.
     // Synchronous, the server waits for the late client instead (up to 2 s).
     jackd_.setProcessChannelMode(QProcess::MergedChannels);
-    jackd_.start(QStringLiteral("jackd"), {QStringLiteral("--no-realtime"), QStringLiteral("--sync"),
-                                           QStringLiteral("--timeout"), QStringLiteral("2000"),
-                                           QStringLiteral("-n"), name_,
-                                           QStringLiteral("-d"), QStringLiteral("dummy"),
-                                           QStringLiteral("-r"), QStringLiteral("96000"),
-                                           QStringLiteral("-p"), QStringLiteral("512")});
+    jackd_.start(QStringLiteral("jackd"),
+                 {QStringLiteral("--no-realtime"), QStringLiteral("--sync"), QStringLiteral("--timeout"),
+                  QStringLiteral("2000"), QStringLiteral("-n"), name_, QStringLiteral("-d"),
+                  QStringLiteral("dummy"), QStringLiteral("-r"), QStringLiteral("96000"),
+                  QStringLiteral("-p"), QStringLiteral("512")});
     if (!jackd_.waitForStarted()) {
         whyNot_ = QStringLiteral("jackd did not start: %1").arg(jackd_.errorString());
         return;
@@ -47,7 +46,8 @@ PrivateJackServer::PrivateJackServer()
     const QDeadlineTimer deadline(kAnswerWithinMs);
     while (!answers(name_)) {
         if (jackd_.state() != QProcess::Running || deadline.hasExpired()) {
-            whyNot_ = QStringLiteral("jackd did not answer: %1").arg(QString::fromLocal8Bit(jackd_.readAll()).trimmed());
+            whyNot_ = QStringLiteral("jackd did not answer: %1")
+                          .arg(QString::fromLocal8Bit(jackd_.readAll()).trimmed());
             jackd_.kill();
             jackd_.waitForFinished();
             return;

@@ -32,11 +32,11 @@ private:
 } // namespace tw::test
 
 //! Skips the test where no JACK server can start, and fails it under CI, where one must.
-#define TW_REQUIRE_JACK(server)                                                                 \
-    do {                                                                                        \
-        if (!(server).whyNotRunning().isEmpty()) {                                              \
-            if (qEnvironmentVariableIsSet("CI"))                                                \
-                FAIL() << "no private JACK server: " << (server).whyNotRunning().toStdString(); \
-            GTEST_SKIP() << "no private JACK server: " << (server).whyNotRunning().toStdString(); \
-        }                                                                                       \
+#define TW_REQUIRE_JACK(server)                                                                              \
+    do {                                                                                                     \
+        if (!(server).whyNotRunning().isEmpty()) {                                                           \
+            if (qEnvironmentVariableIsSet("CI"))                                                             \
+                FAIL() << "no private JACK server: " << (server).whyNotRunning().toStdString();              \
+            GTEST_SKIP() << "no private JACK server: " << (server).whyNotRunning().toStdString();            \
+        }                                                                                                    \
     } while (false)

@@ -12,10 +12,7 @@ namespace {
 
 constexpr auto kScriptTimeoutMs = 15000;
 
-QString script()
-{
-    return QStringLiteral(TUNEWRIGHT_SOURCE_DIR "/tools/pulse-test-server");
-}
+QString script() { return QStringLiteral(TUNEWRIGHT_SOURCE_DIR "/tools/pulse-test-server"); }
 
 } // namespace
 
@@ -39,7 +36,9 @@ bool PrivatePulseServer::start()
     if (!starting.waitForFinished(kScriptTimeoutMs) || starting.exitStatus() != QProcess::NormalExit
         || starting.exitCode() != 0) {
         const QString said = QString::fromLocal8Bit(starting.readAllStandardError()).trimmed();
-        whyNot_ = said.isEmpty() ? QStringLiteral("pulse-test-server did not start: %1").arg(starting.errorString()) : said;
+        whyNot_ = said.isEmpty()
+            ? QStringLiteral("pulse-test-server did not start: %1").arg(starting.errorString())
+            : said;
         return false;
     }
     running_ = true;
@@ -97,10 +96,7 @@ std::optional<QString> PrivatePulseServer::pactl(const QStringList& arguments) c
     return QString::fromUtf8(pactl.readAllStandardOutput());
 }
 
-MonitorRecorder::~MonitorRecorder()
-{
-    stop();
-}
+MonitorRecorder::~MonitorRecorder() { stop(); }
 
 bool MonitorRecorder::start()
 {
@@ -117,9 +113,10 @@ void MonitorRecorder::run(std::promise<bool> started)
 {
     QProcess parec;
     parec.start(QStringLiteral("parec"),
-                {QStringLiteral("-d"), QStringLiteral("test_sink.monitor"), QStringLiteral("--latency-msec=10"),
-                 QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(kRate),
-                 QStringLiteral("--channels=1"), QStringLiteral("--raw")});
+                {QStringLiteral("-d"), QStringLiteral("test_sink.monitor"),
+                 QStringLiteral("--latency-msec=10"), QStringLiteral("--format=s16le"),
+                 QStringLiteral("--rate=%1").arg(kRate), QStringLiteral("--channels=1"),
+                 QStringLiteral("--raw")});
     bool promised = false;
     if (parec.waitForStarted()) {
         while (!stopping_) {

@@ -52,7 +52,7 @@ private:
     QTemporaryDir dir_;
     QString whyNot_;
     std::optional<QByteArray> previousServer_;
-    QByteArray server_;  //!< its address, for PULSE_SERVER
+    QByteArray server_; //!< its address, for PULSE_SERVER
     bool running_ = false;
 };
 
@@ -98,9 +98,9 @@ inline bool mustHear() { return !qEnvironmentVariableIsEmpty("CI"); }
 
 //! Ends a test that cannot hear, because the private server or its recorder did not start:
 //! skipped on a machine without them, failed under CI.
-#define TW_CANNOT_HEAR(why)          \
-    do {                             \
-        if (::tw::test::mustHear())  \
-            GTEST_FAIL() << (why);   \
-        GTEST_SKIP() << (why);       \
+#define TW_CANNOT_HEAR(why)                                                                                  \
+    do {                                                                                                     \
+        if (::tw::test::mustHear())                                                                          \
+            GTEST_FAIL() << (why);                                                                           \
+        GTEST_SKIP() << (why);                                                                               \
     } while (false)

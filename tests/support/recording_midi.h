@@ -37,8 +37,8 @@ public:
     //! Hands back the messages sent so far and forgets them.
     std::vector<std::uint32_t> takeMessages() { return std::exchange(messages, {}); }
 
-    bool opens = true;  //!< the result of the next open()
-    OutputFailure failure = OutputFailure::ServerUnreachable;  //!< why it does not open
+    bool opens = true;                                        //!< the result of the next open()
+    OutputFailure failure = OutputFailure::ServerUnreachable; //!< why it does not open
     bool isOpen = false;
     int openCalls = 0;
     int closeCalls = 0;

@@ -27,8 +27,9 @@ public:
 
     // ---- Procedures ----
     void ResetDocument() { s_.edits.resetDocument(); }
-    void SetCommandStates(Setting insert, Setting del, Setting copy, Setting paste, Setting play, Setting tempo,
-                          Setting send, Setting open, Setting save, Setting exit, Setting newDoc, Setting undo)
+    void SetCommandStates(Setting insert, Setting del, Setting copy, Setting paste, Setting play,
+                          Setting tempo, Setting send, Setting open, Setting save, Setting exit,
+                          Setting newDoc, Setting undo)
     {
         s_.commands.set({insert, del, copy, paste, play, tempo, send, open, save, exit, newDoc, undo});
     }

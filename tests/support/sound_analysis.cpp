@@ -6,10 +6,7 @@
 
 namespace tw::test {
 
-double midiNoteHz(int note)
-{
-    return 440.0 * std::exp2((note - 69) / 12.0);
-}
+double midiNoteHz(int note) { return 440.0 * std::exp2((note - 69) / 12.0); }
 
 std::vector<FoundNote> findNotes(std::span<const float> sound, float threshold, double minGapMs)
 {

@@ -19,8 +19,8 @@
 namespace tw::test {
 
 enum class DeviceNode {
-    Null,   //!< takes every byte
-    Full,   //!< refuses every byte: no space left on the device
+    Null, //!< takes every byte
+    Full, //!< refuses every byte: no space left on the device
 };
 
 //! Makes the node at `path`; false where it cannot be made and opened for writing.
@@ -51,7 +51,8 @@ inline bool makeSocketFile(const QString& path)
     address.sun_family = AF_UNIX;
     std::copy(name.begin(), name.end(), address.sun_path);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    const bool bound = fd >= 0
+        && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     if (fd >= 0)
         ::close(fd);
     return bound;

@@ -48,7 +48,7 @@ public:
     //! Moves the clock forward without running anything (time spent elsewhere).
     void advance(std::int64_t ms) { now_ += std::chrono::milliseconds(ms); }
 
-    int waits() const { return waits_; }                //!< calls of processEventsUntil
+    int waits() const { return waits_; } //!< calls of processEventsUntil
     bool hasScheduledEvents() const { return !events_.empty(); }
 
 private:

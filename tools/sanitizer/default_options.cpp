@@ -18,7 +18,4 @@ TW_SANITIZER_OPTIONS __lsan_default_options()
     return "suppressions=" TUNEWRIGHT_LSAN_SUPPRESSIONS ":print_suppressions=0";
 }
 
-TW_SANITIZER_OPTIONS __ubsan_default_options()
-{
-    return "print_stacktrace=1:halt_on_error=1";
-}
+TW_SANITIZER_OPTIONS __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }

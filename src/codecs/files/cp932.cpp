@@ -31,7 +31,8 @@ public:
         const iconv_t handle = iconv_open(to, from);
         if (handle == iconv_t(-1))
             qFatal("Code page 932 conversion is not available (iconv %s to %s); "
-                   "the C library's gconv modules are missing", from, to);
+                   "the C library's gconv modules are missing",
+                   from, to);
         handle_.reset(handle);
     }
 
@@ -111,10 +112,7 @@ QString Decoder::decode(QByteArrayView piece)
     return out;
 }
 
-QString Decoder::finish()
-{
-    return QString(std::exchange(pending_, {}).size(), QChar::ReplacementCharacter);
-}
+QString Decoder::finish() { return QString(std::exchange(pending_, {}).size(), QChar::ReplacementCharacter); }
 
 QByteArray encode(QStringView text)
 {

@@ -30,7 +30,7 @@ public:
     QString finish();
 
 private:
-    QByteArray pending_;   //!< the start of a character cut off at the end of the last piece
+    QByteArray pending_; //!< the start of a character cut off at the end of the last piece
 };
 
 } // namespace tw::cp932

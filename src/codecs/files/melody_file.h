@@ -30,12 +30,12 @@ inline constexpr qint64 kMaxMelodyFileBytes = 1024 * 1024;
 inline constexpr qsizetype kMaxLineLength = 1024;
 
 struct MelodyReadResult {
-    std::vector<RowCode> rows;          //!< at most 500, in file order
-    std::optional<QString> title;       //!< the last title line's title, already cut to the limit
-    bool titleCut = false;              //!< a title line was too wide and had to be cut
-    std::optional<int> tempo;           //!< the last tempo line's tempo: 60 to 180 beats per minute
-    bool truncated = false;             //!< the 500th row stopped the reading
-    std::optional<QString> lastInvalidLine;  //!< at most kMaxLineLength characters and one more
+    std::vector<RowCode> rows;              //!< at most 500, in file order
+    std::optional<QString> title;           //!< the last title line's title, already cut to the limit
+    bool titleCut = false;                  //!< a title line was too wide and had to be cut
+    std::optional<int> tempo;               //!< the last tempo line's tempo: 60 to 180 beats per minute
+    bool truncated = false;                 //!< the 500th row stopped the reading
+    std::optional<QString> lastInvalidLine; //!< at most kMaxLineLength characters and one more
     TextEncoding encoding = TextEncoding::CodePage932;
 };
 
@@ -54,7 +54,6 @@ std::expected<MelodyReadResult, ReadFailure> readMelodyFile(QIODevice& device);
 //! A file device is flushed, so a full disk shows here. A device that takes fewer bytes than
 //! given fails with the kind of errno for a file device, and as Other with code EIO otherwise.
 std::expected<void, WriteError> writeMelodyFile(QIODevice& device, const QString& title,
-                                                const QString& tempoText,
-                                                std::span<const RowCode> rows);
+                                                const QString& tempoText, std::span<const RowCode> rows);
 
 } // namespace tw

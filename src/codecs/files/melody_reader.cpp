@@ -15,13 +15,11 @@
 namespace tw {
 namespace {
 
-template <typename... Handlers>
-struct Overloaded : Handlers... {
+template <typename... Handlers> struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
 // Deduced by C++20 from the aggregate alone, but clang before 17 needs the guide.
-template <typename... Handlers>
-Overloaded(Handlers...) -> Overloaded<Handlers...>;
+template <typename... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 constexpr qint64 kPieceSize = 64 * 1024;
 
@@ -33,8 +31,7 @@ bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
 class LineSplitter {
 public:
     // Hands each finished line to `take`, which answers whether to go on.
-    template <typename Take>
-    bool feed(QStringView text, Take&& take)
+    template <typename Take> bool feed(QStringView text, Take&& take)
     {
         qsizetype pos = 0;
         if (afterCr_ && !text.isEmpty()) {
@@ -63,8 +60,7 @@ public:
 
     // The end of the text: a last line without line end still counts, but a line end at the
     // very end makes no further empty line.
-    template <typename Take>
-    void finish(Take&& take)
+    template <typename Take> void finish(Take&& take)
     {
         if (!line_.isEmpty())
             take(std::exchange(line_, {}));
@@ -91,25 +87,24 @@ public:
             result_.lastInvalidLine = line;
             return true;
         }
-        return std::visit(
-            Overloaded{
-                [this](const line::EmptyRow&) { return addRow(kEmptyRow); },
-                [this](const line::Row& row) { return addRow(row.code); },
-                [this](const line::Tempo& tempo) {
-                    result_.tempo = tempo.bpm;
-                    return true;
-                },
-                [this](const line::Title& title) {
-                    takeTitle(title.text);
-                    return true;
-                },
-                [this, &line](const line::Invalid&) {
-                    result_.lastInvalidLine = line;
-                    return true;
-                },
-                [](const line::Comment&) { return true; },
-            },
-            ParseMmlLine(line));
+        return std::visit(Overloaded{
+                              [this](const line::EmptyRow&) { return addRow(kEmptyRow); },
+                              [this](const line::Row& row) { return addRow(row.code); },
+                              [this](const line::Tempo& tempo) {
+                                  result_.tempo = tempo.bpm;
+                                  return true;
+                              },
+                              [this](const line::Title& title) {
+                                  takeTitle(title.text);
+                                  return true;
+                              },
+                              [this, &line](const line::Invalid&) {
+                                  result_.lastInvalidLine = line;
+                                  return true;
+                              },
+                              [](const line::Comment&) { return true; },
+                          },
+                          ParseMmlLine(line));
     }
 
     MelodyReadResult finish() && { return std::move(result_); }
@@ -135,12 +130,11 @@ private:
 };
 
 // The bytes read in one encoding: its decoder, the lines of its text and what they make.
-template <typename Decoder>
-struct Reading {
+template <typename Decoder> struct Reading {
     Decoder decoder;
     LineSplitter lines;
     MelodyCollector melody;
-    bool going = true;  //!< no line so far has stopped the reading
+    bool going = true; //!< no line so far has stopped the reading
 
     void feed(QByteArrayView bytes)
     {
@@ -178,8 +172,8 @@ std::expected<MelodyReadResult, ReadFailure> readLines(QIODevice& device)
         errno = 0;
         const qint64 count = device.read(piece.data(), piece.size());
         if (count < 0)
-            return std::unexpected(ReadFailure{ReadFailure::Kind::System,
-                                               qobject_cast<QFileDevice*>(&device) && errno != 0 ? errno : EIO});
+            return std::unexpected(ReadFailure{
+                ReadFailure::Kind::System, qobject_cast<QFileDevice*>(&device) && errno != 0 ? errno : EIO});
         if (count == 0)
             break;
         total += count;

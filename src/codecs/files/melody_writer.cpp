@@ -12,8 +12,8 @@ namespace {
 QString melodyText(const QString& title, const QString& tempoText, std::span<const RowCode> rows)
 {
     const QString lineEnd = QStringLiteral("\r\n");
-    QString text = QStringLiteral("'title=") + title + lineEnd + QStringLiteral("'tempo=")
-        + tempoText + lineEnd;
+    QString text = QStringLiteral("'title=") + title + lineEnd + QStringLiteral("'tempo=") + tempoText
+        + lineEnd;
     for (const RowCode code : rows)
         text += CodeToMml(code) + lineEnd;
     return text;
@@ -22,8 +22,7 @@ QString melodyText(const QString& title, const QString& tempoText, std::span<con
 } // namespace
 
 std::expected<void, WriteError> writeMelodyFile(QIODevice& device, const QString& title,
-                                                const QString& tempoText,
-                                                std::span<const RowCode> rows)
+                                                const QString& tempoText, std::span<const RowCode> rows)
 {
     return writeAll(device, cp932::encode(melodyText(title, tempoText, rows)));
 }

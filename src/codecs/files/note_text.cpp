@@ -11,13 +11,12 @@ namespace tw {
 namespace {
 
 // Pitch letters by pitch index (key mod 12), "+" is the sharp.
-constexpr std::array<std::u16string_view, 12> PitchLetters{
-    u"C", u"C+", u"D", u"D+", u"E", u"F", u"F+", u"G", u"G+", u"A", u"A+", u"B"};
+constexpr std::array<std::u16string_view, 12> PitchLetters{u"C",  u"C+", u"D",  u"D+", u"E",  u"F",
+                                                           u"F+", u"G",  u"G+", u"A",  u"A+", u"B"};
 // Length tokens by note length index and by rest index.
-constexpr std::array<std::u16string_view, kLengthCount> NoteLengthTokens{
-    u"16", u"8", u"8.", u"4", u"4.", u"2", u"2.", u"1"};
-constexpr std::array<std::u16string_view, kRestCount> RestLengthTokens{
-    u"16", u"8", u"4", u"2", u"1"};
+constexpr std::array<std::u16string_view, kLengthCount> NoteLengthTokens{u"16", u"8", u"8.", u"4",
+                                                                         u"4.", u"2", u"2.", u"1"};
+constexpr std::array<std::u16string_view, kRestCount> RestLengthTokens{u"16", u"8", u"4", u"2", u"1"};
 
 constexpr int kLowestOctave = 3;
 // Note text names keys 0 to 35 (octaves 3 to 5); the row display has octave marks for no more.
@@ -46,15 +45,14 @@ QStringView trimBlanks(QStringView text)
 std::optional<double> tempoValue(QStringView text)
 {
     // Anchored at the very end, where "$" would let a final LF pass as a blank.
-    static const QRegularExpression kNumber(QRegularExpression::anchoredPattern(
-        QStringLiteral(" *([+-]?)([0-9]+\\.?[0-9]*|\\.[0-9]+) *")));
+    static const QRegularExpression kNumber(
+        QRegularExpression::anchoredPattern(QStringLiteral(" *([+-]?)([0-9]+\\.?[0-9]*|\\.[0-9]+) *")));
     const QRegularExpressionMatch match = kNumber.match(text);
     if (!match.hasMatch())
         return std::nullopt;
     const QByteArray digits = match.capturedView(2).toLatin1();
     double value = 0;
-    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), value,
-                                              std::chars_format::fixed);
+    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), value, std::chars_format::fixed);
     if (error != std::errc() || end != digits.end())
         return std::nullopt;
     return match.capturedView(1) == u"-" ? -value : value;
@@ -104,25 +102,45 @@ LineVerdict parseRest(QStringView length)
 std::optional<int> letterValue(int c)
 {
     switch (c) {
-    case u'C': case u'c': return 0;
-    case u'D': case u'd': return 20;
-    case u'E': case u'e': return 40;
-    case u'F': case u'f': return 50;
-    case u'G': case u'g': return 70;
-    case u'A': case u'a': return 90;
-    case u'B': case u'b': return 110;
-    default: return std::nullopt;
+    case u'C':
+    case u'c':
+        return 0;
+    case u'D':
+    case u'd':
+        return 20;
+    case u'E':
+    case u'e':
+        return 40;
+    case u'F':
+    case u'f':
+        return 50;
+    case u'G':
+    case u'g':
+        return 70;
+    case u'A':
+    case u'a':
+        return 90;
+    case u'B':
+    case u'b':
+        return 110;
+    default:
+        return std::nullopt;
     }
 }
 
 std::optional<int> lengthDigitValue(int c)
 {
     switch (c) {
-    case u'8': return 1;
-    case u'4': return 3;
-    case u'2': return 5;
-    case u'1': return 7;
-    default: return std::nullopt;
+    case u'8':
+        return 1;
+    case u'4':
+        return 3;
+    case u'2':
+        return 5;
+    case u'1':
+        return 7;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -156,10 +174,16 @@ LineVerdict parseNote(QStringView line)
         malformed = true;
 
     switch (at(5 + shift)) {
-    case -1: break;
-    case u'.': length += 1; break;
-    case u'6': length = 0; break;
-    default: malformed = true;
+    case -1:
+        break;
+    case u'.':
+        length += 1;
+        break;
+    case u'6':
+        length = 0;
+        break;
+    default:
+        malformed = true;
     }
     if (malformed)
         return line::Invalid{};
@@ -194,10 +218,16 @@ LineVerdict ParseMmlLine(QStringView line)
     if (line.isEmpty())
         return line::EmptyRow{};
     switch (line.front().unicode()) {
-    case u'\'': return parseHeaderOrComment(line);
-    case u'R': case u'r': return parseRest(line.sliced(1));
-    case u'O': case u'o': return parseNote(line);
-    default: return line::Invalid{};
+    case u'\'':
+        return parseHeaderOrComment(line);
+    case u'R':
+    case u'r':
+        return parseRest(line.sliced(1));
+    case u'O':
+    case u'o':
+        return parseNote(line);
+    default:
+        return line::Invalid{};
     }
 }
 

@@ -17,31 +17,31 @@ QString CodeToMml(RowCode code);
 
 //! What one line of a melody file is.
 namespace line {
-struct EmptyRow {     //!< an empty line
+struct EmptyRow { //!< an empty line
     friend bool operator==(const EmptyRow&, const EmptyRow&) = default;
 };
-struct Comment {      //!< a line after an apostrophe that is no title or tempo line
+struct Comment { //!< a line after an apostrophe that is no title or tempo line
     friend bool operator==(const Comment&, const Comment&) = default;
 };
-struct Invalid {      //!< a line of no form the file has
+struct Invalid { //!< a line of no form the file has
     friend bool operator==(const Invalid&, const Invalid&) = default;
 };
-struct Tempo {        //!< the melody's tempo: 60, 90, 120, 150 or 180 beats per minute
+struct Tempo { //!< the melody's tempo: 60, 90, 120, 150 or 180 beats per minute
     int bpm;
     friend bool operator==(const Tempo&, const Tempo&) = default;
 };
-struct Title {        //!< the melody's title, without blanks around it
+struct Title { //!< the melody's title, without blanks around it
     QString text;
     friend bool operator==(const Title&, const Title&) = default;
 };
-struct Row {          //!< a note or a rest row
+struct Row { //!< a note or a rest row
     RowCode code;
     friend bool operator==(const Row&, const Row&) = default;
 };
 } // namespace line
 
-using LineVerdict = std::variant<line::EmptyRow, line::Comment, line::Invalid, line::Tempo,
-                                 line::Title, line::Row>;
+using LineVerdict =
+    std::variant<line::EmptyRow, line::Comment, line::Invalid, line::Tempo, line::Title, line::Row>;
 
 //! The verdict on one line of a melody file. Never a row code that could not be shown: a
 //! dotted whole note, a key above 35 and the sixteenth C of octave 3 (whose code would read as

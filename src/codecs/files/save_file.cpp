@@ -26,7 +26,8 @@ std::expected<void, WriteError> saveFile(const QString& path, const DeviceWriter
     // own error.
     const QFileInfo target(path);
     if (target.exists() && !target.isFile() && !target.isDir())
-        return std::unexpected(WriteError{WriteErrorKind::NotAFile, int(WriteErrorKind::PathAccess), 0, WriteStep::Open});
+        return std::unexpected(
+            WriteError{WriteErrorKind::NotAFile, int(WriteErrorKind::PathAccess), 0, WriteStep::Open});
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))

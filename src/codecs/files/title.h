@@ -9,7 +9,6 @@ namespace tw {
 //! Widest title in code page 932 columns: 32 full-width characters.
 inline constexpr int kTitleWidthLimit = 64;
 
-
 //! The title is wider than kTitleWidthLimit.
 bool titleTooWide(QStringView title);
 

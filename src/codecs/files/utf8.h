@@ -26,7 +26,7 @@ public:
     bool beyondAscii() const { return beyondAscii_; }
 
 private:
-    QByteArray pending_;   //!< the start of a character cut off at the end of the last piece
+    QByteArray pending_; //!< the start of a character cut off at the end of the last piece
     bool valid_ = true;
     bool beyondAscii_ = false;
     bool atStart_ = true;

@@ -14,7 +14,7 @@ enum class WriteErrorKind {
     PermissionDenied = 70,
     PathAccess = 75,
     Other,
-    NotAFile,   //!< a device, a pipe or a socket is at the path: a path error with a reason of its own
+    NotAFile, //!< a device, a pipe or a socket is at the path: a path error with a reason of its own
 };
 
 //! Where a file write failed: opening the file, writing its content, or putting it in place.
@@ -22,8 +22,8 @@ enum class WriteStep { Open, Write, Commit };
 
 struct WriteError {
     WriteErrorKind kind;
-    int code;   //!< 61, 70 or 75 by kind; for Other the failure's own code (an errno value)
-    int systemError = 0;   //!< the operating system's error number behind it
+    int code;            //!< 61, 70 or 75 by kind; for Other the failure's own code (an errno value)
+    int systemError = 0; //!< the operating system's error number behind it
     WriteStep step = WriteStep::Write;
     friend bool operator==(const WriteError&, const WriteError&) = default;
 };

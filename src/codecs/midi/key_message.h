@@ -10,10 +10,10 @@ namespace tw {
 
 struct KeyMessage {
     enum class Kind {
-        Ignore,      //!< controllers, programs, clock, system exclusive, malformed bytes
-        Press,       //!< `value` is the key, 5 to 29
-        Release,     //!< `value` is the key, 5 to 29
-        OutOfRange,  //!< a note-on with no key; `value` is the MIDI note
+        Ignore,     //!< controllers, programs, clock, system exclusive, malformed bytes
+        Press,      //!< `value` is the key, 5 to 29
+        Release,    //!< `value` is the key, 5 to 29
+        OutOfRange, //!< a note-on with no key; `value` is the MIDI note
     };
     Kind kind = Kind::Ignore;
     int value = 0;

@@ -86,8 +86,8 @@ QByteArray midiFileBytes(const QString& title, int tempo, int program, std::span
     return file + events;
 }
 
-std::expected<void, WriteError> writeMidiFile(QIODevice& device, const QString& title, int tempo,
-                                              int program, std::span<const RowCode> rows)
+std::expected<void, WriteError> writeMidiFile(QIODevice& device, const QString& title, int tempo, int program,
+                                              std::span<const RowCode> rows)
 {
     return writeAll(device, midiFileBytes(title, tempo, program, rows));
 }

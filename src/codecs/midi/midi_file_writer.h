@@ -25,7 +25,7 @@ inline constexpr int kTicksPerQuarter = 4 * kTicksPerSixteenth;
 QByteArray midiFileBytes(const QString& title, int tempo, int program, std::span<const RowCode> rows);
 
 //! Writes midiFileBytes() into the device, failing as the melody file writer does.
-std::expected<void, WriteError> writeMidiFile(QIODevice& device, const QString& title, int tempo,
-                                              int program, std::span<const RowCode> rows);
+std::expected<void, WriteError> writeMidiFile(QIODevice& device, const QString& title, int tempo, int program,
+                                              std::span<const RowCode> rows);
 
 } // namespace tw

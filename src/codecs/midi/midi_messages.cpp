@@ -14,10 +14,7 @@ std::uint32_t noteOnMessage(int key, std::uint32_t noteOnBase)
     return std::uint32_t((key + kKeyToNote) * 256 + kNoteOnStatus) + noteOnBase;
 }
 
-std::uint32_t noteOffMessage(int key)
-{
-    return std::uint32_t((key + kKeyToNote) * 256 + kNoteOffStatus);
-}
+std::uint32_t noteOffMessage(int key) { return std::uint32_t((key + kKeyToNote) * 256 + kNoteOffStatus); }
 
 std::uint32_t programChangeMessage(int program)
 {

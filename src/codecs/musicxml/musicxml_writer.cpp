@@ -13,7 +13,8 @@ const QString kPartId = QStringLiteral("P1");
 //! MusicXML's names of the note types, by NoteType.
 constexpr std::array<const char*, 5> kTypeNames{"16th", "eighth", "quarter", "half", "whole"};
 //! Its names of the beam parts, by Beam (None is never written).
-constexpr std::array<const char*, 6> kBeamNames{"", "begin", "continue", "end", "forward hook", "backward hook"};
+constexpr std::array<const char*, 6> kBeamNames{"",    "begin",        "continue",
+                                                "end", "forward hook", "backward hook"};
 
 QString name(const char* text) { return QString::fromLatin1(text); }
 
@@ -42,8 +43,9 @@ QString xmlText(const QString& text)
 void writeHeader(QXmlStreamWriter& xml, const QString& title, int melodySixteenths)
 {
     xml.writeStartDocument();
-    xml.writeDTD(QStringLiteral("<!DOCTYPE score-partwise PUBLIC \"-//Recordare//DTD MusicXML 4.0 Partwise//EN\" "
-                                "\"http://www.musicxml.org/dtds/partwise.dtd\">"));
+    xml.writeDTD(
+        QStringLiteral("<!DOCTYPE score-partwise PUBLIC \"-//Recordare//DTD MusicXML 4.0 Partwise//EN\" "
+                       "\"http://www.musicxml.org/dtds/partwise.dtd\">"));
     xml.writeStartElement(QStringLiteral("score-partwise"));
     xml.writeAttribute(QStringLiteral("version"), QStringLiteral("4.0"));
     xml.writeStartElement(QStringLiteral("work"));
@@ -139,7 +141,8 @@ void writeEvent(QXmlStreamWriter& xml, const NotatedEvent& event, bool wholeBarR
         xml.writeEmptyElement(QStringLiteral("dot"));
     if (event.accidental != Accidental::None)
         xml.writeTextElement(QStringLiteral("accidental"),
-                             event.accidental == Accidental::Sharp ? QStringLiteral("sharp") : QStringLiteral("natural"));
+                             event.accidental == Accidental::Sharp ? QStringLiteral("sharp")
+                                                                   : QStringLiteral("natural"));
     for (int level = 0; level < kBeamLevels; ++level) {
         const Beam beam = event.beams[std::size_t(level)];
         if (beam == Beam::None)

@@ -12,20 +12,26 @@ struct ValueLength {
     NoteValue value;
 };
 //! Every value a row can have, longest first.
-constexpr ValueLength kValues[]{
-    {16, {NoteType::Whole, false}}, {12, {NoteType::Half, true}},   {8, {NoteType::Half, false}},
-    {6, {NoteType::Quarter, true}}, {4, {NoteType::Quarter, false}}, {3, {NoteType::Eighth, true}},
-    {2, {NoteType::Eighth, false}}, {1, {NoteType::Sixteenth, false}}};
+constexpr ValueLength kValues[]{{16, {NoteType::Whole, false}},  {12, {NoteType::Half, true}},
+                                {8, {NoteType::Half, false}},    {6, {NoteType::Quarter, true}},
+                                {4, {NoteType::Quarter, false}}, {3, {NoteType::Eighth, true}},
+                                {2, {NoteType::Eighth, false}},  {1, {NoteType::Sixteenth, false}}};
 
 //! The values of the length buttons, by length index.
-constexpr std::array<NoteValue, kLengthCount> kLengthValues{
-    {{NoteType::Sixteenth, false}, {NoteType::Eighth, false}, {NoteType::Eighth, true},
-     {NoteType::Quarter, false}, {NoteType::Quarter, true}, {NoteType::Half, false},
-     {NoteType::Half, true}, {NoteType::Whole, false}}};
+constexpr std::array<NoteValue, kLengthCount> kLengthValues{{{NoteType::Sixteenth, false},
+                                                             {NoteType::Eighth, false},
+                                                             {NoteType::Eighth, true},
+                                                             {NoteType::Quarter, false},
+                                                             {NoteType::Quarter, true},
+                                                             {NoteType::Half, false},
+                                                             {NoteType::Half, true},
+                                                             {NoteType::Whole, false}}};
 //! The values of the rest buttons, by rest index.
-constexpr std::array<NoteValue, kRestCount> kRestValues{
-    {{NoteType::Sixteenth, false}, {NoteType::Eighth, false}, {NoteType::Quarter, false},
-     {NoteType::Half, false}, {NoteType::Whole, false}}};
+constexpr std::array<NoteValue, kRestCount> kRestValues{{{NoteType::Sixteenth, false},
+                                                         {NoteType::Eighth, false},
+                                                         {NoteType::Quarter, false},
+                                                         {NoteType::Half, false},
+                                                         {NoteType::Whole, false}}};
 
 std::optional<NoteValue> valueOf(int sixteenths)
 {
@@ -88,7 +94,7 @@ void appendPieces(std::vector<Piece>& pieces, int from, int to, bool rest)
 //! over from the last bar shows none and leaves the bar as it was for the notes after it.
 void markAccidentals(NotatedBar& bar)
 {
-    std::map<int, int> alterations;   // by staff step; natural until the bar says otherwise
+    std::map<int, int> alterations; // by staff step; natural until the bar says otherwise
     for (NotatedEvent& event : bar.events) {
         if (event.isRest() || event.tiedFromPrevious)
             continue;
@@ -153,15 +159,12 @@ int NoteValue::sixteenths() const
     return dotted ? plain * 3 / 2 : plain;
 }
 
-NoteValue noteValueOfLength(int length)
-{
-    return kLengthValues.at(std::size_t(length));
-}
+NoteValue noteValueOfLength(int length) { return kLengthValues.at(std::size_t(length)); }
 
 std::vector<NotatedBar> notatedBars(std::span<const RowCode> rows)
 {
     std::vector<NotatedBar> bars;
-    int position = 0;   // sixteenths from the melody's start
+    int position = 0; // sixteenths from the melody's start
     const auto addPieces = [&](int from, int to, std::optional<int> key, int row) {
         std::vector<Piece> pieces;
         for (int at = from; at < to;) {

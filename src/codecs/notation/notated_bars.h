@@ -15,7 +15,7 @@
 namespace tw {
 
 inline constexpr int kBeatSixteenths = 4;
-inline constexpr int kBarSixteenths = 4 * kBeatSixteenths;   //!< 4/4 time
+inline constexpr int kBarSixteenths = 4 * kBeatSixteenths; //!< 4/4 time
 
 enum class NoteType { Sixteenth, Eighth, Quarter, Half, Whole };
 
@@ -37,11 +37,11 @@ enum class Beam { None, Begin, Continue, End, ForwardHook, BackwardHook };
 inline constexpr int kBeamLevels = 2;
 
 struct NotatedEvent {
-    int at = 0;                     //!< sixteenths from the start of its bar
+    int at = 0; //!< sixteenths from the start of its bar
     NoteValue value;
-    std::optional<int> key;         //!< nothing for a rest
-    int row = 0;                    //!< the score row it writes, from 1
-    bool tiedFromPrevious = false;  //!< a later piece of a note split at a bar line
+    std::optional<int> key;        //!< nothing for a rest
+    int row = 0;                   //!< the score row it writes, from 1
+    bool tiedFromPrevious = false; //!< a later piece of a note split at a bar line
     bool tiedToNext = false;
     Accidental accidental = Accidental::None;
     std::array<Beam, kBeamLevels> beams{};
@@ -51,7 +51,7 @@ struct NotatedEvent {
 };
 
 struct NotatedBar {
-    std::vector<NotatedEvent> events;   //!< in time order, filling the bar
+    std::vector<NotatedEvent> events; //!< in time order, filling the bar
     friend bool operator==(const NotatedBar&, const NotatedBar&) = default;
 };
 

@@ -12,9 +12,9 @@ namespace tw {
 inline constexpr int kKeyToMidiNote = 60;
 
 struct Pitch {
-    char step = 'C';    //!< C, D, E, F, G, A or B
-    int alter = 0;      //!< 1 for a sharp
-    int octave = 4;     //!< as scientific pitch counts it: middle C is C4
+    char step = 'C'; //!< C, D, E, F, G, A or B
+    int alter = 0;   //!< 1 for a sharp
+    int octave = 4;  //!< as scientific pitch counts it: middle C is C4
     //! Diatonic steps above C0: one staff line or space each.
     int staffStep() const;
     friend bool operator==(const Pitch&, const Pitch&) = default;

@@ -17,8 +17,8 @@ RowFields fieldsForCode(RowCode code)
 QString composeRowText(int row, const RowFields& fields)
 {
     const QString pitch = fields.pitch.isEmpty() ? QStringLiteral("        ") : fields.pitch;
-    return QStringLiteral(" %1  ").arg(row, 3, 10, QLatin1Char('0')) + fields.mark + u' ' + pitch
-        + u' ' + fields.length + QStringLiteral("\r\n");
+    return QStringLiteral(" %1  ").arg(row, 3, 10, QLatin1Char('0')) + fields.mark + u' ' + pitch + u' '
+        + fields.length + QStringLiteral("\r\n");
 }
 
 } // namespace tw

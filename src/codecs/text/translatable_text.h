@@ -15,17 +15,13 @@ struct TranslatableText {
     const char* context;
     const char* source;
 
-    QString translated() const
-    {
-        return *source ? QCoreApplication::translate(context, source) : QString();
-    }
+    QString translated() const { return *source ? QCoreApplication::translate(context, source) : QString(); }
     operator QString() const { return translated(); }
 };
 
 //! A table of names the user reads, all translated in one context. Its spare slots are empty
 //! sources, which stay empty.
-template <std::size_t N>
-struct TranslatableNames {
+template <std::size_t N> struct TranslatableNames {
     const char* context;
     std::array<const char*, N> sources;
 
@@ -34,8 +30,7 @@ struct TranslatableNames {
 };
 
 //! A name by index in the installed translation; an index past the table gives "".
-template <std::size_t N>
-QString lookup(const TranslatableNames<N>& table, int index)
+template <std::size_t N> QString lookup(const TranslatableNames<N>& table, int index)
 {
     if (index < 0 || index >= int(N))
         return {};

@@ -27,21 +27,20 @@ double median(std::vector<double> values)
 
 // What the mean of a window cut off by the recording's ends is taken over.
 enum class Beyond {
-    Silence,  //!< the whole window, as though the recording went on silent
-    Nothing,  //!< the samples that are there
+    Silence, //!< the whole window, as though the recording went on silent
+    Nothing, //!< the samples that are there
 };
 
 // The mean of f(x) over `window` samples around each sample.
 template <typename F>
-std::vector<float> runningMean(const std::vector<float>& signal, std::ptrdiff_t window, Beyond beyond,
-                               F f)
+std::vector<float> runningMean(const std::vector<float>& signal, std::ptrdiff_t window, Beyond beyond, F f)
 {
     const auto n = std::ptrdiff_t(signal.size());
-    const std::ptrdiff_t before = window / 2;          // samples of the window before i
-    const std::ptrdiff_t after = window - before - 1;  // and after it
+    const std::ptrdiff_t before = window / 2;         // samples of the window before i
+    const std::ptrdiff_t after = window - before - 1; // and after it
     std::vector<float> mean(signal.size());
     double sum = 0;
-    std::ptrdiff_t count = 0;  // of the samples in the window
+    std::ptrdiff_t count = 0; // of the samples in the window
     for (std::ptrdiff_t k = 0; k < std::min(after, n); ++k, ++count)
         sum += f(signal[std::size_t(k)]);
     for (std::ptrdiff_t i = 0; i < n; ++i) {
@@ -104,7 +103,7 @@ double noiseFloor(const std::vector<float>& env)
 struct Span {
     std::ptrdiff_t first;
     std::ptrdiff_t last;
-    std::ptrdiff_t peak;  //!< the first of its samples where the envelope is highest
+    std::ptrdiff_t peak; //!< the first of its samples where the envelope is highest
 };
 
 // Runs of samples whose envelope is at least `level`.
@@ -112,7 +111,7 @@ std::vector<Span> spansAbove(const std::vector<float>& env, double level)
 {
     std::vector<Span> spans;
     const auto size = std::ptrdiff_t(env.size());
-    std::ptrdiff_t first = -1;  // of the run being walked, -1 outside any run
+    std::ptrdiff_t first = -1; // of the run being walked, -1 outside any run
     std::ptrdiff_t peak = -1;
     for (std::ptrdiff_t i = 0; i <= size; ++i) {
         const bool above = i < size && env[std::size_t(i)] >= level;
@@ -142,8 +141,8 @@ struct Extent {
 // means the two spans are one burst whose envelope dipped under the finding
 // level, and going on would walk the same samples again for every span of a
 // long run. Each sample is so walked from at most the two spans around it.
-Extent extentAround(const std::vector<float>& env, std::ptrdiff_t peak, double floor,
-                    std::ptrdiff_t lowest, std::ptrdiff_t highest, std::size_t& walked)
+Extent extentAround(const std::vector<float>& env, std::ptrdiff_t peak, double floor, std::ptrdiff_t lowest,
+                    std::ptrdiff_t highest, std::size_t& walked)
 {
     const double level = floor + (env[std::size_t(peak)] - floor) * kMeasureShare;
     Extent extent{peak, peak, level};
@@ -176,12 +175,14 @@ Burst burstOf(const std::vector<float>& env, const Extent& extent)
 // time order. A run of spans is measured from its highest peak, whose extent
 // lies within the run's: its level is at least that of every span of the run.
 // Bursts measured so never overlap.
-std::vector<Burst> burstsOf(const std::vector<float>& env, const std::vector<Span>& spans,
-                            double floor, std::size_t& walked)
+std::vector<Burst> burstsOf(const std::vector<float>& env, const std::vector<Span>& spans, double floor,
+                            std::size_t& walked)
 {
     const auto size = std::ptrdiff_t(env.size());
     const auto lowestFor = [&](std::size_t k) { return k > 0 ? spans[k - 1].last : 0; };
-    const auto highestFor = [&](std::size_t k) { return k + 1 < spans.size() ? spans[k + 1].first : size - 1; };
+    const auto highestFor = [&](std::size_t k) {
+        return k + 1 < spans.size() ? spans[k + 1].first : size - 1;
+    };
     const auto extentOf = [&](std::size_t k) {
         return extentAround(env, spans[k].peak, floor, lowestFor(k), highestFor(k), walked);
     };
@@ -190,7 +191,7 @@ std::vector<Burst> burstsOf(const std::vector<float>& env, const std::vector<Spa
     Extent next = spans.empty() ? Extent{} : extentOf(0);
     for (std::size_t first = 0; first < spans.size();) {
         Extent extent = next;
-        std::size_t last = first;  // of the run of spans
+        std::size_t last = first; // of the run of spans
         std::ptrdiff_t peak = spans[first].peak;
         for (; last + 1 < spans.size(); ++last) {
             next = extentOf(last + 1);
@@ -220,16 +221,14 @@ std::vector<double> crossingsOf(const std::vector<float>& signal, const std::vec
                                 std::size_t& walked)
 {
     const auto first = std::max(scanned, std::ptrdiff_t(burst.start) - period / 2);
-    const auto last = std::min(std::ptrdiff_t(burst.end) + period / 2 + 1,
-                               std::ptrdiff_t(signal.size()) - 1);
+    const auto last = std::min(std::ptrdiff_t(burst.end) + period / 2 + 1, std::ptrdiff_t(signal.size()) - 1);
     std::vector<double> crossings;
     if (last <= first)
         return crossings;
     scanned = last + 1;
-    walked += 2 * std::size_t(last - first + 1);  // the highest envelope, then the crossings
-    const double swing =
-        *std::max_element(env.begin() + first, env.begin() + last + 1) * kSwingShare;
-    int side = 0;  // +1 after a swing above, -1 after a swing below
+    walked += 2 * std::size_t(last - first + 1); // the highest envelope, then the crossings
+    const double swing = *std::max_element(env.begin() + first, env.begin() + last + 1) * kSwingShare;
+    int side = 0; // +1 after a swing above, -1 after a swing below
     for (std::ptrdiff_t i = first; i <= last; ++i) {
         const double x = signal[std::size_t(i)];
         const int now = x > swing ? 1 : x < -swing ? -1 : 0;
@@ -264,8 +263,8 @@ BurstTrain findBursts(const Recording& recording)
     if (recording.samples.empty() || !(recording.sampleRate > 0))
         return {};
     // No window need be longer than the recording.
-    const double nominalPeriod =
-        std::min(recording.sampleRate / kCarrierHz, double(recording.samples.size()));
+    const double nominalPeriod = std::min(recording.sampleRate / kCarrierHz,
+                                          double(recording.samples.size()));
     const auto period = std::max<std::ptrdiff_t>(2, std::lround(nominalPeriod));
     const std::vector<float> signal = centred(recording.samples, period);
     const std::vector<float> env = envelope(signal, period);

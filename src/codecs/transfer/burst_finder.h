@@ -15,12 +15,12 @@ namespace tw {
 struct Burst {
     double start = 0;
     double end = 0;
-    int cycles = 0;  //!< the length in carrier periods, rounded
+    int cycles = 0; //!< the length in carrier periods, rounded
 };
 
 struct BurstTrain {
     std::vector<Burst> bursts;
-    double carrierPeriod = 0;  //!< in samples, measured from the bursts; 0 when there are none
+    double carrierPeriod = 0; //!< in samples, measured from the bursts; 0 when there are none
     //! The samples visited by the walks from the envelope's peaks and the scans
     //! for zero crossings: the finder's work beyond its fixed passes.
     std::size_t samplesWalked = 0;

@@ -10,15 +10,22 @@ constexpr quint16 kIntegerPcm = 1;
 QString textOf(WaveHeaderFault fault)
 {
     switch (fault) {
-    case WaveHeaderFault::NotRiffWave: return QStringLiteral("it is not a RIFF/WAVE file");
-    case WaveHeaderFault::FormatTooShort: return QStringLiteral("its format chunk is cut short");
-    case WaveHeaderFault::FormatTooLong: return QStringLiteral("its format chunk is too long");
-    case WaveHeaderFault::EndsInChunk: return QStringLiteral("it ends in the middle of a chunk");
+    case WaveHeaderFault::NotRiffWave:
+        return QStringLiteral("it is not a RIFF/WAVE file");
+    case WaveHeaderFault::FormatTooShort:
+        return QStringLiteral("its format chunk is cut short");
+    case WaveHeaderFault::FormatTooLong:
+        return QStringLiteral("its format chunk is too long");
+    case WaveHeaderFault::EndsInChunk:
+        return QStringLiteral("it ends in the middle of a chunk");
     // The samples cannot be taken for what they are before the format says it.
     case WaveHeaderFault::NoFormat:
-    case WaveHeaderFault::DataBeforeFormat: return QStringLiteral("it has no format chunk");
-    case WaveHeaderFault::NoData: return QStringLiteral("it has no data chunk");
-    case WaveHeaderFault::FormatRefused: break;
+    case WaveHeaderFault::DataBeforeFormat:
+        return QStringLiteral("it has no format chunk");
+    case WaveHeaderFault::NoData:
+        return QStringLiteral("it has no data chunk");
+    case WaveHeaderFault::FormatRefused:
+        break;
     }
     return {};
 }
@@ -32,7 +39,8 @@ std::expected<void, QString> checkFormat(const WaveFormat& f)
     if (f.bits != 8)
         return std::unexpected(QStringLiteral("it has %1 bits a sample, not 8").arg(f.bits));
     if (f.rate == 0 || f.rate > kMaxPlayableRate)
-        return std::unexpected(QStringLiteral("its rate of %1 samples a second cannot be played").arg(f.rate));
+        return std::unexpected(
+            QStringLiteral("its rate of %1 samples a second cannot be played").arg(f.rate));
     return {};
 }
 
@@ -40,7 +48,8 @@ std::expected<void, QString> checkFormat(const WaveFormat& f)
 
 std::expected<PlayableWave, QString> readPlayableWave(QIODevice& device)
 {
-    const auto header = readWaveHeader(device, [](const WaveFormat& format) { return checkFormat(format).has_value(); });
+    const auto header = readWaveHeader(
+        device, [](const WaveFormat& format) { return checkFormat(format).has_value(); });
     if (!header) {
         if (header.error().fault == WaveHeaderFault::FormatRefused)
             return std::unexpected(checkFormat(header.error().format).error());

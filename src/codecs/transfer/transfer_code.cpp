@@ -30,7 +30,8 @@ std::expected<RowWord, InvalidData> rowWord(RowCode code)
         return std::unexpected(InvalidData{code});
 
     const unsigned pitch = rest ? RestPitchCode : PitchCodes[std::size_t(key)];
-    const unsigned lengthCode = rest ? RestLengthCodes[std::size_t(length)] : LengthCodes[std::size_t(length)];
+    const unsigned lengthCode = rest ? RestLengthCodes[std::size_t(length)]
+                                     : LengthCodes[std::size_t(length)];
     return RowWord(pitch << kLengthCodeBits | lengthCode);
 }
 
@@ -58,10 +59,7 @@ std::expected<SendTable, InvalidData> EncodeMelody(std::span<const RowCode> rows
     return table;
 }
 
-QString TempoCode(int tempoItemData)
-{
-    return QString::number(tempoItemData).rightJustified(3, u'0');
-}
+QString TempoCode(int tempoItemData) { return QString::number(tempoItemData).rightJustified(3, u'0'); }
 
 std::uint8_t tempoFrameWord(int tempoItemData)
 {

@@ -21,7 +21,7 @@ using RowWord = std::uint8_t;
 //! The words of a send, first index the encoded-row number.
 using SendBitTable = std::vector<RowWord>;
 
-inline constexpr int kMaxSendRows = 127;  //!< one transfer carries rows 1 to 127 at most
+inline constexpr int kMaxSendRows = 127; //!< one transfer carries rows 1 to 127 at most
 inline constexpr int kPitchCodeBits = 5;
 inline constexpr int kLengthCodeBits = 3;
 inline constexpr int kWordBits = kPitchCodeBits + kLengthCodeBits;
@@ -29,18 +29,16 @@ inline constexpr int kWordBits = kPitchCodeBits + kLengthCodeBits;
 //! Pitch codes by key 5 to 29; keys below 5 have none. They rise with the key and skip the
 //! value after each B and after each E.
 inline constexpr std::array<std::uint8_t, 30> PitchCodes{
-    0, 0, 0, 0, 0,
-    0b00010, 0b00011, 0b00100, 0b00101, 0b00110, 0b00111, 0b01000,
-    0b01010, 0b01011, 0b01100, 0b01101, 0b01110, 0b10000, 0b10001, 0b10010, 0b10011,
-    0b10100, 0b10101, 0b10110,
-    0b11000, 0b11001, 0b11010, 0b11011, 0b11100, 0b11110};
+    0,       0,       0,       0,       0,       0b00010, 0b00011, 0b00100, 0b00101, 0b00110,
+    0b00111, 0b01000, 0b01010, 0b01011, 0b01100, 0b01101, 0b01110, 0b10000, 0b10001, 0b10010,
+    0b10011, 0b10100, 0b10101, 0b10110, 0b11000, 0b11001, 0b11010, 0b11011, 0b11100, 0b11110};
 
 //! The pitch code of every rest.
 inline constexpr std::uint8_t RestPitchCode = 0b00001;
 
 //! Length codes by note length index.
-inline constexpr std::array<std::uint8_t, kLengthCount> LengthCodes{
-    0b001, 0b111, 0b110, 0b101, 0b100, 0b011, 0b010, 0b000};
+inline constexpr std::array<std::uint8_t, kLengthCount> LengthCodes{0b001, 0b111, 0b110, 0b101,
+                                                                    0b100, 0b011, 0b010, 0b000};
 
 //! Length codes by rest index: a rest sends the code of the note of equal duration.
 inline constexpr std::array<std::uint8_t, kRestCount> RestLengthCodes{0b001, 0b111, 0b101, 0b011, 0b000};

@@ -60,13 +60,15 @@ std::expected<RowCode, DecodeFailure> rowCodeOf(unsigned word, int frame)
     if (key < 0)
         return failure(DecodeProblem::UnknownPitchCode,
                        QStringLiteral("row frame %1 carries the unknown pitch code %2")
-                           .arg(frame).arg(bitText(pitch, kPitchCodeBits)));
+                           .arg(frame)
+                           .arg(bitText(pitch, kPitchCodeBits)));
     const int index = rest ? indexOfCode(RestLengthCodes, length) : indexOfCode(LengthCodes, length);
     if (index < 0)
         return failure(DecodeProblem::UnknownLengthCode,
                        QStringLiteral("row frame %1 carries the length code %2, which no %3 has")
                            .arg(frame)
-                           .arg(bitText(length, kLengthCodeBits), rest ? QStringLiteral("rest") : QStringLiteral("note")));
+                           .arg(bitText(length, kLengthCodeBits),
+                                rest ? QStringLiteral("rest") : QStringLiteral("note")));
     return noteCode(key, index);
 }
 
@@ -74,7 +76,10 @@ std::expected<RowCode, DecodeFailure> rowCodeOf(unsigned word, int frame)
 class MessageReader {
 public:
     MessageReader(BurstTrain train, double sampleRate)
-        : bursts_(std::move(train.bursts)), carrierHz_(sampleRate / train.carrierPeriod) {}
+        : bursts_(std::move(train.bursts)),
+          carrierHz_(sampleRate / train.carrierPeriod)
+    {
+    }
 
     std::expected<DecodedTransfer, DecodeFailure> read()
     {
@@ -83,12 +88,13 @@ public:
                            bursts_.empty()
                                ? QStringLiteral("no preamble: the recording holds no tone bursts")
                                : QStringLiteral("no preamble: no three sync markers in a row among "
-                                                "%1 tone bursts").arg(bursts_.size()));
+                                                "%1 tone bursts")
+                                     .arg(bursts_.size()));
         // Checked once the preamble is found, so that noise is told to have no preamble.
         if (std::abs(carrierHz_ / kCarrierHz - 1) > kCarrierTolerance)
-            return failure(DecodeProblem::WrongCarrier,
-                           QStringLiteral("the tone bursts are at %1 Hz, not 2000 Hz")
-                               .arg(std::lround(carrierHz_)));
+            return failure(
+                DecodeProblem::WrongCarrier,
+                QStringLiteral("the tone bursts are at %1 Hz, not 2000 Hz").arg(std::lround(carrierHz_)));
 
         DecodedTransfer message;
         for (;;) {
@@ -98,7 +104,7 @@ public:
                 return std::unexpected(std::move(frame.error()));
             }
             if (!*frame)
-                break;  // the end frame
+                break; // the end frame
             message.rows.push_back(**frame);
         }
         auto tempo = readTempoFrame();
@@ -146,12 +152,15 @@ private:
                            QStringLiteral("the signal ends after %1, before the end frame").arg(previous));
         const Burst& marker = bursts_[next_++];
         if (is(marker, Symbol::TempoMarker))
-            return failure(DecodeProblem::NoEndFrame,
-                           QStringLiteral("a tempo frame comes after %1, without an end frame").arg(previous));
+            return failure(
+                DecodeProblem::NoEndFrame,
+                QStringLiteral("a tempo frame comes after %1, without an end frame").arg(previous));
         if (!is(marker, Symbol::RowMarker))
             return failure(DecodeProblem::UnexpectedSymbol,
                            QStringLiteral("a burst of %1 carrier cycles after %2, where a row marker "
-                                          "belongs").arg(marker.cycles).arg(previous));
+                                          "belongs")
+                               .arg(marker.cycles)
+                               .arg(previous));
 
         const std::vector<bool> bits = readBits();
         if (isEndFrame(bits))
@@ -163,7 +172,9 @@ private:
         if (bits.size() != std::size_t(kRowBits))
             return failure(DecodeProblem::WrongBitCount,
                            QStringLiteral("row frame %1 has %2 bits instead of %3")
-                               .arg(frame).arg(bits.size()).arg(kRowBits));
+                               .arg(frame)
+                               .arg(bits.size())
+                               .arg(kRowBits));
         return rowCodeOf(codeOf(bits), frame);
     }
 
@@ -176,21 +187,23 @@ private:
         if (!is(marker, Symbol::TempoMarker))
             return failure(DecodeProblem::NoTempoFrame,
                            QStringLiteral("a burst of %1 carrier cycles follows the end frame where "
-                                          "the tempo marker belongs").arg(marker.cycles));
+                                          "the tempo marker belongs")
+                               .arg(marker.cycles));
         const std::vector<bool> bits = readBits();
         if (atEnd() && bits.size() < std::size_t(kTempoBits))
             return failure(DecodeProblem::NoTempoFrame,
                            QStringLiteral("the signal ends within the tempo frame"));
         if (bits.size() != std::size_t(kTempoBits))
-            return failure(DecodeProblem::WrongBitCount,
-                           QStringLiteral("the tempo frame has %1 bits instead of %2")
-                               .arg(bits.size()).arg(kTempoBits));
+            return failure(
+                DecodeProblem::WrongBitCount,
+                QStringLiteral("the tempo frame has %1 bits instead of %2").arg(bits.size()).arg(kTempoBits));
         const unsigned word = codeOf(bits);
         for (const TempoItem& item : TempoItems)
             if (word == tempoFrameWord(item.itemData))
                 return item.itemData;
-        return failure(DecodeProblem::UnknownTempoCode,
-                       QStringLiteral("the tempo frame carries the unknown bits %1").arg(bitText(word, kTempoBits)));
+        return failure(
+            DecodeProblem::UnknownTempoCode,
+            QStringLiteral("the tempo frame carries the unknown bits %1").arg(bitText(word, kTempoBits)));
     }
 
     std::vector<Burst> bursts_;

@@ -14,26 +14,26 @@
 namespace tw {
 
 struct DecodedTransfer {
-    std::vector<RowCode> rows;  //!< one per row frame, in order
-    int tempoItemData = 0;      //!< the tempo list's item data (11, 100, 101, 110 or 111)
+    std::vector<RowCode> rows; //!< one per row frame, in order
+    int tempoItemData = 0;     //!< the tempo list's item data (11, 100, 101, 110 or 111)
     friend bool operator==(const DecodedTransfer&, const DecodedTransfer&) = default;
 };
 
 enum class DecodeProblem {
-    NoPreamble,         //!< no three sync markers in a row
-    WrongCarrier,       //!< the bursts are not near 2 kHz
-    UnexpectedSymbol,   //!< a burst where a frame marker belongs, or one of no symbol's length
-    WrongBitCount,      //!< a frame with too few or too many bits
+    NoPreamble,       //!< no three sync markers in a row
+    WrongCarrier,     //!< the bursts are not near 2 kHz
+    UnexpectedSymbol, //!< a burst where a frame marker belongs, or one of no symbol's length
+    WrongBitCount,    //!< a frame with too few or too many bits
     UnknownPitchCode,
     UnknownLengthCode,
-    NoEndFrame,         //!< the tempo frame came before the end frame
-    NoTempoFrame,       //!< the signal ends, or goes on with something else, after the end frame
+    NoEndFrame,   //!< the tempo frame came before the end frame
+    NoTempoFrame, //!< the signal ends, or goes on with something else, after the end frame
     UnknownTempoCode,
 };
 
 struct DecodeFailure {
     DecodeProblem problem;
-    QString reason;  //!< one sentence, saying where in the message it went wrong
+    QString reason; //!< one sentence, saying where in the message it went wrong
     //! The row codes of the row frames read whole before it went wrong.
     std::vector<RowCode> rowsRead = {};
 };

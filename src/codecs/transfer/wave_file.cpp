@@ -11,9 +11,8 @@ namespace tw {
 namespace {
 
 // One period of the 2 kHz carrier at 24000 samples per second.
-constexpr std::array<char, 12> kBaseCycle{char(192), char(255), char(255), char(255),
-                                          char(255), char(192), char(64),  char(0),
-                                          char(0),   char(0),   char(0),   char(64)};
+constexpr std::array<char, 12> kBaseCycle{char(192), char(255), char(255), char(255), char(255), char(192),
+                                          char(64),  char(0),   char(0),   char(0),   char(0),   char(64)};
 constexpr char kSilence = char(128);
 
 // Silences, in samples.
@@ -43,8 +42,7 @@ private:
     QByteArray& out_;
 };
 
-template <typename T>
-QByteArray littleEndian(T value)
+template <typename T> QByteArray littleEndian(T value)
 {
     QByteArray bytes(sizeof value, '\0');
     qToLittleEndian(value, bytes.data());
@@ -66,8 +64,7 @@ WaveHeader MakeWaveHeader(quint32 samplesPerSecond, quint16 channels, quint16 bi
     WaveHeader header;
     header.channels = channels;
     header.samplesPerSecond = samplesPerSecond;
-    header.bytesPerSecond =
-        quint32(std::lround(double(samplesPerSecond) * channels * bitsPerSample / 8.0));
+    header.bytesPerSecond = quint32(std::lround(double(samplesPerSecond) * channels * bitsPerSample / 8.0));
     header.blockSize = quint16(std::lround(double(bitsPerSample) * channels / 8.0));
     header.bitsPerSample = bitsPerSample;
     return header;
@@ -75,15 +72,15 @@ WaveHeader MakeWaveHeader(quint32 samplesPerSecond, quint16 channels, quint16 bi
 
 QByteArray waveHeaderBytes(const WaveHeader& header)
 {
-    return QByteArray("RIFF") + littleEndian(header.riffSize) + QByteArray("WAVE")
-        + QByteArray("fmt ") + littleEndian(quint32(16)) + littleEndian(header.audioFormat)
-        + littleEndian(header.channels) + littleEndian(header.samplesPerSecond)
-        + littleEndian(header.bytesPerSecond) + littleEndian(header.blockSize)
-        + littleEndian(header.bitsPerSample) + QByteArray("data") + littleEndian(header.dataSize);
+    return QByteArray("RIFF") + littleEndian(header.riffSize) + QByteArray("WAVE") + QByteArray("fmt ")
+        + littleEndian(quint32(16)) + littleEndian(header.audioFormat) + littleEndian(header.channels)
+        + littleEndian(header.samplesPerSecond) + littleEndian(header.bytesPerSecond)
+        + littleEndian(header.blockSize) + littleEndian(header.bitsPerSample) + QByteArray("data")
+        + littleEndian(header.dataSize);
 }
 
-std::expected<void, WriteError> WriteWaveHeader(QIODevice& device, quint32 samplesPerSecond,
-                                                quint16 channels, quint16 bitsPerSample)
+std::expected<void, WriteError> WriteWaveHeader(QIODevice& device, quint32 samplesPerSecond, quint16 channels,
+                                                quint16 bitsPerSample)
 {
     const auto header = MakeWaveHeader(samplesPerSecond, channels, bitsPerSample);
     if (auto written = writeAt(device, 0, waveHeaderBytes(header)); !written)
@@ -122,14 +119,13 @@ QByteArray transferSamples(const SendTable& table, int tempoItemData)
     return samples;
 }
 
-std::expected<void, WriteError> WriteWaveSamples(QIODevice& device, const SendTable& table,
-                                                 int tempoItemData)
+std::expected<void, WriteError> WriteWaveSamples(QIODevice& device, const SendTable& table, int tempoItemData)
 {
     const QByteArray samples = transferSamples(table, tempoItemData);
     const auto n = quint32(samples.size());
-    for (const auto& [offset, bytes] : {std::pair(kWaveHeaderSize, samples),
-                                        std::pair(kDataSizeOffset, littleEndian(n)),
-                                        std::pair(kRiffSizeOffset, littleEndian(n + 36))})
+    for (const auto& [offset, bytes] :
+         {std::pair(kWaveHeaderSize, samples), std::pair(kDataSizeOffset, littleEndian(n)),
+          std::pair(kRiffSizeOffset, littleEndian(n + 36))})
         if (auto written = writeAt(device, offset, bytes); !written)
             return written;
     return flushWrites(device);

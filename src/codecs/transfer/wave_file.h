@@ -19,7 +19,7 @@ inline constexpr quint16 kTransferBits = 8;
 
 //! The 44-byte RIFF/WAVE header of a PCM file.
 struct WaveHeader {
-    quint32 riffSize = 0;   //!< 36 + data size once the samples are written
+    quint32 riffSize = 0; //!< 36 + data size once the samples are written
     quint16 audioFormat = 1;
     quint16 channels = 1;
     quint32 samplesPerSecond = 0;
@@ -42,8 +42,8 @@ QByteArray waveHeaderBytes(const WaveHeader& header);
 
 //! Writes the header at offset 0 of `device`. The caller hands in a freshly
 //! created, empty file: the send command replaces `temp.wav` before this.
-std::expected<void, WriteError> WriteWaveHeader(QIODevice& device, quint32 samplesPerSecond,
-                                                quint16 channels, quint16 bitsPerSample);
+std::expected<void, WriteError> WriteWaveHeader(QIODevice& device, quint32 samplesPerSecond, quint16 channels,
+                                                quint16 bitsPerSample);
 
 //! The sample stream of a message: lead-in, preamble, one frame per encoded row,
 //! end frame, tempo frame, lead-out.

@@ -9,8 +9,7 @@ namespace {
 constexpr quint16 kFormatExtensible = 0xFFFE;
 constexpr qint64 kMaxFormatChunk = 1024;
 
-template <typename T>
-T le(const QByteArray& bytes, qsizetype offset)
+template <typename T> T le(const QByteArray& bytes, qsizetype offset)
 {
     return qFromLittleEndian<T>(bytes.constData() + offset);
 }
@@ -41,7 +40,8 @@ std::expected<WaveHeader, WaveHeaderError> readWaveHeader(QIODevice& device, con
     for (;;) {
         const QByteArray chunkHeader = device.read(8);
         if (chunkHeader.size() != 8)
-            return std::unexpected(WaveHeaderError{format ? WaveHeaderFault::NoData : WaveHeaderFault::NoFormat});
+            return std::unexpected(
+                WaveHeaderError{format ? WaveHeaderFault::NoData : WaveHeaderFault::NoFormat});
         const QByteArray id = chunkHeader.first(4);
         const qint64 size = le<quint32>(chunkHeader, 4);
 

@@ -13,7 +13,7 @@ namespace tw {
 
 //! The "fmt " chunk's fields, the sub-format of the extensible form resolved.
 struct WaveFormat {
-    quint16 tag = 0;    //!< 1 integer PCM, 3 float
+    quint16 tag = 0; //!< 1 integer PCM, 3 float
     int channels = 0;
     quint32 rate = 0;
     int bits = 0;
@@ -22,23 +22,23 @@ struct WaveFormat {
 
 struct WaveHeader {
     WaveFormat format;
-    qint64 dataSize = 0;   //!< as the data chunk's header gives it, whatever follows
+    qint64 dataSize = 0; //!< as the data chunk's header gives it, whatever follows
 };
 
 enum class WaveHeaderFault {
     NotRiffWave,
-    FormatTooShort,     //!< a format chunk of fewer than 16 bytes
-    FormatTooLong,      //!< a format chunk of more than 1 KiB, which no format needs
-    EndsInChunk,        //!< the file ends inside a chunk before the data chunk
+    FormatTooShort, //!< a format chunk of fewer than 16 bytes
+    FormatTooLong,  //!< a format chunk of more than 1 KiB, which no format needs
+    EndsInChunk,    //!< the file ends inside a chunk before the data chunk
     NoFormat,
     NoData,
     DataBeforeFormat,
-    FormatRefused,      //!< the reader does not take the format
+    FormatRefused, //!< the reader does not take the format
 };
 
 struct WaveHeaderError {
     WaveHeaderFault fault;
-    WaveFormat format{};   //!< the format refused, for FormatRefused
+    WaveFormat format{}; //!< the format refused, for FormatRefused
 };
 
 //! Whether a reader takes a format; asked as soon as the format chunk is read.

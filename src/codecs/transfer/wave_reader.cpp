@@ -19,14 +19,22 @@ using Format = WaveFormat;
 QString textOf(WaveHeaderFault fault)
 {
     switch (fault) {
-    case WaveHeaderFault::NotRiffWave: return QStringLiteral("not a RIFF/WAVE file");
-    case WaveHeaderFault::FormatTooShort: return QStringLiteral("the format chunk is too short");
-    case WaveHeaderFault::FormatTooLong: return QStringLiteral("the format chunk is too long");
-    case WaveHeaderFault::EndsInChunk: return QStringLiteral("the file ends in the middle of a chunk");
-    case WaveHeaderFault::NoFormat: return QStringLiteral("the file has no format chunk");
-    case WaveHeaderFault::NoData: return QStringLiteral("the file has no data chunk");
-    case WaveHeaderFault::DataBeforeFormat: return QStringLiteral("the data chunk comes before the format chunk");
-    case WaveHeaderFault::FormatRefused: break;
+    case WaveHeaderFault::NotRiffWave:
+        return QStringLiteral("not a RIFF/WAVE file");
+    case WaveHeaderFault::FormatTooShort:
+        return QStringLiteral("the format chunk is too short");
+    case WaveHeaderFault::FormatTooLong:
+        return QStringLiteral("the format chunk is too long");
+    case WaveHeaderFault::EndsInChunk:
+        return QStringLiteral("the file ends in the middle of a chunk");
+    case WaveHeaderFault::NoFormat:
+        return QStringLiteral("the file has no format chunk");
+    case WaveHeaderFault::NoData:
+        return QStringLiteral("the file has no data chunk");
+    case WaveHeaderFault::DataBeforeFormat:
+        return QStringLiteral("the data chunk comes before the format chunk");
+    case WaveHeaderFault::FormatRefused:
+        break;
     }
     return {};
 }
@@ -39,16 +47,21 @@ std::expected<void, QString> checkFormat(const Format& format)
     if (!pcm && !floating)
         return std::unexpected(QStringLiteral("unsupported sample format (format %1, %2 bits): "
                                               "integer PCM of 8, 16, 24 or 32 bits or 32-bit "
-                                              "float is needed").arg(format.tag).arg(format.bits));
+                                              "float is needed")
+                                   .arg(format.tag)
+                                   .arg(format.bits));
     if (format.channels != 1 && format.channels != 2)
         return std::unexpected(
             QStringLiteral("%1 channels: a mono or stereo recording is needed").arg(format.channels));
     if (format.rate < quint32(kMinRecordingRate))
         return std::unexpected(QStringLiteral("%1 samples per second: at least %2 are needed")
-                                   .arg(format.rate).arg(kMinRecordingRate));
+                                   .arg(format.rate)
+                                   .arg(kMinRecordingRate));
     if (format.blockAlign != format.channels * format.bits / 8)
         return std::unexpected(QStringLiteral("the block size %1 does not fit %2 channels of %3 bits")
-                                   .arg(format.blockAlign).arg(format.channels).arg(format.bits));
+                                   .arg(format.blockAlign)
+                                   .arg(format.channels)
+                                   .arg(format.bits));
     return {};
 }
 
@@ -97,8 +110,8 @@ std::expected<std::vector<float>, QString> readSamples(QIODevice& device, qint64
         }
         const qint64 frames = block.size() / format.blockAlign;
         if (qint64(samples.size()) + frames > kMaxRecordingFrames)
-            return std::unexpected(QStringLiteral("the recording is longer than %1 samples")
-                                       .arg(kMaxRecordingFrames));
+            return std::unexpected(
+                QStringLiteral("the recording is longer than %1 samples").arg(kMaxRecordingFrames));
         for (qint64 frame = 0; frame < frames; ++frame) {
             const char* p = block.constData() + frame * format.blockAlign;
             double sum = 0;
@@ -115,8 +128,8 @@ std::expected<std::vector<float>, QString> readSamples(QIODevice& device, qint64
 
 std::expected<Recording, QString> readWaveFile(QIODevice& device)
 {
-    const auto header =
-        readWaveHeader(device, [](const WaveFormat& format) { return checkFormat(format).has_value(); });
+    const auto header = readWaveHeader(
+        device, [](const WaveFormat& format) { return checkFormat(format).has_value(); });
     if (!header) {
         if (header.error().fault == WaveHeaderFault::FormatRefused)
             return std::unexpected(checkFormat(header.error().format).error());

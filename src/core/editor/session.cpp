@@ -53,14 +53,18 @@ Session::Session(const Ports& ports)
     : commands(ports.documentControls, [this] { return voice.MidiReady(); }),
       voice(ports.midi, commands),
       view(document, ports.list),
-      entry(entryState, document, activity, view, voice, commands, {ports.list, ports.entryButtons, ports.messages}),
+      entry(entryState, document, activity, view, voice, commands,
+            {ports.list, ports.entryButtons, ports.messages}),
       edits(document, view, entry, commands, {ports.list, ports.documentControls, ports.messages}),
-      files(document, view, entry, edits, commands,
-            {ports.list, ports.documentControls, ports.messages, ports.dialogs, ports.choices, ports.printer}),
+      files(
+          document, view, entry, edits, commands,
+          {ports.list, ports.documentControls, ports.messages, ports.dialogs, ports.choices, ports.printer}),
       player(document, activity, view, edits, voice, commands,
              {ports.entryButtons, ports.documentControls, ports.messages, ports.clock}),
-      sender(document, activity, view, entry, {ports.window, ports.messages, ports.transfer, ports.recorder, ports.route}),
-      lifecycle(document, activity, entry, edits, voice, {ports.documentControls, ports.window, ports.messages}),
+      sender(document, activity, view, entry,
+             {ports.window, ports.messages, ports.transfer, ports.recorder, ports.route}),
+      lifecycle(document, activity, entry, edits, voice,
+                {ports.documentControls, ports.window, ports.messages}),
       help(ports.help, ports.messages),
       animations(ports.animation)
 {

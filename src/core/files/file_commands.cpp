@@ -80,7 +80,12 @@ bool isImportFile(const QString& path)
 
 FileCommands::FileCommands(Document& document, ScoreView& view, NoteEntry& entry, ScoreEdits& edits,
                            CommandStates& commands, const Ports& ports)
-    : document_(document), view_(view), entry_(entry), edits_(edits), commands_(commands), ports_(ports)
+    : document_(document),
+      view_(view),
+      entry_(entry),
+      edits_(edits),
+      commands_(commands),
+      ports_(ports)
 {
 }
 
@@ -112,9 +117,8 @@ void FileCommands::save()
     // leaves the old melody on disk as it was.
     const QString tempoText = text(document_.chosenTempo().text);
     const std::vector<RowCode> rows = document_.rowCodes();
-    const auto saved = saveFile(path, [&](QIODevice& device) {
-        return writeMelodyFile(device, title, tempoText, rows);
-    });
+    const auto saved = saveFile(
+        path, [&](QIODevice& device) { return writeMelodyFile(device, title, tempoText, rows); });
     if (!saved) {
         ports_.messages.show(msg::writeFailure(saved.error()));
         return;
@@ -142,7 +146,8 @@ void FileCommands::open()
 {
     if (!mayReplaceDocument())
         return;
-    const QString path = ports_.dialogs.showOpenDialog(kMelodyFilter, ports_.dialogs.currentFolder(), QString());
+    const QString path = ports_.dialogs.showOpenDialog(kMelodyFilter, ports_.dialogs.currentFolder(),
+                                                       QString());
     if (path.isEmpty())
         return;
     openFile(path);
@@ -288,7 +293,8 @@ bool FileCommands::mayOverwrite(const QString& path)
 std::optional<QString> FileCommands::chooseExportPath(const QString& filter, const QString& extension,
                                                       const QString& title)
 {
-    const QString path = chooseSavePath(filter, extension, ports_.dialogs.currentFolder(), MakeFileName(title));
+    const QString path = chooseSavePath(filter, extension, ports_.dialogs.currentFolder(),
+                                        MakeFileName(title));
     if (path.isEmpty() || !mayOverwrite(path))
         return std::nullopt;
     return path;
@@ -307,9 +313,8 @@ void FileCommands::exportMidi(int program)
     // The tempo the player would play at now.
     const int tempo = document_.chosenTempo().bpm;
     const std::vector<RowCode> rows = document_.rowCodes();
-    const auto saved = saveFile(*path, [&](QIODevice& device) {
-        return writeMidiFile(device, title, tempo, program, rows);
-    });
+    const auto saved = saveFile(
+        *path, [&](QIODevice& device) { return writeMidiFile(device, title, tempo, program, rows); });
     if (!saved)
         ports_.messages.show(msg::writeFailure(saved.error()));
 }

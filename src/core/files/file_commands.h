@@ -16,10 +16,10 @@ namespace tw {
 //! What the window does with a file handed to it from outside: takes it (what the file holds,
 //! and the user's answers, decide the rest), or refuses it, changing nothing.
 enum class FileHandover {
-    Opens,       //!< taken, and opened or imported at once
-    AsksFirst,   //!< taken, after the question about unsaved rows
-    Busy,        //!< refused while the window plays or sends
-    BoxOpen,     //!< refused while a message box or a dialog waits for an answer
+    Opens,     //!< taken, and opened or imported at once
+    AsksFirst, //!< taken, after the question about unsaved rows
+    Busy,      //!< refused while the window plays or sends
+    BoxOpen,   //!< refused while a message box or a dialog waits for an answer
 };
 
 constexpr bool taken(FileHandover handover)
@@ -89,7 +89,8 @@ private:
     bool mayOverwrite(const QString& path);
     //! An export's path: offered the melody's title in the current folder, after the overwrite
     //! question; nothing when cancelled.
-    std::optional<QString> chooseExportPath(const QString& filter, const QString& extension, const QString& title);
+    std::optional<QString> chooseExportPath(const QString& filter, const QString& extension,
+                                            const QString& title);
 
     Document& document_;
     ScoreView& view_;

@@ -15,9 +15,10 @@ namespace {
 OpenedMelody opened(MelodyReadResult read)
 {
     const msg::ReadingReport report = msg::readingReport(read);
-    OpenedMelody melody{std::move(read.rows), read.title,
-                        read.title && titleAsStored(*read.title) != *read.title,
-                        read.tempo, report.whileReading, std::nullopt, std::nullopt};
+    OpenedMelody melody{
+        std::move(read.rows), read.title,          read.title && titleAsStored(*read.title) != *read.title,
+        read.tempo,           report.whileReading, std::nullopt,
+        std::nullopt};
     // The closing word is one or the other: lines left out, or the plain confirmation.
     (read.lastInvalidLine ? melody.invalidLines : melody.opened) = report.closing;
     return melody;

@@ -40,7 +40,7 @@ struct OpenedMelody {
 struct OpenFailure {
     enum class Kind { Missing, Unreadable };
     Kind kind = Kind::Missing;
-    ReadFailure reason{ReadFailure::Kind::System};  //!< for Unreadable
+    ReadFailure reason{ReadFailure::Kind::System}; //!< for Unreadable
 };
 
 //! The message the open command shows for `failure` of the file at `path`.

@@ -42,9 +42,6 @@ void ChipVoice::noteOff(int key)
         midi_.shortMessage(noteOffMessage(key));
 }
 
-void ChipVoice::sendProgramChange(int program)
-{
-    midi_.shortMessage(programChangeMessage(program));
-}
+void ChipVoice::sendProgramChange(int program) { midi_.shortMessage(programChangeMessage(program)); }
 
 } // namespace tw

@@ -25,7 +25,7 @@ public:
 
 private:
     CommandStates& commands_;
-    int tone_ = 0;   //!< the ticked entry of the tone menu, the start-up tone first
+    int tone_ = 0; //!< the ticked entry of the tone menu, the start-up tone first
 };
 
 } // namespace tw

@@ -4,10 +4,15 @@
 
 namespace tw {
 
-Player::Player(Document& document, Activity& activity, ScoreView& view, ScoreEdits& edits,
-               NoteOutput& voice, CommandStates& commands, const Ports& ports)
-    : document_(document), activity_(activity), view_(view), edits_(edits),
-      commands_(commands), ports_(ports), loop_(voice, ports.clock)
+Player::Player(Document& document, Activity& activity, ScoreView& view, ScoreEdits& edits, NoteOutput& voice,
+               CommandStates& commands, const Ports& ports)
+    : document_(document),
+      activity_(activity),
+      view_(view),
+      edits_(edits),
+      commands_(commands),
+      ports_(ports),
+      loop_(voice, ports.clock)
 {
 }
 
@@ -37,7 +42,8 @@ void Player::play()
         view_.selectRow(document_.CurrentRow);
         document_.Tempo = document_.chosenTempo().bpm;
         // The list follows the playing row.
-        document_.CurrentRow = loop_.play(document_, document_.CurrentRow, [this](int row) { view_.selectRow(row); });
+        document_.CurrentRow = loop_.play(document_, document_.CurrentRow,
+                                          [this](int row) { view_.selectRow(row); });
     }
 
     const bool reachedEnd = document_.CurrentRow == document_.EndRow;

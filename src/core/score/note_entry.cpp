@@ -6,7 +6,12 @@ namespace tw {
 
 NoteEntry::NoteEntry(EntryState& state, Document& document, const Activity& activity, ScoreView& view,
                      KeySound& voice, CommandStates& commands, const Ports& ports)
-    : document_(document), activity_(activity), view_(view), voice_(voice), commands_(commands), ports_(ports),
+    : document_(document),
+      activity_(activity),
+      view_(view),
+      voice_(voice),
+      commands_(commands),
+      ports_(ports),
       state_(state)
 {
 }

@@ -14,7 +14,11 @@ constexpr int kMaxCopiedRows = 250;
 
 ScoreEdits::ScoreEdits(Document& document, ScoreView& view, NoteEntry& entry, CommandStates& commands,
                        const Ports& ports)
-    : document_(document), view_(view), entry_(entry), commands_(commands), ports_(ports)
+    : document_(document),
+      view_(view),
+      entry_(entry),
+      commands_(commands),
+      ports_(ports)
 {
 }
 

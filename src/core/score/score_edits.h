@@ -17,7 +17,7 @@ namespace tw {
 struct UndoSnapshot {
     std::array<Row, kScoreSize> rows{};
     int endRow = 1;
-    int row = 1;   //!< `UndoRow`
+    int row = 1; //!< `UndoRow`
     friend bool operator==(const UndoSnapshot&, const UndoSnapshot&) = default;
 };
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr int kAnimeIntervalMs = 200;
 constexpr int kFallIntervalMs = 50;
-constexpr int kFrameCounterWrap = 4;  // the counter runs 0, 1, 2, 3, 0, ...
+constexpr int kFrameCounterWrap = 4; // the counter runs 0, 1, 2, 3, 0, ...
 constexpr int kFallStartTop = 7020;
 constexpr int kFallStep = 100;
 // The client area is 7920 twips high; from 8000 on the picture is out of sight.

@@ -14,12 +14,12 @@ public:
     //! imgAnime's frame counter (its tag).
     int AnimeTag() const { return animeTag_; }
 
-    void cheesePressed();    //!< `imgCheese_MouseDown`
-    void cheeseReleased();   //!< `imgCheese_MouseUp`
-    void animeTick();        //!< `timerAnime_Timer`
-    void appleClicked();     //!< `imgApple_Click`
-    void appleDoubleClicked();  //!< `imgApple_DblClick`
-    void fallTick();         //!< `timerFall_Timer`
+    void cheesePressed();      //!< `imgCheese_MouseDown`
+    void cheeseReleased();     //!< `imgCheese_MouseUp`
+    void animeTick();          //!< `timerAnime_Timer`
+    void appleClicked();       //!< `imgApple_Click`
+    void appleDoubleClicked(); //!< `imgApple_DblClick`
+    void fallTick();           //!< `timerFall_Timer`
 
 private:
     AnimationPort& animation_;

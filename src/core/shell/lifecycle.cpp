@@ -6,7 +6,12 @@ namespace tw {
 
 Lifecycle::Lifecycle(Document& document, const Activity& activity, NoteEntry& entry, ScoreEdits& edits,
                      NoteOutput& voice, const Ports& ports)
-    : document_(document), activity_(activity), entry_(entry), edits_(edits), voice_(voice), ports_(ports)
+    : document_(document),
+      activity_(activity),
+      entry_(entry),
+      edits_(edits),
+      voice_(voice),
+      ports_(ports)
 {
 }
 

@@ -101,7 +101,8 @@ std::optional<int> stalledFrame(const BurstTrain& train, const std::vector<Serve
 
 } // namespace
 
-SendVerdict judgeSend(std::span<const RowCode> sentRows, int tempoItemData, const LineRecording& heard, HeardAt at)
+SendVerdict judgeSend(std::span<const RowCode> sentRows, int tempoItemData, const LineRecording& heard,
+                      HeardAt at)
 {
     const Recording& recording = heard.recording;
     const SentFrames sent = framesOf(sentRows);
@@ -124,9 +125,10 @@ SendVerdict judgeSend(std::span<const RowCode> sentRows, int tempoItemData, cons
 
     BurstTrain train = findBursts(recording);
     if (train.carrierPeriod > 0)
-        verdict.figures.carrierErrorPercent = (recording.sampleRate / train.carrierPeriod / kCarrierHz - 1) * 100;
-    const std::optional<int> stall =
-        at == HeardAt::OutputMonitor ? stalledFrame(train, heard.stalls) : std::nullopt;
+        verdict.figures.carrierErrorPercent = (recording.sampleRate / train.carrierPeriod / kCarrierHz - 1)
+            * 100;
+    const std::optional<int> stall = at == HeardAt::OutputMonitor ? stalledFrame(train, heard.stalls)
+                                                                  : std::nullopt;
     const auto decoded = decodeTransfer(std::move(train), recording.sampleRate);
 
     const std::vector<RowCode>& rowsHeard = decoded ? decoded->rows : decoded.error().rowsRead;

@@ -6,7 +6,10 @@ namespace tw {
 
 Sender::Sender(const Document& document, Activity& activity, ScoreView& view, NoteEntry& entry,
                const Ports& ports)
-    : document_(document), view_(view), entry_(entry), ports_(ports),
+    : document_(document),
+      view_(view),
+      entry_(entry),
+      ports_(ports),
       transfer_(activity, {ports.messages, ports.transfer, ports.recorder})
 {
 }

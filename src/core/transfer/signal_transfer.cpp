@@ -38,7 +38,8 @@ SignalTransfer::Written SignalTransfer::write(std::span<const RowCode> rows, int
         ports_.messages.show(msg::writeFailure(written.error()));
         return Written::Unwritable;
     }
-    sentRows_.assign(rows.begin(), rows.begin() + std::ptrdiff_t(std::min(rows.size(), std::size_t(kMaxSendRows))));
+    sentRows_.assign(rows.begin(),
+                     rows.begin() + std::ptrdiff_t(std::min(rows.size(), std::size_t(kMaxSendRows))));
     tempoItemData_ = tempoItemData;
     return Written::Ready;
 }
@@ -72,7 +73,8 @@ SignalTransfer::Played SignalTransfer::play(const ListenSource& listen)
     if (!heard)
         return {true, std::nullopt};
     const SendVerdict verdict = judgeSend(sentRows_, tempoItemData_, *heard,
-                                          listen.kind == ListenSource::Kind::Input ? HeardAt::Input : HeardAt::OutputMonitor);
+                                          listen.kind == ListenSource::Kind::Input ? HeardAt::Input
+                                                                                   : HeardAt::OutputMonitor);
     // The output's own monitor speaks only when something went wrong: a good send
     // ends as it always did. An input the user chose to listen to always answers.
     if (verdict.outcome != SendOutcome::AllArrived || listen.kind == ListenSource::Kind::Input)

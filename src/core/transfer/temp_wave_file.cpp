@@ -40,10 +40,7 @@ private:
     int fd_;
 };
 
-std::unexpected<WriteError> failure(int err)
-{
-    return std::unexpected(writeErrorFromErrno(err));
-}
+std::unexpected<WriteError> failure(int err) { return std::unexpected(writeErrorFromErrno(err)); }
 
 } // namespace
 
@@ -63,8 +60,7 @@ QString CutAtNul(const QString& text)
     return nul < 0 ? text : text.first(nul);
 }
 
-std::expected<void, WriteError> writeTempWave(const QString& path, const SendTable& table,
-                                              int tempoItemData)
+std::expected<void, WriteError> writeTempWave(const QString& path, const SendTable& table, int tempoItemData)
 {
     const QByteArray native = QFile::encodeName(path);
 

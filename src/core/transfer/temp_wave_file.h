@@ -28,7 +28,6 @@ QString CutAtNul(const QString& text);
 //! and writable by its owner only, and writes header and samples. A file that
 //! cannot be deleted, created, written or closed gives the kind of the failure;
 //! what was written before a failure stays in the file.
-std::expected<void, WriteError> writeTempWave(const QString& path, const SendTable& table,
-                                              int tempoItemData);
+std::expected<void, WriteError> writeTempWave(const QString& path, const SendTable& table, int tempoItemData);
 
 } // namespace tw

@@ -66,7 +66,8 @@ private:
 
 //! Draws an element of a drawing (or the whole) with its origin at `at`, in staff spaces,
 //! mirrored upside down where asked (a flag on a stem that points down).
-void drawGlyph(QPainter& painter, QSvgRenderer& glyph, QPointF at, const QString& element = {}, bool flipped = false)
+void drawGlyph(QPainter& painter, QSvgRenderer& glyph, QPointF at, const QString& element = {},
+               bool flipped = false)
 {
     painter.save();
     painter.translate(at);
@@ -74,7 +75,8 @@ void drawGlyph(QPainter& painter, QSvgRenderer& glyph, QPointF at, const QString
     if (element.isEmpty())
         glyph.render(&painter, glyph.viewBoxF());
     else
-        glyph.render(&painter, element, glyph.transformForElement(element).mapRect(glyph.boundsOnElement(element)));
+        glyph.render(&painter, element,
+                     glyph.transformForElement(element).mapRect(glyph.boundsOnElement(element)));
     painter.restore();
 }
 
@@ -116,7 +118,8 @@ void drawLedgerLines(QPainter& painter, const PlacedEvent& placed)
 
 const char* restGlyph(NoteType type)
 {
-    constexpr std::array<const char*, 5> kRests{"rest-16th", "rest-8th", "rest-quarter", "rest-half", "rest-whole"};
+    constexpr std::array<const char*, 5> kRests{"rest-16th", "rest-8th", "rest-quarter", "rest-half",
+                                                "rest-whole"};
     return kRests[std::size_t(type)];
 }
 
@@ -130,10 +133,13 @@ void drawNote(QPainter& painter, Glyphs& glyphs, const PlacedEvent& placed)
     }
     drawLedgerLines(painter, placed);
     const NoteType type = event.value.type;
-    const char* headGlyph = type == NoteType::Whole ? "note-whole" : type == NoteType::Half ? "note-half" : "note-quarter";
+    const char* headGlyph = type == NoteType::Whole ? "note-whole"
+        : type == NoteType::Half                    ? "note-half"
+                                                    : "note-quarter";
     drawGlyph(painter, glyphs[headGlyph], head, QStringLiteral("head"));
     if (event.accidental != Accidental::None)
-        drawGlyph(painter, glyphs[event.accidental == Accidental::Sharp ? "sharp" : "natural"], head - QPointF(1.5, 0));
+        drawGlyph(painter, glyphs[event.accidental == Accidental::Sharp ? "sharp" : "natural"],
+                  head - QPointF(1.5, 0));
     if (event.value.dotted) {
         // A dot stays in a space: a note on a line has its dot in the space above.
         const bool onLine = std::abs(placed.y - std::round(placed.y)) < 0.01;
@@ -151,7 +157,9 @@ void drawNote(QPainter& painter, Glyphs& glyphs, const PlacedEvent& placed)
         QSvgRenderer& glyph = glyphs[flagGlyph];
         const double stemTop = glyph.boundsOnElement(QStringLiteral("flag")).top() / kGlyphUnits;
         const double stemLeft = 0.47;
-        drawGlyph(painter, glyph, QPointF(stemX - kStemWidth / 2 - stemLeft + 0.02, placed.stemTip - (placed.stemUp ? stemTop : -stemTop)),
+        drawGlyph(painter, glyph,
+                  QPointF(stemX - kStemWidth / 2 - stemLeft + 0.02,
+                          placed.stemTip - (placed.stemUp ? stemTop : -stemTop)),
                   QStringLiteral("flag"), !placed.stemUp);
     }
 }
@@ -182,7 +190,8 @@ void drawBeams(QPainter& painter, const PlacedBar& bar)
             case Beam::Begin:
             case Beam::Continue: {
                 const PlacedEvent& next = bar.events[i + 1];
-                drawBeamSegment(painter, beam, x - kStemWidth / 2, next.x + (next.stemUp ? 0.555 : -0.555) + kStemWidth / 2, 1);
+                drawBeamSegment(painter, beam, x - kStemWidth / 2,
+                                next.x + (next.stemUp ? 0.555 : -0.555) + kStemWidth / 2, 1);
                 break;
             }
             case Beam::ForwardHook:
@@ -221,7 +230,8 @@ void drawSystem(QPainter& painter, Glyphs& glyphs, const StaffSystem& system)
         drawGlyph(painter, glyphs["time-4"], {4.4 + 1.2, 1});
         drawGlyph(painter, glyphs["time-4"], {4.4 + 1.2, 3});
     } else if (!system.bars.empty()) {
-        drawText(painter, QString::number(system.bars.front().number), {0, -1.6}, kBarNumberSize, Qt::AlignLeft);
+        drawText(painter, QString::number(system.bars.front().number), {0, -1.6}, kBarNumberSize,
+                 Qt::AlignLeft);
     }
     for (const PlacedBar& bar : system.bars) {
         for (const PlacedEvent& placed : bar.events)
@@ -250,8 +260,8 @@ void drawTempo(QPainter& painter, Glyphs& glyphs, const ScoreLayout& score, cons
     painter.scale(0.75, 0.75);
     drawGlyph(painter, glyphs["note-quarter"], {0, 0});
     painter.restore();
-    drawText(painter, QCoreApplication::translate("Score", "= %1").arg(score.tempo), at + QPointF(1.0, 0.5), kTempoSize,
-             Qt::AlignLeft);
+    drawText(painter, QCoreApplication::translate("Score", "= %1").arg(score.tempo), at + QPointF(1.0, 0.5),
+             kTempoSize, Qt::AlignLeft);
 }
 
 } // namespace
@@ -287,7 +297,8 @@ bool paintScore(QPagedPaintDevice& device, const ScoreLayout& score)
     // The painter begins at the printable area's corner; the score is laid out on the whole sheet.
     const QPageLayout layout = device.pageLayout();
     const int dpi = device.logicalDpiX();
-    const QRectF page = QRectF(layout.fullRectPixels(dpi)).translated(-QPointF(layout.paintRectPixels(dpi).topLeft()));
+    const QRectF page =
+        QRectF(layout.fullRectPixels(dpi)).translated(-QPointF(layout.paintRectPixels(dpi).topLeft()));
     for (std::size_t i = 0; i < score.pages.size(); ++i) {
         if (i > 0)
             device.newPage();

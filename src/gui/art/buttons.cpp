@@ -47,9 +47,9 @@ constexpr qreal kLargestStaffSpace = 9.0;
 //! The glyph drawings use ten units a staff space.
 constexpr qreal kGlyphUnitsPerSpace = 10;
 
-constexpr std::array<const char*, 8> kNoteGlyphs{"note-16th",  "note-8th",           "note-dotted-8th",
-                                                 "note-quarter", "note-dotted-quarter", "note-half",
-                                                 "note-dotted-half", "note-whole"};
+constexpr std::array<const char*, 8> kNoteGlyphs{
+    "note-16th",           "note-8th",  "note-dotted-8th",  "note-quarter",
+    "note-dotted-quarter", "note-half", "note-dotted-half", "note-whole"};
 constexpr std::array<const char*, 5> kRestGlyphs{"rest-16th", "rest-8th", "rest-quarter", "rest-half",
                                                  "rest-whole"};
 
@@ -79,7 +79,8 @@ QImage greyedOut(const QImage& image)
             // Pull the grey towards a light stone colour so the picture reads as faded, and thin
             // it out so the shelf behind shows through.
             const int level = (qGray(pixel) * 45 + 196 * 55) / 100;
-            line[x] = qRgba(std::min(255, level + 3), level, std::max(0, level - 6), qAlpha(pixel) * 62 / 100);
+            line[x] = qRgba(std::min(255, level + 3), level, std::max(0, level - 6),
+                            qAlpha(pixel) * 62 / 100);
         }
     }
     return grey.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -90,7 +91,8 @@ void drawCaption(QPainter& painter, const QString& caption, const QColor& ink)
     QFont font = captionFont(kCaptionPixels);
     font.setHintingPreference(QFont::PreferFullHinting);
     const QFontMetricsF metrics(font);
-    const qreal natural = std::max(metrics.horizontalAdvance(caption), metrics.tightBoundingRect(caption).width());
+    const qreal natural = std::max(metrics.horizontalAdvance(caption),
+                                   metrics.tightBoundingRect(caption).width());
     const qreal squeeze = std::min<qreal>(1, kCaptionBox.width() / natural);
     painter.save();
     painter.setFont(font);
@@ -114,10 +116,11 @@ QPixmap symbolTile(const char* glyph, bool pressed, qreal ratio)
     const QString name = QStringLiteral(":/engraving/glyphs/%1.svg").arg(QLatin1String(glyph));
     return cached(QStringLiteral("%1/%2").arg(name).arg(pressed), ratio, [&] {
         const QSizeF box = drawingViewBox(name).size() / kGlyphUnitsPerSpace;
-        const qreal space = std::min({kLargestStaffSpace, kSymbolBox.width() / box.width(),
-                                      kSymbolBox.height() / box.height()});
+        const qreal space = std::min(
+            {kLargestStaffSpace, kSymbolBox.width() / box.width(), kSymbolBox.height() / box.height()});
         const QSize size = layout::kEntryButton;
-        const QRectF place(QPointF(size.width() - box.width() * space, size.height() - box.height() * space) / 2,
+        const QRectF place(QPointF(size.width() - box.width() * space, size.height() - box.height() * space)
+                               / 2,
                            box * space);
         return QPixmap::fromImage(
             tile(size, pressed, ratio, [&](QPainter& painter) { renderDrawing(painter, name, place); }));
@@ -128,10 +131,11 @@ QPixmap symbolTile(const char* glyph, bool pressed, qreal ratio)
 
 QPixmap toolPicture(PictureStore store, Look look, const QString& caption, qreal ratio)
 {
-    return cached(QStringLiteral("tool/%1/%2/%3").arg(toolDrawing(store)).arg(int(look)).arg(caption), ratio, [&] {
-        const QImage picture = toolTile(store, look == Look::Pressed, caption, ratio);
-        return QPixmap::fromImage(look == Look::Disabled ? greyedOut(picture) : picture);
-    });
+    return cached(QStringLiteral("tool/%1/%2/%3").arg(toolDrawing(store)).arg(int(look)).arg(caption), ratio,
+                  [&] {
+                      const QImage picture = toolTile(store, look == Look::Pressed, caption, ratio);
+                      return QPixmap::fromImage(look == Look::Disabled ? greyedOut(picture) : picture);
+                  });
 }
 
 QPixmap lengthPicture(int index, bool pressed, qreal ratio)

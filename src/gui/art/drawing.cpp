@@ -11,10 +11,7 @@
 
 namespace tw::art {
 
-qreal screenRatio()
-{
-    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-}
+qreal screenRatio() { return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0; }
 
 QString drawingPath(const QString& name)
 {
@@ -40,10 +37,7 @@ void renderDrawing(QPainter& painter, const QString& name, const QRectF& place)
     renderer.render(&painter, place);
 }
 
-QRectF drawingViewBox(const QString& name)
-{
-    return QSvgRenderer(drawingPath(name)).viewBoxF();
-}
+QRectF drawingViewBox(const QString& name) { return QSvgRenderer(drawingPath(name)).viewBoxF(); }
 
 QPixmap drawing(const QString& name, qreal ratio)
 {

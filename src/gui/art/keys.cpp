@@ -26,11 +26,16 @@ const QColor kWalnutDark{0x4a, 0x2e, 0x1c};
 int blackKeyLean(int key)
 {
     switch (key % 12) {
-    case 1: return -2;
-    case 3: return 2;
-    case 6: return -3;
-    case 10: return 3;
-    default: return 0;
+    case 1:
+        return -2;
+    case 3:
+        return 2;
+    case 6:
+        return -3;
+    case 10:
+        return 3;
+    default:
+        return 0;
     }
 }
 
@@ -125,9 +130,8 @@ QRect keyRect(int key)
 QPixmap keyPicture(int key, bool pressed, qreal ratio)
 {
     const bool black = isBlackKey(key);
-    return cached(QStringLiteral("key/%1/%2").arg(black).arg(pressed), ratio, [=] {
-        return black ? paintBlackKey(pressed, ratio) : paintWhiteKey(pressed, ratio);
-    });
+    return cached(QStringLiteral("key/%1/%2").arg(black).arg(pressed), ratio,
+                  [=] { return black ? paintBlackKey(pressed, ratio) : paintWhiteKey(pressed, ratio); });
 }
 
 } // namespace tw::art

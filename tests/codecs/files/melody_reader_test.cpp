@@ -30,15 +30,9 @@ MelodyReadResult readBytes(const QByteArray& bytes)
     return result.value_or(MelodyReadResult{});
 }
 
-QByteArray sjis(const QString& text)
-{
-    return cp932::encode(text);
-}
+QByteArray sjis(const QString& text) { return cp932::encode(text); }
 
-QByteArray repeatLine(const QByteArray& line, int times)
-{
-    return line.repeated(times);
-}
+QByteArray repeatLine(const QByteArray& line, int times) { return line.repeated(times); }
 
 // What reading met that the open command tells the user of.
 struct Met {
@@ -50,11 +44,14 @@ struct Met {
 
 void PrintTo(const Met& met, std::ostream* os)
 {
-    *os << (met.titleCut ? "title cut, " : "") << (met.truncated ? "truncated, " : "")
-        << "last invalid line " << (met.lastInvalidLine ? met.lastInvalidLine->toStdString() : "none");
+    *os << (met.titleCut ? "title cut, " : "") << (met.truncated ? "truncated, " : "") << "last invalid line "
+        << (met.lastInvalidLine ? met.lastInvalidLine->toStdString() : "none");
 }
 
-Met metIn(const MelodyReadResult& result) { return {result.titleCut, result.truncated, result.lastInvalidLine}; }
+Met metIn(const MelodyReadResult& result)
+{
+    return {result.titleCut, result.truncated, result.lastInvalidLine};
+}
 
 const Met kNothing{};
 const Met kTruncated{false, true, std::nullopt};
@@ -67,10 +64,7 @@ struct Lines {
     std::optional<QString> lastInvalidLine;
 };
 
-void PrintTo(const Lines& lines, std::ostream* os)
-{
-    *os << lines.name;
-}
+void PrintTo(const Lines& lines, std::ostream* os) { *os << lines.name; }
 
 class LineSplitting : public ::testing::TestWithParam<Lines> {};
 
@@ -81,22 +75,21 @@ TEST_P(LineSplitting, EndsLinesAtCrLfLoneCrAndLoneLf)
     EXPECT_EQ(result.lastInvalidLine, GetParam().lastInvalidLine);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, LineSplitting, ::testing::Values(
-    Lines{"Empty", "", {}, {}},
-    Lines{"CrLf", "R8\r\nR4\r\n", {991, 992}, {}},
-    Lines{"LoneCr", "R8\rR4\r", {991, 992}, {}},
-    Lines{"LoneLf", "R8\nR4\n", {991, 992}, {}},
-    Lines{"EveryKindInOneFile", "R8\r\nR4\rR2\nR1", {991, 992, 993, 994}, {}},
-    Lines{"NoFinalLineEnd", "R8\r\nR4", {991, 992}, {}},
-    Lines{"EachExtraCrLfIsAnEmptyRow", "R8\r\n\r\n\r\n", {991, 0, 0}, {}},
-    Lines{"EachExtraLfIsAnEmptyRow", "R8\n\n\n", {991, 0, 0}, {}},
-    Lines{"OnlyALineEnd", "\r\n", {0}, {}},
-    Lines{"CrBeforeCrLf", "\r\r\n", {0, 0}, {}},
-    Lines{"LfBeforeCrLf", "\n\r\n", {0, 0}, {}},
-    Lines{"LfCrIsTwoLineEnds", "R8\n\rR4", {991, 0, 992}, {}},
-    Lines{"InvalidByteBecomesReplacement", "R8\r\n\x80\r\nR4", {991, 992}, QStringLiteral("\uFFFD")},
-    Lines{"BrokenLeadByteKeepsTheLineEnd", "O4C8.\x81\r\nR4", {122, 992}, {}},
-    Lines{"BrokenLeadByteKeepsALoneLf", "O4C8.\x81\nR4", {122, 992}, {}}), test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Files, LineSplitting,
+    ::testing::Values(
+        Lines{"Empty", "", {}, {}}, Lines{"CrLf", "R8\r\nR4\r\n", {991, 992}, {}},
+        Lines{"LoneCr", "R8\rR4\r", {991, 992}, {}}, Lines{"LoneLf", "R8\nR4\n", {991, 992}, {}},
+        Lines{"EveryKindInOneFile", "R8\r\nR4\rR2\nR1", {991, 992, 993, 994}, {}},
+        Lines{"NoFinalLineEnd", "R8\r\nR4", {991, 992}, {}},
+        Lines{"EachExtraCrLfIsAnEmptyRow", "R8\r\n\r\n\r\n", {991, 0, 0}, {}},
+        Lines{"EachExtraLfIsAnEmptyRow", "R8\n\n\n", {991, 0, 0}, {}}, Lines{"OnlyALineEnd", "\r\n", {0}, {}},
+        Lines{"CrBeforeCrLf", "\r\r\n", {0, 0}, {}}, Lines{"LfBeforeCrLf", "\n\r\n", {0, 0}, {}},
+        Lines{"LfCrIsTwoLineEnds", "R8\n\rR4", {991, 0, 992}, {}},
+        Lines{"InvalidByteBecomesReplacement", "R8\r\n\x80\r\nR4", {991, 992}, QStringLiteral("\uFFFD")},
+        Lines{"BrokenLeadByteKeepsTheLineEnd", "O4C8.\x81\r\nR4", {122, 992}, {}},
+        Lines{"BrokenLeadByteKeepsALoneLf", "O4C8.\x81\nR4", {122, 992}, {}}),
+    test::caseName);
 
 // A file's text as a text editor of Linux saves it, or as this program writes it.
 struct Encoded {
@@ -108,10 +101,7 @@ struct Encoded {
     std::optional<QString> lastInvalidLine;
 };
 
-void PrintTo(const Encoded& file, std::ostream* os)
-{
-    *os << file.name;
-}
+void PrintTo(const Encoded& file, std::ostream* os) { *os << file.name; }
 
 class Encodings : public ::testing::TestWithParam<Encoded> {};
 
@@ -124,21 +114,48 @@ TEST_P(Encodings, ReadsUtf8WithTextBeyondAsciiAndEverythingElseAsCodePage932)
     EXPECT_EQ(result.lastInvalidLine, GetParam().lastInvalidLine);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, Encodings, ::testing::Values(
-    Encoded{"Utf8", "'title=\xE6\xAD\x93\xE5\x96\x9C\xE3\x81\xAE\xE6\xAD\x8C\nO4E4\n",
-            TextEncoding::Utf8, QStringLiteral("歓喜の歌"), {163}, {}},
-    Encoded{"Utf8InvalidLine", "R4\n\xE3\x81\x82\n", TextEncoding::Utf8, {}, {992}, QStringLiteral("あ")},
-    Encoded{"Utf8BeyondCodePage932", "'title=\xF0\x9F\x8E\xB5 \xED\x95\x9C\n", TextEncoding::Utf8,
-            QStringLiteral("\U0001F3B5 한"), {}, {}},
-    Encoded{"ByteOrderMarkDropped", "\xEF\xBB\xBF'title=x\r\nR4\r\n", TextEncoding::Utf8,
-            QStringLiteral("x"), {992}, {}},
-    Encoded{"CodePage932", "'title=" + sjis(QStringLiteral("歓喜の歌")) + "\r\nO4E4\r\n",
-            TextEncoding::CodePage932, QStringLiteral("歓喜の歌"), {163}, {}},
-    Encoded{"AsciiIsCodePage932", "'title=Ode\r\nO4E4\r\n", TextEncoding::CodePage932, QStringLiteral("Ode"),
-            {163}, {}},
-    // One byte that is no UTF-8, even the very last, makes the whole file code page 932.
-    Encoded{"Utf8WithABrokenLastByte", "'title=\xE6\xAD\x93\nR4\n\xE6", TextEncoding::CodePage932,
-            cp932::decode("\xE6\xAD\x93"), {992}, QStringLiteral("\uFFFD")}), test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Files, Encodings,
+    ::testing::Values(
+        Encoded{"Utf8",
+                "'title=\xE6\xAD\x93\xE5\x96\x9C\xE3\x81\xAE\xE6\xAD\x8C\nO4E4\n",
+                TextEncoding::Utf8,
+                QStringLiteral("歓喜の歌"),
+                {163},
+                {}},
+        Encoded{"Utf8InvalidLine", "R4\n\xE3\x81\x82\n", TextEncoding::Utf8, {}, {992}, QStringLiteral("あ")},
+        Encoded{"Utf8BeyondCodePage932",
+                "'title=\xF0\x9F\x8E\xB5 \xED\x95\x9C\n",
+                TextEncoding::Utf8,
+                QStringLiteral("\U0001F3B5 한"),
+                {},
+                {}},
+        Encoded{"ByteOrderMarkDropped",
+                "\xEF\xBB\xBF'title=x\r\nR4\r\n",
+                TextEncoding::Utf8,
+                QStringLiteral("x"),
+                {992},
+                {}},
+        Encoded{"CodePage932",
+                "'title=" + sjis(QStringLiteral("歓喜の歌")) + "\r\nO4E4\r\n",
+                TextEncoding::CodePage932,
+                QStringLiteral("歓喜の歌"),
+                {163},
+                {}},
+        Encoded{"AsciiIsCodePage932",
+                "'title=Ode\r\nO4E4\r\n",
+                TextEncoding::CodePage932,
+                QStringLiteral("Ode"),
+                {163},
+                {}},
+        // One byte that is no UTF-8, even the very last, makes the whole file code page 932.
+        Encoded{"Utf8WithABrokenLastByte",
+                "'title=\xE6\xAD\x93\nR4\n\xE6",
+                TextEncoding::CodePage932,
+                cp932::decode("\xE6\xAD\x93"),
+                {992},
+                QStringLiteral("\uFFFD")}),
+    test::caseName);
 
 // A device that hands out one byte per read, so every line end and every double-byte
 // character of a file is cut between two reads somewhere.
@@ -169,7 +186,8 @@ TEST(ReadMelodyFile, ReadsTheSameWhateverPiecesTheBytesArriveIn)
 {
     const QByteArray codePage = "'title=" + sjis(QStringLiteral("①髙～")) + "\r'tempo=150\r\nO4C8\r\n\r\n"
         + "R8\nx\r\x81\r\nO5F1\r\n\r\n";
-    const QByteArray unicode = QStringLiteral("\uFEFF'title=①髙～\r'tempo=150\r\nO4C8\n\nR8\nx\r\n\U0001F3B5\nO5F1\r\n\n").toUtf8();
+    const QByteArray unicode =
+        QStringLiteral("\uFEFF'title=①髙～\r'tempo=150\r\nO4C8\n\nR8\nx\r\n\U0001F3B5\nO5F1\r\n\n").toUtf8();
     for (const QByteArray& bytes : {codePage, unicode}) {
         OneByteAtATime device(bytes);
         const auto trickled = readMelodyFile(device);
@@ -192,8 +210,8 @@ TEST(ReadMelodyFile, ReadsTheSameWhateverPiecesTheBytesArriveIn)
 
 TEST(ReadMelodyFile, StopsAt500RowsAndSaysSo)
 {
-    const MelodyReadResult result = readBytes(
-        "'tempo=60\r\n" + repeatLine("O4C8\r\n", 600) + "'title=late\r\n'tempo=180\r\n");
+    const MelodyReadResult result = readBytes("'tempo=60\r\n" + repeatLine("O4C8\r\n", 600)
+                                              + "'title=late\r\n'tempo=180\r\n");
     EXPECT_EQ(result.rows, std::vector<RowCode>(500, 121));
     EXPECT_TRUE(result.truncated);
     EXPECT_EQ(result.tempo, 60);
@@ -214,8 +232,7 @@ TEST(ReadMelodyFile, SaysSoAlsoWhenTheFileEndsAtThe500thRow)
 
 TEST(ReadMelodyFile, ClosingMessageNamesTheLastInvalidLine)
 {
-    const MelodyReadResult result = readBytes(
-        "O4C8\r\nfirst bad\r\nR4\r\n'a comment\r\nO4H8\r\nO3F4\r\n");
+    const MelodyReadResult result = readBytes("O4C8\r\nfirst bad\r\nR4\r\n'a comment\r\nO4H8\r\nO3F4\r\n");
     EXPECT_EQ(result.rows, (std::vector<RowCode>{121, 992, 53}));
     EXPECT_EQ(result.lastInvalidLine, QStringLiteral("O4H8"));
     EXPECT_EQ(metIn(result), (Met{false, false, QStringLiteral("O4H8")}));

@@ -15,10 +15,7 @@
 namespace tw {
 namespace {
 
-QByteArray sjis(const char16_t* text)
-{
-    return cp932::encode(QString::fromUtf16(text));
-}
+QByteArray sjis(const char16_t* text) { return cp932::encode(QString::fromUtf16(text)); }
 
 QByteArray written(const QString& title, const QString& tempo, std::span<const RowCode> rows)
 {

@@ -133,9 +133,11 @@ TEST(MusicXmlWriter, BeamsAndAWholeBarRestAreWritten)
 {
     // A dotted eighth and a sixteenth share a beam, the sixteenth's second one a hook; a whole
     // rest filling its bar is the bar's rest.
-    const QString file = QString::fromUtf8(musicXmlBytes(QStringLiteral("x"), 120, std::vector<RowCode>{52, 50, 992, 993, 994}));
+    const QString file = QString::fromUtf8(
+        musicXmlBytes(QStringLiteral("x"), 120, std::vector<RowCode>{52, 50, 992, 993, 994}));
     EXPECT_TRUE(file.contains(QStringLiteral("<beam number=\"1\">begin</beam>")));
-    EXPECT_TRUE(file.contains(QStringLiteral("<beam number=\"1\">end</beam>\n        <beam number=\"2\">backward hook</beam>")));
+    EXPECT_TRUE(file.contains(
+        QStringLiteral("<beam number=\"1\">end</beam>\n        <beam number=\"2\">backward hook</beam>")));
     EXPECT_TRUE(file.contains(QStringLiteral("<rest measure=\"yes\"/>")));
 }
 
@@ -186,7 +188,8 @@ std::vector<RowCode> fiveHundredRows()
 {
     std::vector<RowCode> rows;
     for (int i = 0; i < kMaxRows; ++i)
-        rows.push_back(i % 9 == 8 ? restCode(i % kRestCount) : noteCode(kFirstKey + i * 7 % 25, i * 5 % kLengthCount));
+        rows.push_back(i % 9 == 8 ? restCode(i % kRestCount)
+                                  : noteCode(kFirstKey + i * 7 % 25, i * 5 % kLengthCount));
     return rows;
 }
 
@@ -211,7 +214,8 @@ TEST(MusicXmlWriter, EveryExportIsValidMusicXml)
     QStringList files;
     for (const auto& melody : melodies)
         for (const TempoItem& tempo : TempoItems) {
-            const QString path = dir.filePath(QStringLiteral("%1-%2.musicxml").arg(QLatin1String(melody.name)).arg(tempo.bpm));
+            const QString path = dir.filePath(
+                QStringLiteral("%1-%2.musicxml").arg(QLatin1String(melody.name)).arg(tempo.bpm));
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             ASSERT_TRUE(writeMusicXml(file, melody.title, tempo.bpm, melody.rows).has_value());
@@ -222,9 +226,10 @@ TEST(MusicXmlWriter, EveryExportIsValidMusicXml)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XML_CATALOG_FILES"), kSchemaDir + QStringLiteral("/catalog.xml"));
     lint.setProcessEnvironment(environment);
-    lint.start(xmllint, QStringList{QStringLiteral("--nonet"), QStringLiteral("--noout"), QStringLiteral("--schema"),
-                                    kSchemaDir + QStringLiteral("/musicxml.xsd")}
-                            + files);
+    lint.start(xmllint,
+               QStringList{QStringLiteral("--nonet"), QStringLiteral("--noout"), QStringLiteral("--schema"),
+                           kSchemaDir + QStringLiteral("/musicxml.xsd")}
+                   + files);
     ASSERT_TRUE(lint.waitForFinished(120000));
     const QString said = QString::fromLocal8Bit(lint.readAllStandardError());
     EXPECT_EQ(lint.exitCode(), 0) << said.toStdString();

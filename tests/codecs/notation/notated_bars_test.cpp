@@ -26,11 +26,13 @@ std::string described(const std::vector<NotatedBar>& bars)
             QString pitch = QStringLiteral("r");
             if (event.key) {
                 const Pitch p = pitchOfKey(*event.key);
-                pitch = QChar::fromLatin1(p.step) + (p.alter ? QStringLiteral("#") : QString()) + QString::number(p.octave);
+                pitch = QChar::fromLatin1(p.step) + (p.alter ? QStringLiteral("#") : QString())
+                    + QString::number(p.octave);
             }
             words << QStringLiteral("%1:%2%3%4%5")
                          .arg(event.at)
-                         .arg(valueName(event.value), event.tiedFromPrevious ? QStringLiteral("~") : QString(), pitch,
+                         .arg(valueName(event.value),
+                              event.tiedFromPrevious ? QStringLiteral("~") : QString(), pitch,
                               event.tiedToNext ? QStringLiteral("~") : QString());
         }
     }
@@ -56,12 +58,8 @@ TEST(NotatedBars, EachRowIsItsOwnValueAndTheBarsSplitWhatCrossesThem)
         {"a piece ending off the beat shows the beats it reaches",
          {50, 56, 77},
          "0:16F4 1:2.F4 13:16G4~ 14:8~G4~ | 0:2.~G4~ 12:16~G4 13:16r 14:8r"},
-        {"a rest over a bar line is split without dots",
-         {56, 994},
-         "0:2.F4 12:4r | 0:2r 8:4r 12:4r"},
-        {"empty and pending rows take no time",
-         {0, 999, 53, 0},
-         "0:4F4 4:4r 8:2r"},
+        {"a rest over a bar line is split without dots", {56, 994}, "0:2.F4 12:4r | 0:2r 8:4r 12:4r"},
+        {"empty and pending rows take no time", {0, 999, 53, 0}, "0:4F4 4:4r 8:2r"},
         {"nothing that takes time is one bar's rest", {0}, "0:1r"},
         {"the keyboard's lowest and highest keys", {53, 293}, "0:4F4 4:4F6 8:2r"},
     };
@@ -76,7 +74,7 @@ TEST(NotatedBars, EventsKnowTheirRows)
     EXPECT_EQ(bars[0].events[0].row, 2);
     EXPECT_EQ(bars[0].events[1].row, 4);
     EXPECT_EQ(bars[1].events[0].row, 4);
-    EXPECT_EQ(bars[1].events[1].row, 0);   // the rests that fill the bar belong to no row
+    EXPECT_EQ(bars[1].events[1].row, 0); // the rests that fill the bar belong to no row
 }
 
 TEST(NotatedBars, ABarShowsASignOnlyWhereItChangesALineOrSpace)
@@ -100,17 +98,29 @@ TEST(NotatedBars, EighthsAndSixteenthsWithinABeatShareABeam)
     const struct {
         const char* what;
         std::vector<RowCode> rows;
-        std::vector<Levels> beams;   // of the first bar's events
+        std::vector<Levels> beams; // of the first bar's events
     } cases[] = {
         {"two eighths", {51, 51, 53}, {{Begin, None}, {End, None}, {None, None}, {None, None}}},
-        {"a dotted eighth and a sixteenth", {52, 50, 53}, {{Begin, None}, {End, BackwardHook}, {None, None}, {None, None}}},
-        {"a sixteenth and a dotted eighth", {50, 52, 53}, {{Begin, ForwardHook}, {End, None}, {None, None}, {None, None}}},
-        {"four sixteenths", {50, 50, 50, 50, 53},
-         {{Begin, Begin}, {Continue, Continue}, {Continue, Continue}, {End, End}, {None, None}, {None, None}}},
-        {"a sixteenth, an eighth and a sixteenth", {50, 51, 50, 53},
+        {"a dotted eighth and a sixteenth",
+         {52, 50, 53},
+         {{Begin, None}, {End, BackwardHook}, {None, None}, {None, None}}},
+        {"a sixteenth and a dotted eighth",
+         {50, 52, 53},
+         {{Begin, ForwardHook}, {End, None}, {None, None}, {None, None}}},
+        {"four sixteenths",
+         {50, 50, 50, 50, 53},
+         {{Begin, Begin},
+          {Continue, Continue},
+          {Continue, Continue},
+          {End, End},
+          {None, None},
+          {None, None}}},
+        {"a sixteenth, an eighth and a sixteenth",
+         {50, 51, 50, 53},
          {{Begin, ForwardHook}, {Continue, None}, {End, BackwardHook}, {None, None}, {None, None}}},
         {"a rest parts them", {51, 991, 53}, {{None, None}, {None, None}, {None, None}, {None, None}}},
-        {"an eighth over a beat has its own flag", {50, 51, 51, 52},
+        {"an eighth over a beat has its own flag",
+         {50, 51, 51, 52},
          {{Begin, ForwardHook}, {End, None}, {None, None}, {None, None}, {None, None}}},
     };
     for (const auto& c : cases) {

@@ -10,11 +10,10 @@ namespace tw {
 namespace {
 
 constexpr double kRate = 24000;
-constexpr int kPeriod = 12;  // samples of one 2 kHz cycle at kRate
+constexpr int kPeriod = 12; // samples of one 2 kHz cycle at kRate
 
 // Cycles of a 2 kHz sine; `amplitude` gives the level of each half cycle.
-template <typename A>
-void appendCycles(std::vector<float>& samples, int cycles, A amplitude)
+template <typename A> void appendCycles(std::vector<float>& samples, int cycles, A amplitude)
 {
     for (int k = 0; k < cycles * kPeriod; ++k)
         samples.push_back(float(amplitude(k / (kPeriod / 2)) * std::sin(2 * std::numbers::pi * k / kPeriod)));

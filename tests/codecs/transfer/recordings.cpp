@@ -12,8 +12,7 @@
 namespace tw::test {
 namespace {
 
-template <typename T>
-void append(QByteArray& bytes, T value)
+template <typename T> void append(QByteArray& bytes, T value)
 {
     char raw[sizeof value];
     qToLittleEndian(value, raw);
@@ -82,7 +81,7 @@ Recording resampled(const Recording& recording, double rate, double speed)
 {
     // A windowed sinc below the lower of the two Nyquist frequencies.
     constexpr int kTaps = 24;
-    const double step = recording.sampleRate * speed / rate;  // input samples per output sample
+    const double step = recording.sampleRate * speed / rate; // input samples per output sample
     const double cutoff = std::min(1.0, 1.0 / step) * 0.95;
     const auto& in = recording.samples;
     Recording out{rate, {}};

@@ -15,7 +15,7 @@ std::string bitsOf(RowWord word) { return bitText(word, kWordBits).toStdString()
 
 struct WordCase {
     RowCode code;
-    const char* bits;  // pitch code, then length code
+    const char* bits; // pitch code, then length code
 };
 
 class RowWordTest : public testing::TestWithParam<WordCase> {};
@@ -27,20 +27,21 @@ TEST_P(RowWordTest, CodeGivesPitchThenLengthBits)
     EXPECT_EQ(bitsOf(*word), GetParam().bits);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, RowWordTest, testing::Values(
-    WordCase{53, "00010101"},    // F low, quarter
-    WordCase{297, "11110000"},   // F high, whole
-    WordCase{120, "01010001"},   // C middle, sixteenth
-    WordCase{991, "00001111"},   // eighth rest
-    WordCase{994, "00001000"},   // whole rest
-    WordCase{114, "01000100"},   // B low, dotted quarter
-    WordCase{172, "10000110"},   // F middle, dotted eighth: the code after E skips 01111
-    WordCase{236, "10110010"},   // B middle, dotted half
-    WordCase{240, "11000001"},   // C high, sixteenth: the code after B skips 10111
-    WordCase{285, "11100011"},   // E high, half
-    WordCase{990, "00001001"},   // sixteenth rest
-    WordCase{992, "00001101"},   // quarter rest
-    WordCase{993, "00001011"})); // half rest
+INSTANTIATE_TEST_SUITE_P(
+    Examples, RowWordTest,
+    testing::Values(WordCase{53, "00010101"},    // F low, quarter
+                    WordCase{297, "11110000"},   // F high, whole
+                    WordCase{120, "01010001"},   // C middle, sixteenth
+                    WordCase{991, "00001111"},   // eighth rest
+                    WordCase{994, "00001000"},   // whole rest
+                    WordCase{114, "01000100"},   // B low, dotted quarter
+                    WordCase{172, "10000110"},   // F middle, dotted eighth: the code after E skips 01111
+                    WordCase{236, "10110010"},   // B middle, dotted half
+                    WordCase{240, "11000001"},   // C high, sixteenth: the code after B skips 10111
+                    WordCase{285, "11100011"},   // E high, half
+                    WordCase{990, "00001001"},   // sixteenth rest
+                    WordCase{992, "00001101"},   // quarter rest
+                    WordCase{993, "00001011"})); // half rest
 
 TEST(PitchCodes, RiseWithTheKeyAndSkipTheValueAfterEachBAndE)
 {
@@ -49,8 +50,7 @@ TEST(PitchCodes, RiseWithTheKeyAndSkipTheValueAfterEachBAndE)
     for (int key = kFirstKey; key <= kLastKey; ++key, ++expected) {
         while (skipped.contains(expected))
             ++expected;
-        EXPECT_EQ(PitchCodes[std::size_t(key)], expected)
-            << "key " << key;
+        EXPECT_EQ(PitchCodes[std::size_t(key)], expected) << "key " << key;
     }
 }
 
@@ -75,19 +75,19 @@ TEST_P(ValidityTest, KeyTestAndEncoding)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, ValidityTest, testing::Values(
-    ValidityCase{40, false, false},    // key 4
-    ValidityCase{300, false, false},   // key 30
-    ValidityCase{50, true, true},      // lowest key
-    ValidityCase{297, true, true},     // highest key, longest note
-    ValidityCase{58, true, false},     // spare note length slot
-    ValidityCase{59, true, false},
-    ValidityCase{995, true, false},    // rest index past the rest table
-    ValidityCase{998, true, false},
-    ValidityCase{999, true, false},    // a pending row has no length code
-    ValidityCase{0, false, false},     // an empty row is skipped, never encoded
-    ValidityCase{-53, false, false},
-    ValidityCase{9999, false, false}));
+INSTANTIATE_TEST_SUITE_P(Codes, ValidityTest,
+                         testing::Values(ValidityCase{40, false, false},  // key 4
+                                         ValidityCase{300, false, false}, // key 30
+                                         ValidityCase{50, true, true},    // lowest key
+                                         ValidityCase{297, true, true},   // highest key, longest note
+                                         ValidityCase{58, true, false},   // spare note length slot
+                                         ValidityCase{59, true, false},
+                                         ValidityCase{995, true, false}, // rest index past the rest table
+                                         ValidityCase{998, true, false},
+                                         ValidityCase{999, true, false}, // a pending row has no length code
+                                         ValidityCase{0, false,
+                                                      false}, // an empty row is skipped, never encoded
+                                         ValidityCase{-53, false, false}, ValidityCase{9999, false, false}));
 
 TEST(EncodeRow, GrowsTheTableAndKeepsWhatItHeld)
 {
@@ -133,7 +133,7 @@ TEST(EncodeMelody, SendsRowsOneTo127Only)
     for (const auto [rowCount, sent, notice] :
          {Case{126, 126, false}, Case{127, 127, false}, Case{128, 127, true}, Case{500, 127, true}}) {
         std::vector<RowCode> rows(std::size_t(rowCount), 120);
-        rows.back() = 40;  // past row 127 this invalid row is never examined
+        rows.back() = 40; // past row 127 this invalid row is never examined
         if (rowCount <= kMaxSendRows)
             rows.back() = 297;
         const auto table = EncodeMelody(rows);

@@ -41,11 +41,19 @@ TEST(MakeWaveHeader, FieldsFromRateChannelsAndBits)
 
 TEST(WaveHeaderBytes, TheTransferHeaderAsWritten)
 {
-    const QByteArray expected = QByteArray::fromHex(
-        "52494646" "00000000" "57415645"          // RIFF, size 0, WAVE
-        "666d7420" "10000000" "0100" "0100"      // "fmt ", 16, PCM, mono
-        "c05d0000" "c05d0000" "0100" "0800"      // 24000, 24000 bytes/s, block 1, 8 bits
-        "64617461" "00000000");                   // data, size 0
+    const QByteArray expected = QByteArray::fromHex("52494646"
+                                                    "00000000"
+                                                    "57415645" // RIFF, size 0, WAVE
+                                                    "666d7420"
+                                                    "10000000"
+                                                    "0100"
+                                                    "0100" // "fmt ", 16, PCM, mono
+                                                    "c05d0000"
+                                                    "c05d0000"
+                                                    "0100"
+                                                    "0800" // 24000, 24000 bytes/s, block 1, 8 bits
+                                                    "64617461"
+                                                    "00000000"); // data, size 0
     EXPECT_EQ(waveHeaderBytes(MakeWaveHeader(24000, 1, 8)).toHex(), expected.toHex());
 }
 
@@ -71,12 +79,12 @@ TEST_P(WaveSizeTest, BothSizeFieldsAndTheFileLength)
     EXPECT_EQ(le32At(file, 40), samples);
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, WaveSizeTest, testing::Values(
-    SizeCase{{53}, 101, 4085},          // 4129 bytes, 4121 at offset 4
-    SizeCase{{}, 101, 3524},            // no row frame
-    SizeCase{{0, 0}, 101, 3524},        // only empty rows
-    SizeCase{{297}, 111, 3608 - 96 + 597 - 48},
-    SizeCase{{991, 0, 120}, 11, 3608 - 84 + 597 - 48 + 597 - 36}));
+INSTANTIATE_TEST_SUITE_P(Messages, WaveSizeTest,
+                         testing::Values(SizeCase{{53}, 101, 4085},   // 4129 bytes, 4121 at offset 4
+                                         SizeCase{{}, 101, 3524},     // no row frame
+                                         SizeCase{{0, 0}, 101, 3524}, // only empty rows
+                                         SizeCase{{297}, 111, 3608 - 96 + 597 - 48},
+                                         SizeCase{{991, 0, 120}, 11, 3608 - 84 + 597 - 48 + 597 - 36}));
 
 // The sample stream as a list of runs: "b<cycles>" for a burst of whole base
 // cycles, "s<count>" for silence.
@@ -110,16 +118,14 @@ TEST(TransferSamples, EverySymbolAndSilenceInOrder)
 {
     // Row 53 is 00010 101, rest 994 is 00001 000; tempo 60 sends 11111 011.
     const std::vector<std::string> expected{
-        "s1200",
-        "b5", "s25", "b5", "s25", "b5", "s25",
-        "b3", "s25", "b2", "s25", "b2", "s25", "b2", "s25", "b1", "s25", "b2", "s25",
-        "b1", "s25", "b2", "s25", "b1", "s169",  // 25 + row pause 144
-        "b3", "s25", "b2", "s25", "b2", "s25", "b2", "s25", "b2", "s25", "b1", "s25",
-        "b2", "s25", "b2", "s25", "b2", "s169",
-        "b3", "s25", "b1", "s25", "b1", "s25", "b1", "s25", "b1", "s25", "b1", "s25", "b1",
-        "s25", "b1", "s193",  // 25 + end pause 168
-        "b4", "s25", "b1", "s25", "b1", "s25", "b1", "s25", "b1", "s25", "b1", "s25",
-        "b2", "s25", "b1", "s25", "b1", "s1225"};  // 25 + lead-out 1200
+        "s1200", "b5", "s25", "b5", "s25", "b5", "s25", "b3", "s25", "b2", "s25", "b2", "s25", "b2", "s25",
+        "b1", "s25", "b2", "s25", "b1", "s25", "b2", "s25", "b1", "s169", // 25 + row
+                                                                          // pause 144
+        "b3", "s25", "b2", "s25", "b2", "s25", "b2", "s25", "b2", "s25", "b1", "s25", "b2", "s25", "b2",
+        "s25", "b2", "s169", "b3", "s25", "b1", "s25", "b1", "s25", "b1", "s25", "b1", "s25", "b1", "s25",
+        "b1", "s25", "b1", "s193", // 25 + end pause 168
+        "b4", "s25", "b1", "s25", "b1", "s25", "b1", "s25", "b1", "s25", "b1", "s25", "b2", "s25", "b1",
+        "s25", "b1", "s1225"}; // 25 + lead-out 1200
     const QByteArray samples = transferSamples(tableOf({53, 994}), 11);
     EXPECT_EQ(runsOf(samples), expected);
     EXPECT_EQ(samples.size(), 3608 - 84 + (597 - 36) + (597 - 12));
@@ -143,8 +149,8 @@ TEST(TransferSamples, SampleCountFormulaHoldsForEveryMessage)
     for (const int rowCount : {0, 1, 2, 17, 126, 127}) {
         std::vector<RowCode> rows;
         for (int r = 0; r < rowCount; ++r)
-            rows.push_back(RowCode(r % 3 == 2 ? kRestBase + rest(generator)
-                                              : key(generator) * 10 + length(generator)));
+            rows.push_back(
+                RowCode(r % 3 == 2 ? kRestBase + rest(generator) : key(generator) * 10 + length(generator)));
         const SendTable table = tableOf(rows);
         for (const TempoItem& tempo : TempoItems) {
             qsizetype n = 3608 - 12 * ones(tempoFrameWord(tempo.itemData));

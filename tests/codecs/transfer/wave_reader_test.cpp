@@ -32,7 +32,7 @@ Recording ramp(double rate)
 struct FormatCase {
     SampleFormat format;
     double rate;
-    float tolerance;  // one step of the format
+    float tolerance; // one step of the format
 };
 
 class ReadFormatTest : public testing::TestWithParam<FormatCase> {};
@@ -49,16 +49,14 @@ TEST_P(ReadFormatTest, SamplesComeBackAtFullScale)
         ASSERT_NEAR(recording->samples[i], original.samples[i], tolerance) << "sample " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, ReadFormatTest, testing::Values(
-    FormatCase{{8, false, 1}, 24000, 1.0f / 128},
-    FormatCase{{16, false, 1}, 44100, 1.0f / 32768},
-    FormatCase{{24, false, 1}, 48000, 1e-6f},
-    FormatCase{{32, false, 1}, 96000, 1e-6f},
-    FormatCase{{32, true, 1}, 8000, 0},
-    FormatCase{{8, false, 2}, 22050, 1.0f / 128},
-    FormatCase{{16, false, 2}, 48000, 1.0f / 32768},
-    FormatCase{{24, false, 2}, 44100, 1e-6f},
-    FormatCase{{32, true, 2}, 192000, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Formats, ReadFormatTest,
+    testing::Values(FormatCase{{8, false, 1}, 24000, 1.0f / 128},
+                    FormatCase{{16, false, 1}, 44100, 1.0f / 32768}, FormatCase{{24, false, 1}, 48000, 1e-6f},
+                    FormatCase{{32, false, 1}, 96000, 1e-6f}, FormatCase{{32, true, 1}, 8000, 0},
+                    FormatCase{{8, false, 2}, 22050, 1.0f / 128},
+                    FormatCase{{16, false, 2}, 48000, 1.0f / 32768}, FormatCase{{24, false, 2}, 44100, 1e-6f},
+                    FormatCase{{32, true, 2}, 192000, 0}));
 
 TEST(ReadWaveFile, SignedFormatsKeepTheirSign)
 {
@@ -73,8 +71,8 @@ TEST(ReadWaveFile, SignedFormatsKeepTheirSign)
 TEST(ReadWaveFile, StereoIsMixedToMono)
 {
     QByteArray file = test::waveFileOf(Recording{8000, {0.0f, 0.0f}}, {16, false, 2});
-    qToLittleEndian(qint16(16384), file.data() + 44);   // left of the first frame: 0.5
-    qToLittleEndian(qint16(-8192), file.data() + 50);   // right of the second frame: -0.25
+    qToLittleEndian(qint16(16384), file.data() + 44); // left of the first frame: 0.5
+    qToLittleEndian(qint16(-8192), file.data() + 50); // right of the second frame: -0.25
     const auto recording = read(file);
     ASSERT_TRUE(recording.has_value());
     EXPECT_EQ(recording->samples, (std::vector<float>{0.25f, -0.125f}));
@@ -87,8 +85,12 @@ TEST(ReadWaveFile, FloatSamplesAreClippedPerChannelBeforeTheMix)
     const struct {
         float left, right, mono;
     } frames[] = {
-        {FLT_MAX, FLT_MAX, 1.0f},     {-FLT_MAX, -FLT_MAX, -1.0f}, {FLT_MAX, -FLT_MAX, 0.0f},
-        {3.0f, 0.0f, 0.5f},           {kNaN, 0.5f, 0.25f},         {kInfinity, -0.5f, -0.25f},
+        {FLT_MAX, FLT_MAX, 1.0f},
+        {-FLT_MAX, -FLT_MAX, -1.0f},
+        {FLT_MAX, -FLT_MAX, 0.0f},
+        {3.0f, 0.0f, 0.5f},
+        {kNaN, 0.5f, 0.25f},
+        {kInfinity, -0.5f, -0.25f},
         {-kInfinity, -kInfinity, 0.0f},
     };
     Recording left{8000, {}};
@@ -117,7 +119,10 @@ TEST(ReadWaveFile, SkipsOtherChunksWithTheirPadding)
 {
     QByteArray file = test::waveFileOf(ramp(16000), {16, false, 1});
     // An odd-sized chunk (padded to even) between "fmt " and "data".
-    file.insert(36, QByteArray("LIST\x03\x00\x00\x00" "abc\x00", 12));
+    file.insert(36,
+                QByteArray("LIST\x03\x00\x00\x00"
+                           "abc\x00",
+                           12));
     const auto recording = read(file);
     ASSERT_TRUE(recording.has_value()) << recording.error().toStdString();
     EXPECT_EQ(recording->samples.size(), 200u);
@@ -126,7 +131,7 @@ TEST(ReadWaveFile, SkipsOtherChunksWithTheirPadding)
 TEST(ReadWaveFile, ATruncatedDataChunkGivesWhatIsThere)
 {
     const QByteArray file = test::waveFileOf(ramp(16000), {16, false, 1});
-    const auto recording = read(file.first(44 + 101));  // 50 whole samples and half of one
+    const auto recording = read(file.first(44 + 101)); // 50 whole samples and half of one
     ASSERT_TRUE(recording.has_value());
     EXPECT_EQ(recording->samples.size(), 50u);
 }

@@ -24,9 +24,9 @@ TEST_F(EditorFixture, CommandsOutsideTheTableStayAvailable)
 {
     probe.SetCommandStates(kAll(Off));
     ASSERT_FALSE(session.commands.isEnabled(Command::Save));
-    for (Command command : {Command::Import, Command::ExportMidi, Command::ExportMusicXml, Command::Print,
-                            Command::ExportPdf, Command::ToneBeep, Command::Tone5, Command::VolumeControl,
-                            Command::About})
+    for (Command command :
+         {Command::Import, Command::ExportMidi, Command::ExportMusicXml, Command::Print, Command::ExportPdf,
+          Command::ToneBeep, Command::Tone5, Command::VolumeControl, Command::About})
         EXPECT_TRUE(session.commands.isEnabled(command)) << int(command);
 }
 

@@ -25,7 +25,7 @@ struct Entry {
     QString source;
     bool numerus = false;
     bool finished = true;
-    QStringList translations;   // one per plural form, or the one text
+    QStringList translations; // one per plural form, or the one text
 };
 
 //! The messages of a .ts file by context and source.
@@ -91,9 +91,9 @@ TEST(EnglishTranslation, MarksEveryTextOfTheSources)
     const QString fresh = dir.filePath(QStringLiteral("fresh_en.ts"));
     QProcess lupdate;
     lupdate.setWorkingDirectory(QStringLiteral(TUNEWRIGHT_SOURCE_DIR));
-    lupdate.start(QStringLiteral(TUNEWRIGHT_LUPDATE), {QStringLiteral("-locations"), QStringLiteral("none"),
-                                                       QStringLiteral("-source-language"), QStringLiteral("ja"),
-                                                       QStringLiteral("src"), QStringLiteral("-ts"), fresh});
+    lupdate.start(QStringLiteral(TUNEWRIGHT_LUPDATE),
+                  {QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-source-language"),
+                   QStringLiteral("ja"), QStringLiteral("src"), QStringLiteral("-ts"), fresh});
     ASSERT_TRUE(lupdate.waitForFinished(120000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
 
@@ -159,15 +159,17 @@ TEST_F(EnglishRun, KeyTextsReadInEnglish)
     } cases[] = {
         {"the untitled melody", msg::kUntitled, QStringLiteral("Untitled")},
         {"a refusal", msg::kNoData, QStringLiteral("There are no rows.")},
-        {"a question with a line break", msg::kExitQuestion, QStringLiteral("Your rows are not saved.\nQuit anyway?")},
+        {"a question with a line break", msg::kExitQuestion,
+         QStringLiteral("Your rows are not saved.\nQuit anyway?")},
         {"a write failure", msg::writeFailure({WriteErrorKind::Other, 5}).text,
          QStringLiteral("The file could not be written.\nError code: 5")},
         {"a sentence with the figures of a send", msg::sendVerdict(brokeOff).text,
          QStringLiteral("Send check: The send broke off at row 12.\nStop other heavy work and send again.\n\n"
                         "Rows heard: 10 / 40\nPeak: -3.0 dBFS")},
         {"the import's report, a plural among its lines", msg::importReport(imported).text,
-         QStringLiteral("Imported.\n\nRingtone: tune 2 of 3 “Intro”\nTempo: 120 (4% slower than the source’s 125)\n"
-                        "Left unread: everything after 8000 notes\nRows: 35")},
+         QStringLiteral(
+             "Imported.\n\nRingtone: tune 2 of 3 “Intro”\nTempo: 120 (4% slower than the source’s 125)\n"
+             "Left unread: everything after 8000 notes\nRows: 35")},
         {"a row of the score", composeRowText(1, fieldsForCode(noteCode(13, 3))).chopped(2),
          QStringLiteral(" 001  　 C♯     quarter note")},
         {"a rest of the score", lookup(RestNames, 4), QStringLiteral("whole rest")},

@@ -91,13 +91,13 @@ protected:
     };
     Document document() const
     {
-        return {rows(), controls.titleText(), controls.tempoIndex(), session.document.Saved,
+        return {rows(),          controls.titleText(), controls.tempoIndex(), session.document.Saved,
                 commandStates(), list.texts()};
     }
 
 private:
-    static constexpr QFileDevice::Permissions kOwnerAll =
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    static constexpr QFileDevice::Permissions kOwnerAll = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ExeOwner;
 
     QTemporaryDir folder_;
 };

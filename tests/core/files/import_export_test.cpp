@@ -17,13 +17,15 @@ const QByteArray kThreeTunes = "One:d=4,o=5,b=120:c,d\nTwo:d=8,o=5,b=160:e,f,g\n
 QByteArray twoTracks(const QByteArray& first, const QByteArray& second)
 {
     constexpr qsizetype kHeader = 14;
-    return QByteArray("MThd\0\0\0\x06\0\x01\0\x02", 12) + first.mid(12, 2) + first.mid(kHeader) + second.mid(kHeader);
+    return QByteArray("MThd\0\0\0\x06\0\x01\0\x02", 12) + first.mid(12, 2) + first.mid(kHeader)
+        + second.mid(kHeader);
 }
 
 const std::vector<RowCode> kMelody{123, 141, 161, 992, 195};
 const std::vector<RowCode> kBass{73, 53, 75};
-const QByteArray kTwoTracks = twoTracks(midiFileBytes(QStringLiteral("メロディ"), 150, TonePrograms[0], kMelody),
-                                        midiFileBytes(QStringLiteral("ベース"), 150, TonePrograms[0], kBass));
+const QByteArray kTwoTracks = twoTracks(
+    midiFileBytes(QStringLiteral("メロディ"), 150, TonePrograms[0], kMelody),
+    midiFileBytes(QStringLiteral("ベース"), 150, TonePrograms[0], kBass));
 
 class ImportExport : public FileFixture {
 protected:
@@ -67,37 +69,41 @@ TEST_F(ImportExport, AFileOfSeveralLinesAsksWhichTheDefaultFirst)
     ASSERT_EQ(choices.shown.size(), 1u);
     const ChoiceList& offered = choices.shown[0];
     EXPECT_EQ(offered.caption, QStringLiteral("インポート"));
-    EXPECT_EQ(offered.headings, (QStringList{QStringLiteral("トラック"), QStringLiteral("名前"), QStringLiteral("チャンネル"),
-                                          QStringLiteral("音数"), QStringLiteral("音域")}));
-    EXPECT_EQ(offered.rows, (std::vector<QStringList>{
-                             {QStringLiteral("1"), QStringLiteral("メロディ"), QStringLiteral("1"), QStringLiteral("4"),
-                              QStringLiteral("ド5～ソ5")},
-                             {QStringLiteral("2"), QStringLiteral("ベース"), QStringLiteral("1"), QStringLiteral("3"),
-                              QStringLiteral("ファ4～ソ4")}}));
+    EXPECT_EQ(offered.headings,
+              (QStringList{QStringLiteral("トラック"), QStringLiteral("名前"), QStringLiteral("チャンネル"),
+                           QStringLiteral("音数"), QStringLiteral("音域")}));
+    EXPECT_EQ(offered.rows,
+              (std::vector<QStringList>{{QStringLiteral("1"), QStringLiteral("メロディ"), QStringLiteral("1"),
+                                         QStringLiteral("4"), QStringLiteral("ド5～ソ5")},
+                                        {QStringLiteral("2"), QStringLiteral("ベース"), QStringLiteral("1"),
+                                         QStringLiteral("3"), QStringLiteral("ファ4～ソ4")}}));
     // The second line, as the command line takes it with --track 2.
     EXPECT_EQ(rows(), kBass);
     EXPECT_EQ(TempoItems[std::size_t(controls.tempoIndex())].bpm, 150);
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("インポートしました。\n\n"
-                                                           "MIDIファイル：トラック 2「ベース」、チャンネル 1、3音\n"
-                                                           "テンポ：150（元の曲 150 と同じ速さ）\n"
-                                                           "行数：3")});
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("インポートしました。\n\n"
+                                         "MIDIファイル：トラック 2「ベース」、チャンネル 1、3音\n"
+                                         "テンポ：150（元の曲 150 と同じ速さ）\n"
+                                         "行数：3")});
 
     writeFile(path("three.txt"), kThreeTunes);
     messages.takeShown();
     choices.answers.push_back(2);
     importPath(path("three.txt"));
     ASSERT_EQ(choices.shown.size(), 2u);
-    EXPECT_EQ(choices.shown[1].headings, (QStringList{QStringLiteral("番号"), QStringLiteral("曲名"),
-                                                      QStringLiteral("音数"), QStringLiteral("音域")}));
+    EXPECT_EQ(choices.shown[1].headings,
+              (QStringList{QStringLiteral("番号"), QStringLiteral("曲名"), QStringLiteral("音数"),
+                           QStringLiteral("音域")}));
     EXPECT_EQ(choices.shown[1].rows.size(), 3u);
     EXPECT_EQ(choices.shown[1].rows[0][1], QStringLiteral("One"));
     EXPECT_EQ(controls.titleText(), QStringLiteral("Three"));
     EXPECT_EQ(rows(), (std::vector<RowCode>{243, 993, 243}));
-    EXPECT_EQ(messages.texts(), (QStringList{msg::kDiscardQuestion,
-                                             QStringLiteral("インポートしました。\n\n"
-                                                           "着信メロディ：3曲中の3曲目「Three」\n"
-                                                           "テンポ：90（元の曲 90 と同じ速さ）\n"
-                                                           "行数：3")}));
+    EXPECT_EQ(messages.texts(),
+              (QStringList{msg::kDiscardQuestion,
+                           QStringLiteral("インポートしました。\n\n"
+                                          "着信メロディ：3曲中の3曲目「Three」\n"
+                                          "テンポ：90（元の曲 90 と同じ速さ）\n"
+                                          "行数：3")}));
 }
 
 TEST_F(ImportExport, ACancelledChoiceLeavesTheDocumentAsItWas)
@@ -110,7 +116,8 @@ TEST_F(ImportExport, ACancelledChoiceLeavesTheDocumentAsItWas)
     importPath(path("two.mid"));
     EXPECT_EQ(choices.shown.size(), 1u);
     EXPECT_EQ(document(), before);
-    EXPECT_EQ(messages.texts(), QStringList{msg::kDiscardQuestion}) << "no report of an import that did not happen";
+    EXPECT_EQ(messages.texts(), QStringList{msg::kDiscardQuestion})
+        << "no report of an import that did not happen";
 }
 
 TEST_F(ImportExport, AFailureSaysWhatIsWrongForTheFormatTheFileClaims)
@@ -125,7 +132,8 @@ TEST_F(ImportExport, AFailureSaysWhatIsWrongForTheFormatTheFileClaims)
          QStringLiteral("it is not a Standard MIDI File (it does not begin with MThd)")},
         {"tune.txt", "just words", QStringLiteral("着信メロディ（RTTTL）のファイルではありません。"),
          QStringLiteral("line 1 is no ringtone: RTTTL reads name:d=4,o=5,b=100:notes")},
-        {"a%1b.txt", "a%1b:d=4,o=5,b=100:c,8x", QStringLiteral("着信メロディ（RTTTL）に読めない所があります。"),
+        {"a%1b.txt", "a%1b:d=4,o=5,b=100:c,8x",
+         QStringLiteral("着信メロディ（RTTTL）に読めない所があります。"),
          QStringLiteral("line 1 (a%1b), note 2 \"8x\" is no RTTTL note")},
         {"drums.txt", QByteArray("MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk\0\0\0\x04\0\xFF\x2F\0", 26),
          QStringLiteral("MIDIファイルにドラム以外の音符がありません。"),
@@ -137,10 +145,11 @@ TEST_F(ImportExport, AFailureSaysWhatIsWrongForTheFormatTheFileClaims)
         writeFile(file, c.bytes);
         messages.takeShown();
         importPath(file);
-        EXPECT_EQ(messages.shown(), (std::vector<Message>{{QStringLiteral("インポートできません。\n") + file
-                                                               + QStringLiteral("\n\n") + c.problem
-                                                               + QStringLiteral("\n") + c.detail,
-                                                           MessageIcon::Error}}))
+        EXPECT_EQ(
+            messages.shown(),
+            (std::vector<Message>{{QStringLiteral("インポートできません。\n") + file + QStringLiteral("\n\n")
+                                       + c.problem + QStringLiteral("\n") + c.detail,
+                                   MessageIcon::Error}}))
             << c.name;
     }
 }
@@ -149,14 +158,16 @@ TEST_F(ImportExport, AFailureSaysWhatIsWrongForTheFormatTheFileClaims)
 // figures.
 TEST_F(ImportExport, TheReportSaysHowMuchSlowerAndWhatWasRounded)
 {
-    writeFile(path("elise.txt"), "FurElise:d=8,o=5,b=125:32p,e6,d#6,e6,d#6,e6,b,d6,c6,4a.,32p,c,e,a,4b.,32p,e,g#,b,"
-                                 "4c.6,32p,e,e6,d#6,e6,d#6,e6,b,d6,c6,4a.,32p,c,e,a,4b.,32p,d,c6,b,2a");
+    writeFile(path("elise.txt"),
+              "FurElise:d=8,o=5,b=125:32p,e6,d#6,e6,d#6,e6,b,d6,c6,4a.,32p,c,e,a,4b.,32p,e,g#,b,"
+              "4c.6,32p,e,e6,d#6,e6,d#6,e6,b,d6,c6,4a.,32p,c,e,a,4b.,32p,d,c6,b,2a");
     importPath(path("elise.txt"));
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("インポートしました。\n\n"
-                                                           "着信メロディ：1曲中の1曲目「FurElise」\n"
-                                                           "テンポ：120（元の曲 125 より 4% 遅い）\n"
-                                                           "16分音符より短い音や休符を丸めた所：6\n"
-                                                           "行数：35")});
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("インポートしました。\n\n"
+                                         "着信メロディ：1曲中の1曲目「FurElise」\n"
+                                         "テンポ：120（元の曲 125 より 4% 遅い）\n"
+                                         "16分音符より短い音や休符を丸めた所：6\n"
+                                         "行数：35")});
 }
 
 TEST_F(ImportExport, AFileThatIsNoTuneOrACancelLeavesTheDocumentAsItWas)
@@ -169,7 +180,8 @@ TEST_F(ImportExport, AFileThatIsNoTuneOrACancelLeavesTheDocumentAsItWas)
     ASSERT_EQ(messages.shown().size(), 2u);
     EXPECT_EQ(messages.shown()[0].text, msg::kDiscardQuestion);
     EXPECT_EQ(messages.shown()[1].icon, MessageIcon::Error);
-    EXPECT_TRUE(messages.shown()[1].text.startsWith(QStringLiteral("インポートできません。\n") + path("noise.mid")));
+    EXPECT_TRUE(
+        messages.shown()[1].text.startsWith(QStringLiteral("インポートできません。\n") + path("noise.mid")));
     EXPECT_EQ(document(), before);
 
     messages.takeShown();
@@ -224,7 +236,8 @@ TEST_F(ImportExport, AScoreOfSeveralPartsAsksForItsPartAndVoice)
     QByteArray bass = musicXmlBytes(QString(), 150, kBass);
     bass = bass.mid(bass.indexOf("<part id")).replace("P1", "P2").replace("<voice>1<", "<voice>2<");
     QByteArray score = melody;
-    score.replace("</score-part>", "</score-part><score-part id=\"P2\"><part-name>Bass</part-name></score-part>");
+    score.replace("</score-part>",
+                  "</score-part><score-part id=\"P2\"><part-name>Bass</part-name></score-part>");
     score.replace("</score-partwise>", bass.left(bass.indexOf("</score-partwise>")) + "</score-partwise>");
     writeFile(path("two.musicxml"), score);
     choices.answers.push_back(1);
@@ -232,19 +245,21 @@ TEST_F(ImportExport, AScoreOfSeveralPartsAsksForItsPartAndVoice)
 
     ASSERT_EQ(choices.shown.size(), 1u);
     EXPECT_EQ(choices.shown[0].prompt, QStringLiteral("取り込むパートと声部を選んでください。"));
-    EXPECT_EQ(choices.shown[0].headings, (QStringList{QStringLiteral("パート"), QStringLiteral("名前"), QStringLiteral("声部"),
-                                                      QStringLiteral("音数"), QStringLiteral("音域")}));
-    EXPECT_EQ(choices.shown[0].rows, (std::vector<QStringList>{
-                                         {QStringLiteral("1"), QStringLiteral("Chimebox"), QStringLiteral("1"),
-                                          QStringLiteral("4"), QStringLiteral("ド5～ソ5")},
-                                         {QStringLiteral("2"), QStringLiteral("Bass"), QStringLiteral("2"),
-                                          QStringLiteral("3"), QStringLiteral("ファ4～ソ4")}}));
+    EXPECT_EQ(choices.shown[0].headings,
+              (QStringList{QStringLiteral("パート"), QStringLiteral("名前"), QStringLiteral("声部"),
+                           QStringLiteral("音数"), QStringLiteral("音域")}));
+    EXPECT_EQ(choices.shown[0].rows,
+              (std::vector<QStringList>{{QStringLiteral("1"), QStringLiteral("Chimebox"), QStringLiteral("1"),
+                                         QStringLiteral("4"), QStringLiteral("ド5～ソ5")},
+                                        {QStringLiteral("2"), QStringLiteral("Bass"), QStringLiteral("2"),
+                                         QStringLiteral("3"), QStringLiteral("ファ4～ソ4")}}));
     EXPECT_EQ(rows(), kBass);
     EXPECT_EQ(controls.titleText(), QStringLiteral("歌"));
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("インポートしました。\n\n"
-                                                           "MusicXML：パート 2「Bass」、声部 2、3音\n"
-                                                           "テンポ：150（元の曲 150 と同じ速さ）\n"
-                                                           "行数：3")});
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("インポートしました。\n\n"
+                                         "MusicXML：パート 2「Bass」、声部 2、3音\n"
+                                         "テンポ：150（元の曲 150 と同じ速さ）\n"
+                                         "行数：3")});
 }
 
 TEST_F(ImportExport, TheMusicXmlExportIsTheScoreOfTheRowsAtTheChosenTempo)
@@ -272,7 +287,8 @@ TEST_F(ImportExport, ThePrintedScoreIsPreviewedOrWrittenAsAPdf)
 {
     session.run(Command::Print);
     session.run(Command::ExportPdf);
-    EXPECT_EQ(messages.shown(), (std::vector<Message>{{msg::kNoData, MessageIcon::Error}, {msg::kNoData, MessageIcon::Error}}));
+    EXPECT_EQ(messages.shown(),
+              (std::vector<Message>{{msg::kNoData, MessageIcon::Error}, {msg::kNoData, MessageIcon::Error}}));
     EXPECT_TRUE(printer.previewed.empty());
     EXPECT_TRUE(printer.written.empty());
 

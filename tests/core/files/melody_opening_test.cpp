@@ -53,13 +53,21 @@ const Message kRowLimit{msg::kReadRowLimit, MessageIcon::Error};
 INSTANTIATE_TEST_SUITE_P(
     Cases, MelodyOpening,
     testing::Values(
-        OpeningCase{"EveryLineARow", sjis(QStringLiteral("'title=歌\r\n'tempo=90\r\nO4C4\r\n")), {},
-                    std::nullopt, kOpened, false},
-        OpeningCase{"LinesLeftOut", "O4C4\r\nXYZ\r\nO4D4\r\nnonsense\r\n", {},
-                    Message{QStringLiteral("ファイルに不正な行が含まれています。\n\nnonsense")}, std::nullopt, false},
-        // The row limit ends the reading: neither closing word follows it.
-        OpeningCase{"PastTheRowLimit", "XYZ\r\n" + manyRows(501), {kRowLimit}, std::nullopt, std::nullopt,
+        OpeningCase{"EveryLineARow",
+                    sjis(QStringLiteral("'title=歌\r\n'tempo=90\r\nO4C4\r\n")),
+                    {},
+                    std::nullopt,
+                    kOpened,
                     false},
+        OpeningCase{"LinesLeftOut",
+                    "O4C4\r\nXYZ\r\nO4D4\r\nnonsense\r\n",
+                    {},
+                    Message{QStringLiteral("ファイルに不正な行が含まれています。\n\nnonsense")},
+                    std::nullopt,
+                    false},
+        // The row limit ends the reading: neither closing word follows it.
+        OpeningCase{
+            "PastTheRowLimit", "XYZ\r\n" + manyRows(501), {kRowLimit}, std::nullopt, std::nullopt, false},
         // A byte code page 932 has no character for reads as one the title box turns into "?".
         OpeningCase{"ATitleAFileCannotHold", "'title=ab\xff\r\nO4C4\r\n", {}, std::nullopt, kOpened, true}),
     caseName);

@@ -31,7 +31,7 @@ class OpenCommand : public FileFixture {};
 TEST_F(OpenCommand, EndsWithRowOneSelectedTheEntryClearedAndTheDocumentSaved)
 {
     enterNote(12, 4);
-    clickKey(14);  // a row pending, and the document modified
+    clickKey(14); // a row pending, and the document modified
     ASSERT_TRUE(probe.EntryOpen());
     writeFile(path("three.tun"), kThreeRowsFile);
 
@@ -67,7 +67,7 @@ TEST_F(OpenCommand, AMelodySavedByTheEditorLoadsBackTheSame)
     openPath(path("round.tun"));
 
     EXPECT_EQ(rows(), kThreeRows);
-    EXPECT_EQ(controls.titleText(), "往復");  // the reader trims the blanks the save kept
+    EXPECT_EQ(controls.titleText(), "往復"); // the reader trims the blanks the save kept
     EXPECT_EQ(controls.tempoIndex(), 4);
     EXPECT_EQ(messages.shown(), std::vector<Message>{kOpened});
 }
@@ -88,7 +88,8 @@ TEST_F(OpenCommand, AFileFromALinuxTextEditorOpensAndIsSavedAsTheEditorSavesEver
     EXPECT_TRUE(session.document.Saved);
 
     saveAs(path("saved.tun"));
-    EXPECT_EQ(contentOf(path("saved.tun")), sjis(QStringLiteral("'title=上?下\r\n'tempo=60\r\nO4C8\r\n\r\nR4\r\n")));
+    EXPECT_EQ(contentOf(path("saved.tun")),
+              sjis(QStringLiteral("'title=上?下\r\n'tempo=60\r\nO4C8\r\n\r\nR4\r\n")));
 }
 
 TEST_F(OpenCommand, CancelInTheDialogChangesNothing)
@@ -152,8 +153,7 @@ TEST_P(OpenQuestion, IsAskedOnlyForUnsavedRowsAndCancelKeepsTheDocument)
 
     openPath(path("three.tun"));
 
-    EXPECT_EQ(!messages.shown().empty() && messages.shown().front() == kDiscardQuestion,
-              GetParam().asked);
+    EXPECT_EQ(!messages.shown().empty() && messages.shown().front() == kDiscardQuestion, GetParam().asked);
     EXPECT_EQ(dialogs.openShown.size(), GetParam().opened ? 1u : 0u);
     if (GetParam().opened)
         EXPECT_EQ(rows(), kThreeRows);
@@ -163,12 +163,13 @@ TEST_P(OpenQuestion, IsAskedOnlyForUnsavedRowsAndCancelKeepsTheDocument)
 
 INSTANTIATE_TEST_SUITE_P(
     , OpenQuestion,
-    ::testing::Values(
-        QuestionCase{"UnsavedRowsOk", Before::UnsavedRows, MessageAnswer::Ok, true, true},
-        QuestionCase{"UnsavedRowsCancel", Before::UnsavedRows, MessageAnswer::Cancel, true, false},
-        QuestionCase{"OnlyTitleAndTempoChanged", Before::OnlyTitleAndTempoChanged,
-                     MessageAnswer::Cancel, false, true},
-        QuestionCase{"SavedRows", Before::SavedRows, MessageAnswer::Cancel, false, true}), caseName);
+    ::testing::Values(QuestionCase{"UnsavedRowsOk", Before::UnsavedRows, MessageAnswer::Ok, true, true},
+                      QuestionCase{"UnsavedRowsCancel", Before::UnsavedRows, MessageAnswer::Cancel, true,
+                                   false},
+                      QuestionCase{"OnlyTitleAndTempoChanged", Before::OnlyTitleAndTempoChanged,
+                                   MessageAnswer::Cancel, false, true},
+                      QuestionCase{"SavedRows", Before::SavedRows, MessageAnswer::Cancel, false, true}),
+    caseName);
 
 // ---- What a file holds, as the document shows it ----------------------------------------
 
@@ -188,27 +189,44 @@ std::vector<RowCode> times(int count, RowCode code) { return std::vector<RowCode
 const QString kLongTitle = QString(33, u'あ');
 
 const Loading kLoadings[] = {
-    {"Exactly500Rows", QByteArray("O4C8\r\n").repeated(500), times(500, 121), msg::kUntitled, 2,
-     {kRowLimit}},
+    {"Exactly500Rows", QByteArray("O4C8\r\n").repeated(500), times(500, 121), msg::kUntitled, 2, {kRowLimit}},
     {"SixHundredRowsThenATitle",
-     "'tempo=60\r\n" + QByteArray("R4\r\n").repeated(600) + "'title=late\r\n", times(500, 992),
-     msg::kUntitled, 0, {kRowLimit}},
+     "'tempo=60\r\n" + QByteArray("R4\r\n").repeated(600) + "'title=late\r\n",
+     times(500, 992),
+     msg::kUntitled,
+     0,
+     {kRowLimit}},
     {"OnlyComments", "'a remark\r\n'\r\n'TeMpO=60\r\n", {}, msg::kUntitled, 2, {kOpened}},
     {"Empty", "", {}, msg::kUntitled, 2, {kOpened}},
-    {"BlankLinesAreEmptyRows", "\r\nO4C8\r\n\r\n\r\nR16", {0, 121, 0, 0, 990}, msg::kUntitled, 2,
-     {kOpened}},
+    {"BlankLinesAreEmptyRows", "\r\nO4C8\r\n\r\n\r\nR16", {0, 121, 0, 0, 990}, msg::kUntitled, 2, {kOpened}},
     {"LinuxLineEnds", "O4C8\n\nR16\n", {121, 0, 990}, msg::kUntitled, 2, {kOpened}},
-    {"Utf8WithAnInvalidLine", "'title=\xE6\x9B\xB2\nO4C8\nO4\xE3\x83\x89\n", {121},
-     QStringLiteral("曲"), 2,
-     {Message{msg::kReadAsUtf8.translated() + QStringLiteral("\n\n") + invalidLines(QStringLiteral("O4ド")).text}}},
-    {"TwoInvalidLines", "O4C8\r\nbad one\r\nR4\r\nO6C8\r\n", {121, 992}, msg::kUntitled, 2,
+    {"Utf8WithAnInvalidLine",
+     "'title=\xE6\x9B\xB2\nO4C8\nO4\xE3\x83\x89\n",
+     {121},
+     QStringLiteral("曲"),
+     2,
+     {Message{msg::kReadAsUtf8.translated() + QStringLiteral("\n\n")
+              + invalidLines(QStringLiteral("O4ド")).text}}},
+    {"TwoInvalidLines",
+     "O4C8\r\nbad one\r\nR4\r\nO6C8\r\n",
+     {121, 992},
+     msg::kUntitled,
+     2,
      {invalidLines("O6C8")}},
     {"TempoIsRoundedToTheList", "'tempo=100\r\nO4C8\r\n", {121}, msg::kUntitled, 1, {kOpened}},
-    {"TitleWiderThanTheLimit", sjis("'title=" + kLongTitle + "\r\nO4C8\r\n"), {121},
-     kLongTitle.chopped(1), 2, {kTitleLimit, kOpened}},
+    {"TitleWiderThanTheLimit",
+     sjis("'title=" + kLongTitle + "\r\nO4C8\r\n"),
+     {121},
+     kLongTitle.chopped(1),
+     2,
+     {kTitleLimit, kOpened}},
     {"NoteOutsideTheKeyboard", "O3C8\r\n", {1}, msg::kUntitled, 2, {kOpened}},
-    {"LastTitleAndTempoWin", "'title=one\r\n'tempo=60\r\n'title=two\r\n'tempo=180\r\n", {}, "two",
-     4, {kOpened}},
+    {"LastTitleAndTempoWin",
+     "'title=one\r\n'tempo=60\r\n'title=two\r\n'tempo=180\r\n",
+     {},
+     "two",
+     4,
+     {kOpened}},
 };
 
 class OpenLoading : public FileFixture, public ::testing::WithParamInterface<Loading> {};
@@ -231,8 +249,7 @@ TEST_P(OpenLoading, MakesTheRowsTitleAndTempoAndTellsWhatItFound)
 
 TEST_F(OpenCommand, TellsWhatReadingMetBeforeTheDocumentIsSettledAndTheClosingMessageAfter)
 {
-    writeFile(path("long.tun"),
-              sjis("'title=" + kLongTitle + "\r\n") + QByteArray("O4C8\r\n").repeated(501));
+    writeFile(path("long.tun"), sjis("'title=" + kLongTitle + "\r\n") + QByteArray("O4C8\r\n").repeated(501));
     writeFile(path("short.tun"), sjis("'title=" + kLongTitle + "\r\nO4C8\r\n"));
     struct Seen {
         QString text;

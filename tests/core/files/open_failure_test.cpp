@@ -79,8 +79,8 @@ const Unreadable kUnreadables[] = {
          const QString file = t.folderPath("secret.tun");
          writeFile(file, "O4C8\r\n");
          chmod(file.toLocal8Bit().constData(), 0);
-         if (chown(t.rootFolder().toLocal8Bit().constData(), UnprivilegedUser::uid(),
-                   UnprivilegedUser::gid()) != 0)
+         if (chown(t.rootFolder().toLocal8Bit().constData(), UnprivilegedUser::uid(), UnprivilegedUser::gid())
+             != 0)
              skip = QStringLiteral("cannot hand the test folder to the ordinary user");
          else
              skip = t.user.emplace().failure();
@@ -125,7 +125,8 @@ TEST(ReadFailureMessage, NamesTheFileThenTheReasonInItsOwnWords)
     EXPECT_EQ(told(ReadFailure::Kind::TooLarge),
               opening + "ファイルが大きすぎます。メロディファイルとして開けるのは1MBまでです。");
     // A cause without words of its own shows its number, as a failed write does.
-    EXPECT_EQ(told(ReadFailure::Kind::System, ENOMEM), opening + QStringLiteral("エラーコード : %1").arg(ENOMEM));
+    EXPECT_EQ(told(ReadFailure::Kind::System, ENOMEM),
+              opening + QStringLiteral("エラーコード : %1").arg(ENOMEM));
 }
 
 } // namespace

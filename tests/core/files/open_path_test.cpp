@@ -44,7 +44,10 @@ TEST_F(OpenPath, MidiFilesAndRingtonesAreImportedByTheirNames)
         const char* name;
         QByteArray bytes;
     } cases[] = {
-        {"song.mid", midiBytes}, {"SONG.MIDI", midiBytes}, {"scale.txt", kRingtone}, {"Scale.RTTTL", kRingtone},
+        {"song.mid", midiBytes},
+        {"SONG.MIDI", midiBytes},
+        {"scale.txt", kRingtone},
+        {"Scale.RTTTL", kRingtone},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -22,8 +22,7 @@ public:
             failure_ = QStringLiteral("mounting a small disk needs root");
             return;
         }
-        if (unshare(CLONE_NEWNS) != 0
-            || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
             failure_ = QStringLiteral("no mount namespace of our own: ") + strerror(errno);
             return;
         }

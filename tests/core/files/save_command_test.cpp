@@ -37,7 +37,7 @@ TEST_F(SaveCommand, WritesTheTitleTheTempoAndOneLinePerRowAndMarksTheDocumentSav
     EXPECT_TRUE(session.document.Saved);
     EXPECT_EQ(session.document.FilePath, path("song.tun"));
     EXPECT_EQ(commandStates(), "Insert Delete Copy Play Tempo Send Open Exit New");
-    EXPECT_EQ(list.selectedIndexes(), std::vector<int>{1});  // the current row, the empty one
+    EXPECT_EQ(list.selectedIndexes(), std::vector<int>{1}); // the current row, the empty one
 }
 
 TEST_F(SaveCommand, SelectsTheCurrentRowAgainAlsoWhenItIsTheEndLine)
@@ -110,7 +110,7 @@ TEST_F(SaveCommand, AnOpenedMelodyIsOfferedTheFileItCameFrom)
     writeFile(ode, sjis(QStringLiteral("'title=歓喜の歌 第九\r\n'tempo=120\r\nO4E4\r\n")));
     openPath(ode);
     enterNote(14, 4);
-    messages.answerNext(MessageAnswer::Ok);  // the overwrite question
+    messages.answerNext(MessageAnswer::Ok); // the overwrite question
 
     saveAs(ode);
 
@@ -180,7 +180,8 @@ TEST_P(Overwrite, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
 
 INSTANTIATE_TEST_SUITE_P(, Overwrite,
                          ::testing::Values(OverwriteCase{"Ok", MessageAnswer::Ok, true},
-                                           OverwriteCase{"Cancel", MessageAnswer::Cancel, false}), caseName);
+                                           OverwriteCase{"Cancel", MessageAnswer::Cancel, false}),
+                         caseName);
 
 } // namespace
 } // namespace tw::test

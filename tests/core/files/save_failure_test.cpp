@@ -25,8 +25,8 @@ const QByteArray kOldMelody = sjis(QStringLiteral("'title=前の曲\r\n'tempo=60
 //! Where a fault is set up: the folder the save goes to, the file chosen in the dialog, and
 //! whatever keeps the fault in place until the test has looked at the result.
 struct Stage {
-    QString root;     //!< a folder of the test's own
-    QString folder;   //!< where the melody is saved
+    QString root;   //!< a folder of the test's own
+    QString folder; //!< where the melody is saved
     QString target;
     std::optional<UnprivilegedUser> user;
     std::unique_ptr<PrivateMount> disk;
@@ -55,7 +55,7 @@ struct SaveFault {
     const char* name;
     //! Sets the fault up; the old melody, if any, is written in between. Gives a reason to skip.
     QString (*arrange)(Stage&);
-    QString (*arm)(Stage&);  //!< after the old melody is written; may be null
+    QString (*arm)(Stage&); //!< after the old melody is written; may be null
     bool oldFile;
     Message message;
 };
@@ -154,7 +154,7 @@ TEST_P(SaveFailure, TellsTheKindAndLeavesTheOldMelodyAndTheDocumentAsTheyWere)
 
     ASSERT_FALSE(messages.shown().empty());
     EXPECT_EQ(messages.shown().back(), GetParam().message);
-    EXPECT_EQ(messages.shown().size(), GetParam().oldFile ? 2u : 1u);  // after the overwrite question
+    EXPECT_EQ(messages.shown().size(), GetParam().oldFile ? 2u : 1u); // after the overwrite question
     EXPECT_EQ(document(), before);
     if (GetParam().oldFile) {
         EXPECT_EQ(contentOf(stage_.target), kOldMelody);

@@ -9,7 +9,6 @@
 namespace tw::test {
 namespace {
 
-
 constexpr std::uint32_t noteOn(int note) { return 0x90u | std::uint32_t(note) << 8 | 127u << 16; }
 constexpr std::uint32_t noteOff(int note) { return 0x80u | std::uint32_t(note) << 8; }
 
@@ -63,7 +62,7 @@ protected:
 struct TempoCase {
     int tempoIndex;
     int tempo;
-    int sixteenthMs;  //!< 15000 / tempo, truncated
+    int sixteenthMs; //!< 15000 / tempo, truncated
     friend void PrintTo(const TempoCase& c, std::ostream* os) { *os << "tempo " << c.tempo; }
 };
 
@@ -82,15 +81,17 @@ TEST_P(TempoTest, NotesSoundForTheirLengthRestsWaitAndEmptyRowsPassAtOnce)
 
     clickPlay();
 
-    EXPECT_EQ(sent, (std::vector<Sent>{
-                        {0, noteOn(72), 1},
-                        {4 * u, noteOff(72), 1},
-                        {8 * u, noteOn(89), 4},
-                        {9 * u, noteOff(89), 4},
-                        {9 * u, noteOn(65), 5},
-                        {25 * u, noteOff(65), 5},
-                    }));
-    EXPECT_EQ(clock.now(), std::chrono::milliseconds(26 * u) + std::chrono::microseconds(5)) << "a tick over, each row";
+    EXPECT_EQ(sent,
+              (std::vector<Sent>{
+                  {0, noteOn(72), 1},
+                  {4 * u, noteOff(72), 1},
+                  {8 * u, noteOn(89), 4},
+                  {9 * u, noteOff(89), 4},
+                  {9 * u, noteOn(65), 5},
+                  {25 * u, noteOff(65), 5},
+              }));
+    EXPECT_EQ(clock.now(), std::chrono::milliseconds(26 * u) + std::chrono::microseconds(5))
+        << "a tick over, each row";
     // One sleep per timed row: the wait wakes when the row can end, it does not poll.
     EXPECT_EQ(clock.waits(), 5);
     EXPECT_EQ(session.document.Tempo, GetParam().tempo);
@@ -111,7 +112,7 @@ TEST_F(PlaybackTest, StopDuringRow5EndsAfterThatRowAndTheNextPlayResumesThere)
 
     const std::vector<Sent> played = takeSent();
     ASSERT_EQ(played.size(), 10u);
-    EXPECT_EQ(played.back(), (Sent{625, noteOff(79), 5}));  // its full length, then stop
+    EXPECT_EQ(played.back(), (Sent{625, noteOff(79), 5})); // its full length, then stop
     EXPECT_EQ(session.document.CurrentRow, 5);
     EXPECT_EQ(controls.playStart(), PlayStart::FromRow);
     EXPECT_EQ(selectedRow(), 5);
@@ -120,8 +121,9 @@ TEST_F(PlaybackTest, StopDuringRow5EndsAfterThatRowAndTheNextPlayResumesThere)
 
     clickPlay();
 
-    EXPECT_EQ(takeSent(), (std::vector<Sent>{{625, noteOn(79), 5}, {750, noteOff(79), 5},
-                                              {750, noteOn(81), 6}, {875, noteOff(81), 6}}));
+    EXPECT_EQ(takeSent(),
+              (std::vector<Sent>{
+                  {625, noteOn(79), 5}, {750, noteOff(79), 5}, {750, noteOn(81), 6}, {875, noteOff(81), 6}}));
 }
 
 TEST_F(PlaybackTest, AStopDuringARestIsHonouredWhenTheRestIsOver)
@@ -152,7 +154,7 @@ TEST_F(PlaybackTest, PlayingToTheEndStartsOverNextTimeWhateverRowIsSelected)
 TEST_F(PlaybackTest, FromTheSelectedRowWithTheEndLineSelectedEndsAtOnce)
 {
     loadMelody({120, 140});
-    chooseStart(PlayStart::FromRow);  // the end line is current after loading
+    chooseStart(PlayStart::FromRow); // the end line is current after loading
     clickPlay();
     EXPECT_EQ(sent, std::vector<Sent>{});
     EXPECT_EQ(clock.nowMs(), 0);
@@ -175,7 +177,7 @@ TEST_F(PlaybackTest, APendingRowSoundsNothingAndTakesNoTime)
 {
     loadMelody({0, 140});
     clickRow(1);
-    clickKey(9);  // row 1 now waits for its length
+    clickKey(9); // row 1 now waits for its length
     ASSERT_EQ(session.document.ScoreData[1].code, kPendingRow);
     takeSent();
     clickPlay();
@@ -186,7 +188,7 @@ TEST_F(PlaybackTest, APendingRowSoundsNothingAndTakesNoTime)
 
 struct EndCase {
     const char* name;
-    std::int64_t stopAt;  //!< when stop is clicked; -1 plays to the end
+    std::int64_t stopAt; //!< when stop is clicked; -1 plays to the end
     friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -279,8 +281,7 @@ TEST_F(PlaybackTest, ListClicksEntriesAndClosingAreRefusedWhilePlaying)
     EXPECT_EQ(probe.CurKey(), kNoKey);
     EXPECT_EQ(probe.CurLength(), kNoLength);
     // Only the melody sounded: the refused key made no sound.
-    EXPECT_EQ(midi.messages,
-              (std::vector<std::uint32_t>{noteOn(72), noteOff(72), noteOn(74), noteOff(74)}));
+    EXPECT_EQ(midi.messages, (std::vector<std::uint32_t>{noteOn(72), noteOff(72), noteOn(74), noteOff(74)}));
     EXPECT_EQ(messages.shown(), std::vector<Message>{});
 }
 

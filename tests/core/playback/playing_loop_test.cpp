@@ -25,7 +25,10 @@ struct Seen {
     int row;
     std::int64_t ms;
     friend bool operator==(const Seen&, const Seen&) = default;
-    friend void PrintTo(const Seen& seen, std::ostream* os) { *os << "row " << seen.row << " at " << seen.ms; }
+    friend void PrintTo(const Seen& seen, std::ostream* os)
+    {
+        *os << "row " << seen.row << " at " << seen.ms;
+    }
 };
 
 TEST(PlayingLoop, TellsEachRowAsItComesUpAndStopsAfterTheRowThatSounds)

@@ -16,10 +16,20 @@ TEST_P(CopyPasteTest, EndsInTheExpectedState) { runCase(); }
 
 const EditCase kCopyPasteCases[] = {
     {"RowsTwoToFourAtTheEndLine", kSixRows,
-     [](EditTest& t) { t.select(2, 4); t.run(Edit::Copy); t.click(7); t.run(Edit::Paste); },
+     [](EditTest& t) {
+         t.select(2, 4);
+         t.run(Edit::Copy);
+         t.click(7);
+         t.run(Edit::Paste);
+     },
      expectState(kSixRows + std::vector<RowCode>{B, C, D}, 7, {7}, false, kAfterPaste)},
     {"AtRowOne", kSixRows,
-     [](EditTest& t) { t.select(2, 4); t.run(Edit::Copy); t.click(1); t.run(Edit::Paste); },
+     [](EditTest& t) {
+         t.select(2, 4);
+         t.run(Edit::Copy);
+         t.click(1);
+         t.run(Edit::Paste);
+     },
      expectState(std::vector<RowCode>{B, C, D} + kSixRows, 1, {1}, false, kAfterPaste)},
     {"TwiceInARow", kSixRows,
      [](EditTest& t) {
@@ -31,23 +41,51 @@ const EditCase kCopyPasteCases[] = {
      },
      expectState(kSixRows + std::vector<RowCode>{B, C, D, B, C, D}, 7, {7}, false, kAfterPaste)},
     {"EmptyRowsAsEmptyRows", kSixRows,
-     [](EditTest& t) { t.select(5, 6); t.run(Edit::Copy); t.click(1); t.run(Edit::Paste); },
+     [](EditTest& t) {
+         t.select(5, 6);
+         t.run(Edit::Copy);
+         t.click(1);
+         t.run(Edit::Paste);
+     },
      expectState(std::vector<RowCode>{E, F} + kSixRows, 1, {1}, false, kAfterPaste)},
     // Selected from the end line up to row 5: the block counts as row 5 alone.
     {"ABlockRunningOntoTheEndLineCopiesItsFirstRow", kSixRows,
-     [](EditTest& t) { t.select(7, 5); t.run(Edit::Copy); t.click(1); t.run(Edit::Paste); },
+     [](EditTest& t) {
+         t.select(7, 5);
+         t.run(Edit::Copy);
+         t.click(1);
+         t.run(Edit::Paste);
+     },
      expectState(std::vector<RowCode>{E} + kSixRows, 1, {1}, false, kAfterPaste)},
     {"Exactly250RowsReachingExactly500", melody(250),
-     [](EditTest& t) { t.select(1, 250); t.run(Edit::Copy); t.click(251); t.run(Edit::Paste); },
+     [](EditTest& t) {
+         t.select(1, 250);
+         t.run(Edit::Copy);
+         t.click(251);
+         t.run(Edit::Paste);
+     },
      expectState(melody(250) + melody(250), 251, {251}, false, kAfterPaste)},
     {"OneRowMoreThan500IsRefused", melody(499),
-     [](EditTest& t) { t.select(1, 2); t.run(Edit::Copy); t.click(500); t.run(Edit::Paste); },
+     [](EditTest& t) {
+         t.select(1, 2);
+         t.run(Edit::Copy);
+         t.click(500);
+         t.run(Edit::Paste);
+     },
      expectState(melody(499), 500, {500}, true, "Insert Paste Tempo Open Exit New", {kPasteLimit})},
     {"CopyLeavesSavedAndTheSelectionAlone", kSixRows,
-     [](EditTest& t) { t.select(2, 4); t.run(Edit::Copy); },
+     [](EditTest& t) {
+         t.select(2, 4);
+         t.run(Edit::Copy);
+     },
      expectState(kSixRows, 2, {2, 3, 4}, true, "Delete Copy Paste Tempo Open Exit New")},
     {"CopyAfterAnEditTurnsUndoOff", kSixRows,
-     [](EditTest& t) { t.click(1); t.run(Edit::Insert); t.select(3, 5); t.run(Edit::Copy); },
+     [](EditTest& t) {
+         t.click(1);
+         t.run(Edit::Insert);
+         t.select(3, 5);
+         t.run(Edit::Copy);
+     },
      expectState(std::vector<RowCode>{0} + kSixRows, 3, {3, 4, 5}, false,
                  "Delete Copy Paste Tempo Open Save Exit New")},
 };

@@ -7,12 +7,12 @@ namespace {
 
 constexpr Command commandOf(Edit edit)
 {
-    constexpr Command kCommands[] = {Command::Insert, Command::Delete, Command::Copy, Command::Paste, Command::Undo};
+    constexpr Command kCommands[] = {Command::Insert, Command::Delete, Command::Copy, Command::Paste,
+                                     Command::Undo};
     return kCommands[int(edit)];
 }
 
-template <typename T>
-void printList(const char* name, const std::vector<T>& values, std::ostream* os)
+template <typename T> void printList(const char* name, const std::vector<T>& values, std::ostream* os)
 {
     *os << "\n  " << name << " {";
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -47,8 +47,8 @@ QStringList listOf(const std::vector<RowCode>& rows)
     return texts;
 }
 
-EditState expectState(std::vector<RowCode> rows, int currentRow, std::vector<int> selectedRows,
-                      bool saved, std::string commands, std::vector<Message> messages)
+EditState expectState(std::vector<RowCode> rows, int currentRow, std::vector<int> selectedRows, bool saved,
+                      std::string commands, std::vector<Message> messages)
 {
     EditState state;
     state.endRow = int(rows.size()) + 1;

@@ -17,15 +17,15 @@ enum class Edit { Insert, Delete, Copy, Paste, Undo };
 
 //! Everything an edit may change, as the user and the next command see it.
 struct EditState {
-    std::vector<RowCode> rows;    //!< ScoreData rows 1 to EndRow - 1
+    std::vector<RowCode> rows; //!< ScoreData rows 1 to EndRow - 1
     int endRow = 1;
     std::vector<int> codesPastEnd; //!< entries from EndRow to 501 that are not 0
     int currentRow = 1;
-    QStringList texts;            //!< the items of the list
+    QStringList texts; //!< the items of the list
     std::vector<int> selectedRows;
     bool entryOpen = false;
     bool saved = true;
-    std::string commands;         //!< EditorFixture::commandStates()
+    std::string commands; //!< EditorFixture::commandStates()
     std::vector<Message> messages;
 
     friend bool operator==(const EditState&, const EditState&) = default;
@@ -36,8 +36,8 @@ struct EditState {
 QStringList listOf(const std::vector<RowCode>& rows);
 
 //! The state of a score holding `rows` with nothing odd in it.
-EditState expectState(std::vector<RowCode> rows, int currentRow, std::vector<int> selectedRows,
-                      bool saved, std::string commands, std::vector<Message> messages = {});
+EditState expectState(std::vector<RowCode> rows, int currentRow, std::vector<int> selectedRows, bool saved,
+                      std::string commands, std::vector<Message> messages = {});
 
 //! `count` rows of different notes.
 std::vector<RowCode> melody(int count);

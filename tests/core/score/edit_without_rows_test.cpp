@@ -15,7 +15,7 @@ TEST_P(NoRowTest, TheCommandDoesNothingAndSaysNothing)
     select(2, 3);
     run(Edit::Copy);
     click(2);
-    run(Edit::Insert);  // entry 0 now holds 7
+    run(Edit::Insert); // entry 0 now holds 7
     // Nothing selected, and no current row.
     list.ctrlClick(1);
     document().CurrentRow = 0;

@@ -17,18 +17,30 @@ class InsertTest : public EditTableTest {};
 TEST_P(InsertTest, EndsInTheExpectedState) { runCase(); }
 
 const EditCase kInsertCases[] = {
-    {"AtRowOneOfThree", {A, B, C},
-     [](EditTest& t) { t.click(1); t.run(Edit::Insert); },
+    {"AtRowOneOfThree",
+     {A, B, C},
+     [](EditTest& t) {
+         t.click(1);
+         t.run(Edit::Insert);
+     },
      expectState({0, A, B, C}, 1, {1}, false, "Insert Delete Copy Tempo Open Save Exit New Undo")},
-    {"OnTheEndLine", {A, B, C},
-     [](EditTest& t) { t.click(4); t.run(Edit::Insert); },
+    {"OnTheEndLine",
+     {A, B, C},
+     [](EditTest& t) {
+         t.click(4);
+         t.run(Edit::Insert);
+     },
      expectState({A, B, C, 0}, 4, {4}, false, "Insert Tempo Open Save Exit New Undo")},
     {"With499RowsGives500", melody(499),
-     [](EditTest& t) { t.click(500); t.run(Edit::Insert); },
+     [](EditTest& t) {
+         t.click(500);
+         t.run(Edit::Insert);
+     },
      expectState(melody(499) + std::vector<RowCode>{0}, 500, {500}, false,
                  "Insert Tempo Open Save Exit New Undo")},
     // Right after start-up nothing is selected, but row 1 is current.
-    {"IntoAnEmptyScore", {},
+    {"IntoAnEmptyScore",
+     {},
      [](EditTest& t) { t.run(Edit::Insert); },
      expectState({0}, 1, {1}, false, "Insert Tempo Open Save Exit New Undo")},
 };
@@ -62,22 +74,38 @@ TEST_P(DeleteTest, EndsInTheExpectedState) { runCase(); }
 
 const EditCase kDeleteCases[] = {
     {"RowsTwoToFourOfSix", kSixRows,
-     [](EditTest& t) { t.select(2, 4); t.run(Edit::Delete); },
+     [](EditTest& t) {
+         t.select(2, 4);
+         t.run(Edit::Delete);
+     },
      expectState({A, E, F}, 2, {2}, false, kAfterEdit)},
     {"ABlockEndingAtTheLastRow", kSixRows,
-     [](EditTest& t) { t.select(5, 6); t.run(Edit::Delete); },
+     [](EditTest& t) {
+         t.select(5, 6);
+         t.run(Edit::Delete);
+     },
      expectState({A, B, C, D}, 5, {5}, false, kAfterEdit)},
     // The lone end line cannot be selected by moving the caret, so nothing is.
     {"EveryRow", kSixRows,
-     [](EditTest& t) { t.select(1, 6); t.run(Edit::Delete); },
+     [](EditTest& t) {
+         t.select(1, 6);
+         t.run(Edit::Delete);
+     },
      expectState({}, 1, {}, false, "Insert Tempo Send Open Save Exit New Undo")},
     // Selected from the end line up to row 5: the block counts as row 5 alone.
     {"ABlockRunningOntoTheEndLine", kSixRows,
-     [](EditTest& t) { t.select(7, 5); t.run(Edit::Delete); },
+     [](EditTest& t) {
+         t.select(7, 5);
+         t.run(Edit::Delete);
+     },
      expectState({A, B, C, D, F}, 5, {5}, false, kAfterEdit)},
     // The first Delete leaves the end line selected; a block starting there is no row.
     {"AgainWithTheEndLineSelected", kSixRows,
-     [](EditTest& t) { t.select(5, 6); t.run(Edit::Delete); t.run(Edit::Delete); },
+     [](EditTest& t) {
+         t.select(5, 6);
+         t.run(Edit::Delete);
+         t.run(Edit::Delete);
+     },
      expectState({A, B, C, D}, 5, {5}, false, kAfterEdit)},
 };
 

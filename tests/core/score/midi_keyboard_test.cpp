@@ -32,8 +32,10 @@ public:
 };
 
 const MidiInput kProgram{QStringLiteral("JACK"), QStringLiteral("vmpk:out"), MidiInput::Kind::Port, false};
-const MidiInput kDevice{QStringLiteral("ALSA"), QStringLiteral("nanoKEY2:nanoKEY2 MIDI 1 24:0"), MidiInput::Kind::Port, true};
-const MidiInput kSecondDevice{QStringLiteral("ALSA"), QStringLiteral("Keystation:Keystation MIDI 1 28:0"), MidiInput::Kind::Port, true};
+const MidiInput kDevice{QStringLiteral("ALSA"), QStringLiteral("nanoKEY2:nanoKEY2 MIDI 1 24:0"),
+                        MidiInput::Kind::Port, true};
+const MidiInput kSecondDevice{QStringLiteral("ALSA"), QStringLiteral("Keystation:Keystation MIDI 1 28:0"),
+                              MidiInput::Kind::Port, true};
 
 class MidiKeyboardTest : public ::testing::Test {
 protected:
@@ -59,63 +61,74 @@ TEST_P(MidiKeyboardPlay, PressesLetsGoAndHints)
 
 const QString kHintC4 = QStringLiteral("hint この鍵盤の範囲外です（C4）");
 
-INSTANTIATE_TEST_SUITE_P(Cases, MidiKeyboardPlay, ::testing::Values(
-    PlayCase{"NoteOnAndOff", [](auto& in, auto&, auto&) { in.noteOn(72), in.noteOff(72); },
-             {"press 12", "release 12"}},
-    PlayCase{"VelocityZeroReleases", [](auto& in, auto&, auto&) { in.noteOn(65), in.noteOn(65, 0); },
-             {"press 5", "release 5"}},
-    PlayCase{"AnyChannel", [](auto& in, auto&, auto&) { in.play({0x9F, 89, 1}), in.play({0x8F, 89, 0}); },
-             {"press 29", "release 29"}},
-    PlayCase{"EdgesOfTheKeyboard",
-             [](auto& in, auto&, auto&) {
-                 in.noteOn(64), in.noteOn(65), in.noteOff(65), in.noteOn(89), in.noteOff(89), in.noteOn(90);
-             },
-             {"hint この鍵盤の範囲外です（E4）", "press 5", "release 5", "press 29", "release 29",
-              "hint この鍵盤の範囲外です（F#6）"}},
-    PlayCase{"SecondKeyWaitsForTheFirst",
-             [](auto& in, auto&, auto&) {
-                 in.noteOn(72), in.noteOn(74), in.noteOff(74), in.noteOff(72), in.noteOn(74), in.noteOff(74);
-             },
-             {"press 12", "release 12", "press 14", "release 14"}},
-    PlayCase{"OutOfRangeHintsAndItsReleaseDoesNothing",
-             [](auto& in, auto&, auto&) { in.noteOn(60), in.noteOff(60), in.noteOn(90, 0), in.noteOn(127); },
-             {kHintC4, "hint この鍵盤の範囲外です（G9）"}},
-    PlayCase{"OutOfRangeWhileHeldKeepsTheKey",
-             [](auto& in, auto&, auto&) { in.noteOn(72), in.noteOn(60), in.noteOff(72); },
-             {"press 12", kHintC4, "release 12"}},
-    PlayCase{"OtherMessagesDoNothing",
-             [](auto& in, auto&, auto&) {
-                 in.noteOn(72);
-                 in.play({0xB0, 64, 127});        // sustain pedal
-                 in.play({0xC0, 5});              // program change
-                 in.play({0xA0, 72, 30});         // key pressure
-                 in.play({0xE0, 0, 64});          // pitch bend
-                 in.play({0xF8});                 // clock
-                 in.play({0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7});  // system exclusive
-                 in.play({0x80, 72});             // cut short
-                 in.play({0x80, 72, 64, 0});      // too long
-                 in.play({0x80, 0xC8, 64});       // a status byte where the note belongs
-                 in.play({});
-                 in.noteOff(72);
-             },
-             {"press 12", "release 12"}},
-    PlayCase{"ARefusedKeyIsNotHeld",
-             [](auto& in, auto&, auto& k) {
-                 k.refusing = true;
-                 in.noteOn(72);
-                 k.refusing = false;
-                 in.noteOn(74), in.noteOff(72), in.noteOff(74);
-             },
-             {"press 14", "release 14"}},
-    PlayCase{"LostMessagesLetTheHeldKeyGo",
-             [](auto& in, auto&, auto&) { in.noteOn(72), in.listener->messagesLost(), in.noteOff(72); },
-             {"press 12", "release 12"}},
-    PlayCase{"AnInputGoneLetsTheHeldKeyGo",
-             [](auto& in, auto&, auto&) { in.noteOn(72), in.listener->inputGone(), in.listener->inputGone(); },
-             {"press 12", "release 12"}},
-    PlayCase{"ChoosingNoneLetsTheHeldKeyGo",
-             [](auto& in, auto& kb, auto&) { in.noteOn(72), kb.choose(std::nullopt), in.noteOff(72); },
-             {"press 12", "release 12"}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MidiKeyboardPlay,
+    ::testing::Values(
+        PlayCase{"NoteOnAndOff",
+                 [](auto& in, auto&, auto&) { in.noteOn(72), in.noteOff(72); },
+                 {"press 12", "release 12"}},
+        PlayCase{"VelocityZeroReleases",
+                 [](auto& in, auto&, auto&) { in.noteOn(65), in.noteOn(65, 0); },
+                 {"press 5", "release 5"}},
+        PlayCase{"AnyChannel",
+                 [](auto& in, auto&, auto&) {
+                     in.play({0x9F, 89, 1}), in.play({0x8F, 89, 0});
+                 },
+                 {"press 29", "release 29"}},
+        PlayCase{"EdgesOfTheKeyboard",
+                 [](auto& in, auto&, auto&) {
+                     in.noteOn(64), in.noteOn(65), in.noteOff(65), in.noteOn(89), in.noteOff(89),
+                         in.noteOn(90);
+                 },
+                 {"hint この鍵盤の範囲外です（E4）", "press 5", "release 5", "press 29", "release 29",
+                  "hint この鍵盤の範囲外です（F#6）"}},
+        PlayCase{"SecondKeyWaitsForTheFirst",
+                 [](auto& in, auto&, auto&) {
+                     in.noteOn(72), in.noteOn(74), in.noteOff(74), in.noteOff(72), in.noteOn(74),
+                         in.noteOff(74);
+                 },
+                 {"press 12", "release 12", "press 14", "release 14"}},
+        PlayCase{
+            "OutOfRangeHintsAndItsReleaseDoesNothing",
+            [](auto& in, auto&, auto&) { in.noteOn(60), in.noteOff(60), in.noteOn(90, 0), in.noteOn(127); },
+            {kHintC4, "hint この鍵盤の範囲外です（G9）"}},
+        PlayCase{"OutOfRangeWhileHeldKeepsTheKey",
+                 [](auto& in, auto&, auto&) { in.noteOn(72), in.noteOn(60), in.noteOff(72); },
+                 {"press 12", kHintC4, "release 12"}},
+        PlayCase{"OtherMessagesDoNothing",
+                 [](auto& in, auto&, auto&) {
+                     in.noteOn(72);
+                     in.play({0xB0, 64, 127});                      // sustain pedal
+                     in.play({0xC0, 5});                            // program change
+                     in.play({0xA0, 72, 30});                       // key pressure
+                     in.play({0xE0, 0, 64});                        // pitch bend
+                     in.play({0xF8});                               // clock
+                     in.play({0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7}); // system exclusive
+                     in.play({0x80, 72});                           // cut short
+                     in.play({0x80, 72, 64, 0});                    // too long
+                     in.play({0x80, 0xC8, 64});                     // a status byte where the note belongs
+                     in.play({});
+                     in.noteOff(72);
+                 },
+                 {"press 12", "release 12"}},
+        PlayCase{"ARefusedKeyIsNotHeld",
+                 [](auto& in, auto&, auto& k) {
+                     k.refusing = true;
+                     in.noteOn(72);
+                     k.refusing = false;
+                     in.noteOn(74), in.noteOff(72), in.noteOff(74);
+                 },
+                 {"press 14", "release 14"}},
+        PlayCase{"LostMessagesLetTheHeldKeyGo",
+                 [](auto& in, auto&, auto&) { in.noteOn(72), in.listener->messagesLost(), in.noteOff(72); },
+                 {"press 12", "release 12"}},
+        PlayCase{
+            "AnInputGoneLetsTheHeldKeyGo",
+            [](auto& in, auto&, auto&) { in.noteOn(72), in.listener->inputGone(), in.listener->inputGone(); },
+            {"press 12", "release 12"}},
+        PlayCase{"ChoosingNoneLetsTheHeldKeyGo",
+                 [](auto& in, auto& kb, auto&) { in.noteOn(72), kb.choose(std::nullopt), in.noteOff(72); },
+                 {"press 12", "release 12"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MidiKeyboardTest, StartListensToTheFirstDevice)
@@ -129,7 +142,8 @@ TEST_F(MidiKeyboardTest, StartListensToTheFirstDevice)
 
 TEST_F(MidiKeyboardTest, StartWithoutADeviceListensToNone)
 {
-    input.present = {kProgram, {QStringLiteral("JACK"), QStringLiteral("Tunewright"), MidiInput::Kind::Virtual, false}};
+    input.present = {kProgram,
+                     {QStringLiteral("JACK"), QStringLiteral("Tunewright"), MidiInput::Kind::Virtual, false}};
     keyboard.start();
     EXPECT_EQ(keyboard.chosen(), std::nullopt);
     EXPECT_TRUE(input.opened.empty());
@@ -166,7 +180,8 @@ TEST_F(MidiKeyboardTest, ChoosingNoneCloses)
 TEST(MidiInputNames, NameTheSystemAndTheVirtualPort)
 {
     EXPECT_EQ(msg::midiInputName(kProgram), QStringLiteral("vmpk:out (JACK)"));
-    EXPECT_EQ(msg::midiInputName({QStringLiteral("ALSA"), QStringLiteral("Tunewright"), MidiInput::Kind::Virtual, false}),
+    EXPECT_EQ(msg::midiInputName(
+                  {QStringLiteral("ALSA"), QStringLiteral("Tunewright"), MidiInput::Kind::Virtual, false}),
               QStringLiteral("仮想ポート「Tunewright」 (ALSA)"));
 }
 

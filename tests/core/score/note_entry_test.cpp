@@ -22,8 +22,8 @@ class StateTest;
 struct StateCase {
     const char* name;
     std::vector<RowCode> rows;
-    std::function<void(StateTest&)> before;  //!< steps that lead up to the case
-    std::function<void(StateTest&)> action;  //!< the step whose command states are checked
+    std::function<void(StateTest&)> before; //!< steps that lead up to the case
+    std::function<void(StateTest&)> action; //!< the step whose command states are checked
     //! The settings it makes, one text per SetCommandStates call, in the order
     //! Insert Delete Copy Paste Play Tempo Send Open Save Exit New Undo ("-" unchanged).
     std::vector<std::string> settings;
@@ -43,7 +43,7 @@ protected:
     static std::string expected(const std::vector<std::string>& settings, bool from)
     {
         static const char* const kNames[] = {"Insert", "Delete", "Copy", "Paste", "Play", "Tempo",
-                                             "Send", "Open", "Save", "Exit", "New", "Undo"};
+                                             "Send",   "Open",   "Save", "Exit",  "New",  "Undo"};
         std::array<bool, 12> enabled;
         enabled.fill(from);
         for (const auto& call : settings) {
@@ -78,27 +78,60 @@ void nothing(StateTest&) {}
 
 const StateCase kStateCases[] = {
     {"A_KeyOnTheEndLine", {}, nothing, [](StateTest& t) { t.clickKey(12); }, {A}},
-    {"A_LengthOnARest", {123, 994}, [](StateTest& t) { t.clickRow(2); },
-     [](StateTest& t) { t.clickLength(3); }, {A}},
-    {"B_NoteAppended", {123}, [](StateTest& t) { t.clickKey(14); },
-     [](StateTest& t) { t.clickLength(3); }, {B}},
-    {"C_NoteOnAnEmptyRow", {123, 0, 50}, [](StateTest& t) { t.clickRow(2); t.clickLength(1); },
-     [](StateTest& t) { t.clickKey(20); }, {C}},
-    {"C_KeyOfANoteChanged", {123}, [](StateTest& t) { t.clickRow(1); },
-     [](StateTest& t) { t.clickKey(17); }, {C}},
-    {"C_LengthOfANoteChanged", {123}, [](StateTest& t) { t.clickRow(1); },
-     [](StateTest& t) { t.clickLength(7); }, {C}},
+    {"A_LengthOnARest",
+     {123, 994},
+     [](StateTest& t) { t.clickRow(2); },
+     [](StateTest& t) { t.clickLength(3); },
+     {A}},
+    {"B_NoteAppended",
+     {123},
+     [](StateTest& t) { t.clickKey(14); },
+     [](StateTest& t) { t.clickLength(3); },
+     {B}},
+    {"C_NoteOnAnEmptyRow",
+     {123, 0, 50},
+     [](StateTest& t) {
+         t.clickRow(2);
+         t.clickLength(1);
+     },
+     [](StateTest& t) { t.clickKey(20); },
+     {C}},
+    {"C_KeyOfANoteChanged",
+     {123},
+     [](StateTest& t) { t.clickRow(1); },
+     [](StateTest& t) { t.clickKey(17); },
+     {C}},
+    {"C_LengthOfANoteChanged",
+     {123},
+     [](StateTest& t) { t.clickRow(1); },
+     [](StateTest& t) { t.clickLength(7); },
+     {C}},
     {"D_RestAppended", {}, nothing, [](StateTest& t) { t.enterRest(1); }, {D}},
-    {"E_RestOnARow", {123, 50}, [](StateTest& t) { t.clickRow(1); },
-     [](StateTest& t) { t.enterRest(4); }, {E}},
+    {"E_RestOnARow",
+     {123, 50},
+     [](StateTest& t) { t.clickRow(1); },
+     [](StateTest& t) { t.enterRest(4); },
+     {E}},
     {"FI_ClickOnTheEndLine", {123}, nothing, [](StateTest& t) { t.clickRow(2); }, {F, I}},
-    {"FH_ClickOnThePendingEndLine", {123}, [](StateTest& t) { t.clickKey(12); },
-     [](StateTest& t) { t.clickRow(2); }, {F, H}},
+    {"FH_ClickOnThePendingEndLine",
+     {123},
+     [](StateTest& t) { t.clickKey(12); },
+     [](StateTest& t) { t.clickRow(2); },
+     {F, H}},
     {"GI_ClickOnARow", {123, 994}, nothing, [](StateTest& t) { t.clickRow(2); }, {G, I}},
-    {"GH_ClickOnThePendingRow", {123, 994}, [](StateTest& t) { t.clickRow(2); t.clickLength(2); },
-     [](StateTest& t) { t.clickRow(2); }, {G, H}},
-    {"GJ_BlockSelected", {123, 994, 50}, [](StateTest& t) { t.clickRow(1); },
-     [](StateTest& t) { t.shiftClickRow(3); }, {G, J}},
+    {"GH_ClickOnThePendingRow",
+     {123, 994},
+     [](StateTest& t) {
+         t.clickRow(2);
+         t.clickLength(2);
+     },
+     [](StateTest& t) { t.clickRow(2); },
+     {G, H}},
+    {"GJ_BlockSelected",
+     {123, 994, 50},
+     [](StateTest& t) { t.clickRow(1); },
+     [](StateTest& t) { t.shiftClickRow(3); },
+     {G, J}},
 };
 
 TEST_P(StateTest, EachEntryAndClickSetsItsCommandStates)
@@ -107,10 +140,9 @@ TEST_P(StateTest, EachEntryAndClickSetsItsCommandStates)
         SCOPED_TRACE(from ? "every command enabled before" : "every command disabled before");
         loadRows(GetParam().rows);
         GetParam().before(*this);
-        probe.SetCommandStates(CommandSettings{Setting(from), Setting(from), Setting(from),
-                                                Setting(from), Setting(from), Setting(from),
-                                                Setting(from), Setting(from), Setting(from),
-                                                Setting(from), Setting(from), Setting(from)});
+        probe.SetCommandStates(CommandSettings{Setting(from), Setting(from), Setting(from), Setting(from),
+                                               Setting(from), Setting(from), Setting(from), Setting(from),
+                                               Setting(from), Setting(from), Setting(from), Setting(from)});
 
         GetParam().action(*this);
 
@@ -265,7 +297,7 @@ TEST_F(FullScoreTest, EveryEntryBeyondRow500IsRefused)
 TEST_F(FullScoreTest, Row500CanStillBeOverwritten)
 {
     clickRow(500);
-    clickKey(29);  // a key alone changes the note
+    clickKey(29); // a key alone changes the note
     enterRest(4);
 
     EXPECT_TRUE(messages.shown().empty());
@@ -339,8 +371,8 @@ TEST_F(EditorFixture, AClickThatLeavesNothingSelectedKeepsTheEntryRow)
 {
     loadRows({123, 994, 50});
     clickRow(1);
-    list.arrowDown();  // the keyboard moves the selection, not the entry row
-    ctrlClickRow(2);   // and a control-click takes that selection away
+    list.arrowDown(); // the keyboard moves the selection, not the entry row
+    ctrlClickRow(2);  // and a control-click takes that selection away
     ASSERT_EQ(list.selectedIndexes(), std::vector<int>{});
 
     EXPECT_EQ(session.document.CurrentRow, 1);
@@ -374,7 +406,7 @@ TEST_F(EditorFixture, RowsLeftPendingEachKeepTheirOwnChoice)
     clickRow(2);
     clickKey(5);
     list.arrowDown();
-    session.run(Command::Delete);  // the selected row 3 goes; the entry on row 2 ends, its code stays
+    session.run(Command::Delete); // the selected row 3 goes; the entry on row 2 ends, its code stays
     clickRow(3);
     clickLength(0);
     list.arrowDown();

@@ -19,8 +19,7 @@ TEST_F(EditorFixture, RebuildShowsEveryRowAndTheBlankEndLine)
     loadRows({50, 0, 994});
 
     EXPECT_EQ(list.texts(),
-              (QStringList{row(1, QStringLiteral("↓ ファ　    16分音符")),
-                           row(2, u' ' + kEightBlanks + u' '),
+              (QStringList{row(1, QStringLiteral("↓ ファ　    16分音符")), row(2, u' ' + kEightBlanks + u' '),
                            row(3, kRestMark + u' ' + kEightBlanks + u' ' + QStringLiteral("  全休符")),
                            QString()}));
 }
@@ -29,15 +28,16 @@ TEST_F(EditorFixture, PutRowTextReplacesARowOrAppendsAfterTheLastItem)
 {
     loadRows({50, 123});
 
-    EXPECT_EQ(probe.PutRowText(1, QStringLiteral("↑"), QStringLiteral("ド　　"), QStringLiteral("     全音符")), 1);
+    EXPECT_EQ(
+        probe.PutRowText(1, QStringLiteral("↑"), QStringLiteral("ド　　"), QStringLiteral("     全音符")), 1);
     EXPECT_EQ(probe.PutRowText(3, {}, {}, {}), 3);
     EXPECT_EQ(probe.PutRowText(4, kRestMark, {}, QStringLiteral(" 8分休符")), 4);
 
-    EXPECT_EQ(list.texts(),
-              (QStringList{row(1, QStringLiteral("↑ ド　　      全音符")),
-                           row(2, QStringLiteral("　 ド　　     4分音符")),
-                           row(3, u' ' + kEightBlanks + u' '),
-                           row(4, kRestMark + u' ' + kEightBlanks + u' ' + QStringLiteral(" 8分休符"))}));
+    EXPECT_EQ(
+        list.texts(),
+        (QStringList{row(1, QStringLiteral("↑ ド　　      全音符")),
+                     row(2, QStringLiteral("　 ド　　     4分音符")), row(3, u' ' + kEightBlanks + u' '),
+                     row(4, kRestMark + u' ' + kEightBlanks + u' ' + QStringLiteral(" 8分休符"))}));
 }
 
 TEST_F(EditorFixture, SelectRowInTheMiddleSelectsThatRowAlone)
@@ -72,12 +72,9 @@ struct RangeCase {
 
 // Five rows and the end line (row 6).
 const RangeCase kRanges[] = {
-    {"Nothing", {}, {0, 0}},
-    {"OneRow", {2}, {2, 2}},
-    {"Block", {3, 4, 5}, {3, 5}},
-    {"BlockOntoTheEndLine", {3, 4, 5, 6}, {3, 3}},
-    {"EndLineAlone", {6}, {6, 6}},
-    {"FirstOfTwoBlocks", {1, 2, 4, 5}, {1, 2}},
+    {"Nothing", {}, {0, 0}},       {"OneRow", {2}, {2, 2}},
+    {"Block", {3, 4, 5}, {3, 5}},  {"BlockOntoTheEndLine", {3, 4, 5, 6}, {3, 3}},
+    {"EndLineAlone", {6}, {6, 6}}, {"FirstOfTwoBlocks", {1, 2, 4, 5}, {1, 2}},
 };
 
 class RangeTest : public EditorFixture, public ::testing::WithParamInterface<RangeCase> {};
@@ -85,7 +82,7 @@ class RangeTest : public EditorFixture, public ::testing::WithParamInterface<Ran
 TEST_P(RangeTest, GetSelectedRangeGivesTheFirstBlock)
 {
     loadRows({50, 123, 994, 70, 0});
-    list.ctrlClick(5);  // deselects the end line
+    list.ctrlClick(5); // deselects the end line
     for (int r : GetParam().selectedRows)
         list.ctrlClick(r - 1);
 

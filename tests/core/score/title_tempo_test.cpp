@@ -36,7 +36,8 @@ TEST_P(TitleTest, TheTitleIsCutToWidth64OneMessagePerRemovedCharacter)
 
     EXPECT_EQ(controls.titleText(), GetParam().kept);
     EXPECT_EQ(session.document.Title, GetParam().kept);
-    EXPECT_EQ(messages.shown(), std::vector<Message>(std::size_t(GetParam().messages), Message{kTitleMessage}));
+    EXPECT_EQ(messages.shown(),
+              std::vector<Message>(std::size_t(GetParam().messages), Message{kTitleMessage}));
     EXPECT_EQ(commandStates(), "Insert Tempo Open Save Exit New");
     EXPECT_FALSE(session.document.Saved);
 }
@@ -49,7 +50,7 @@ struct StoredCase {
     const char* name;
     QString typed;
     QString kept;
-    bool noted;  //!< the replacement told beside the box
+    bool noted; //!< the replacement told beside the box
     std::vector<QString> messages;
 };
 
@@ -71,7 +72,8 @@ TEST_P(StoredTitleTest, ACharacterTheFileCannotHoldBecomesAQuestionMarkAtOnce)
     typeTitle(GetParam().typed);
 
     EXPECT_EQ(controls.titleText(), GetParam().kept);
-    EXPECT_EQ(controls.titleNotes, GetParam().noted ? std::vector<QString>{kCharactersMessage} : std::vector<QString>{});
+    EXPECT_EQ(controls.titleNotes,
+              GetParam().noted ? std::vector<QString>{kCharactersMessage} : std::vector<QString>{});
     EXPECT_EQ(messages.texts(), QStringList(GetParam().messages.begin(), GetParam().messages.end()));
     EXPECT_FALSE(session.document.Saved);
 }
@@ -87,7 +89,7 @@ TEST_F(EditorFixture, ChoosingATempoIsAnEditEvenOfAnEmptyScore)
     EXPECT_FALSE(session.document.Saved);
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(document().chosenTempo().bpm, 60);
-    EXPECT_EQ(session.document.Tempo, 120);  // taken from the list when playing starts
+    EXPECT_EQ(session.document.Tempo, 120); // taken from the list when playing starts
 }
 
 } // namespace

@@ -13,11 +13,20 @@ class UndoTest : public EditTableTest {};
 TEST_P(UndoTest, EndsInTheExpectedState) { runCase(); }
 
 const EditCase kUndoCases[] = {
-    {"AfterInsertAtRowTwoOfFive", {A, B, C, D, F},
-     [](EditTest& t) { t.click(2); t.run(Edit::Insert); t.run(Edit::Undo); },
+    {"AfterInsertAtRowTwoOfFive",
+     {A, B, C, D, F},
+     [](EditTest& t) {
+         t.click(2);
+         t.run(Edit::Insert);
+         t.run(Edit::Undo);
+     },
      expectState({A, B, C, D, F}, 2, {2}, false, kAfterUndo)},
     {"AfterDeleteOfEveryRow", kSixRows,
-     [](EditTest& t) { t.select(1, 6); t.run(Edit::Delete); t.run(Edit::Undo); },
+     [](EditTest& t) {
+         t.select(1, 6);
+         t.run(Edit::Delete);
+         t.run(Edit::Undo);
+     },
      expectState(kSixRows, 1, {1}, false, "Insert Play Tempo Send Open Save Exit New")},
     {"AfterPasteAtTheEndLine", kSixRows,
      [](EditTest& t) {

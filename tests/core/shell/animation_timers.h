@@ -14,7 +14,11 @@ namespace tw::test {
 
 class AnimationTimers {
 public:
-    AnimationTimers(Animations& animations, FakeAnimation& animation) : animations_(animations), animation_(animation) {}
+    AnimationTimers(Animations& animations, FakeAnimation& animation)
+        : animations_(animations),
+          animation_(animation)
+    {
+    }
 
     void advance(int ms)
     {

@@ -38,7 +38,7 @@ TEST_F(AnimationTest, HoldingTheHotSpotSwingsThePictureAndReleaseRestsIt)
     session.animations.cheeseReleased();
     EXPECT_EQ(takeFrames(), std::vector<int>{0});
     EXPECT_EQ(animation.interval(AnimationTimer::Anime), 0);
-    EXPECT_EQ(probe.AnimeTag(), 1);  // the counter is not reset
+    EXPECT_EQ(probe.AnimeTag(), 1); // the counter is not reset
 
     timers.advance(1000);
     EXPECT_EQ(takeFrames(), std::vector<int>{}) << "the stopped timer shows nothing";

@@ -49,9 +49,9 @@ const FakeHelp::Started kKmix{QStringLiteral("kmix"), {}};
 const FakeHelp::Started kMateMixer{QStringLiteral("mate-volume-control"), {}};
 const FakeHelp::Started kCinnamonSound{QStringLiteral("cinnamon-settings"), {QStringLiteral("sound")}};
 const FakeHelp::Started kBudgieSound{QStringLiteral("budgie-control-center"), {QStringLiteral("sound")}};
-const std::vector<FakeHelp::Started> kEveryMixerInOrder{kPavucontrol, kPwvucontrol, kPavucontrolQt, kGnomeSound,
-                                                        kPlasma6Audio, kPlasma5Audio, kKmix, kMateMixer,
-                                                        kCinnamonSound, kBudgieSound};
+const std::vector<FakeHelp::Started> kEveryMixerInOrder{
+    kPavucontrol,  kPwvucontrol, kPavucontrolQt, kGnomeSound,    kPlasma6Audio,
+    kPlasma5Audio, kKmix,        kMateMixer,     kCinnamonSound, kBudgieSound};
 const QSet<QString> kEveryMixer = [] {
     QSet<QString> programs;
     for (const FakeHelp::Started& mixer : kEveryMixerInOrder)
@@ -69,11 +69,17 @@ const VolumeCase kVolumeCases[] = {
     {"NoMixerInstalled", {}, {}, {}, {kInstallAMixer}},
     {"EveryMixerInstalledTheFirstWins", kEveryMixer, {}, {kPavucontrol}, {}},
     {"OnlyPlasma5", {QStringLiteral("kcmshell5"), QStringLiteral("kmix")}, {}, {kPlasma5Audio}, {}},
-    {"GnomeOpensItsSoundPanel", {QStringLiteral("gnome-control-center"), QStringLiteral("mate-volume-control")}, {},
-     {kGnomeSound}, {}},
+    {"GnomeOpensItsSoundPanel",
+     {QStringLiteral("gnome-control-center"), QStringLiteral("mate-volume-control")},
+     {},
+     {kGnomeSound},
+     {}},
     {"OnlyCinnamon", {QStringLiteral("cinnamon-settings")}, {}, {kCinnamonSound}, {}},
-    {"AMixerThatFailsGivesWayToTheNext", {QStringLiteral("pwvucontrol"), QStringLiteral("kmix")},
-     {QStringLiteral("pwvucontrol")}, {kPwvucontrol, kKmix}, {}},
+    {"AMixerThatFailsGivesWayToTheNext",
+     {QStringLiteral("pwvucontrol"), QStringLiteral("kmix")},
+     {QStringLiteral("pwvucontrol")},
+     {kPwvucontrol, kKmix},
+     {}},
     // Installed but broken: installing another would not be the help needed.
     {"NoneStartsEachTriedOnceInOrder", kEveryMixer, kEveryMixer, kEveryMixerInOrder, {kCannotStart}},
 };

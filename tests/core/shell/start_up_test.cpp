@@ -10,8 +10,8 @@ const QString kSoundDeviceMessage = QStringLiteral(
     "サウンドデバイスが不正です。\n\nサウンドサーバー（PulseAudio または PipeWire）に接続できません。"
     "\n鍵盤を押しても演奏しても、音は出ません。\nChimebox へのデータ送信もできません。");
 const QString kNewQuestion = QStringLiteral("編集中のデータが初期化されます。よろしいですか？");
-const QString kExitQuestion =
-    QStringLiteral("編集中のデータは保存されていません。\n終了してもよろしいですか？");
+const QString kExitQuestion = QStringLiteral(
+    "編集中のデータは保存されていません。\n終了してもよろしいですか？");
 
 const QStringList kEmptyList{QString()};
 
@@ -72,7 +72,8 @@ TEST_F(SilentEditorFixture, AnOutputThatOpensAfterTheStartSoundsTheKeysAndOffers
         << "the start-up tone, then the one ticked";
     EXPECT_TRUE(session.commands.isEnabled(Command::Play));
     clickKey(14);
-    EXPECT_EQ(midi.takeMessages(), (std::vector<std::uint32_t>{74 * 256 + 0x90 + 127 * 65536, 74 * 256 + 0x80}));
+    EXPECT_EQ(midi.takeMessages(),
+              (std::vector<std::uint32_t>{74 * 256 + 0x90 + 127 * 65536, 74 * 256 + 0x80}));
     EXPECT_EQ(rows(), rowsBefore);
     EXPECT_EQ(session.document.Saved, savedBefore);
     EXPECT_EQ(midi.openCalls, 1) << "the output opened by itself, not by the editor";

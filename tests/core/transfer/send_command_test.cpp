@@ -31,15 +31,25 @@ void asScripted(FakeTransfer&, ScriptedMessageBox&) {}
 
 const Outcome kOutcomes[] = {
     {"Ok", asScripted, {kConfirm}, true, 1, true},
-    {"Cancel", [](auto&, ScriptedMessageBox& m) { m.answerNext(MessageAnswer::Cancel); },
-     {kConfirm}, true, 0, true},
-    {"PlaybackFails", [](FakeTransfer& t, auto&) { t.playResult = false; },
-     {kConfirm, kSoundDevice}, true, 1, true},
-    {"NoTemporaryFolder", [](FakeTransfer& t, auto&) { t.folder.reset(); },
-     {kNoTempFolder}, false, 0, false},
+    {"Cancel",
+     [](auto&, ScriptedMessageBox& m) { m.answerNext(MessageAnswer::Cancel); },
+     {kConfirm},
+     true,
+     0,
+     true},
+    {"PlaybackFails",
+     [](FakeTransfer& t, auto&) { t.playResult = false; },
+     {kConfirm, kSoundDevice},
+     true,
+     1,
+     true},
+    {"NoTemporaryFolder", [](FakeTransfer& t, auto&) { t.folder.reset(); }, {kNoTempFolder}, false, 0, false},
     {"TemporaryFolderEmptyBeforeItsNul",
      [](FakeTransfer& t, auto&) { t.folder = QString(QChar(u'\0')) + *t.folder; },
-     {kNoTempFolder}, false, 0, false},
+     {kNoTempFolder},
+     false,
+     0,
+     false},
 };
 
 class SendOutcome : public SendFixture, public ::testing::WithParamInterface<Outcome> {};
@@ -120,7 +130,7 @@ struct Score {
     std::vector<RowCode> rows;
     int tempoIndex;
     std::vector<Message> messages;
-    std::vector<RowCode> sent;  //!< the row frames of the file
+    std::vector<RowCode> sent; //!< the row frames of the file
     int tempoItemData;
     friend void PrintTo(const Score& c, std::ostream* os) { *os << c.name; }
 };
@@ -149,8 +159,12 @@ const Score kScores[] = {
     {"EmptyRowsLeaveNoFrame", {53, 0, 297, 0}, 0, {kConfirm}, {53, 297}, 11},
     {"OnlyEmptyRows", {0, 0}, 4, {kConfirm}, {}, 111},
     {"Exactly127RowsWithoutNotice", melody(127), 1, {kConfirm}, melody(127), 100},
-    {"200RowsSendRows1To127", melody(200, 10), 3, {kRowLimit, kConfirm},
-     withoutEmptyRows(firstRows(melody(200, 10), 127)), 110},
+    {"200RowsSendRows1To127",
+     melody(200, 10),
+     3,
+     {kRowLimit, kConfirm},
+     withoutEmptyRows(firstRows(melody(200, 10), 127)),
+     110},
     {"AnInvalidRowAfterRow127IsNeverLookedAt", withRow128(300), 2, {kRowLimit, kConfirm}, melody(127), 101},
 };
 
@@ -179,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(, SentFile, ::testing::ValuesIn(kScores), caseName);
 TEST_F(SendFixture, OkPlaysTheWholeWrittenFileWhileTheWindowIsShownAndTheEditorIsBusy)
 {
     loadRows(kThreeRows);
-    messages.whileShown([&](const Message&) { EXPECT_TRUE(waveWritten()) << "asked before the file was written"; });
+    messages.whileShown(
+        [&](const Message&) { EXPECT_TRUE(waveWritten()) << "asked before the file was written"; });
     bool idleWhilePlaying = true;
     std::expected<DecodedTransfer, std::string> heard = std::unexpected("nothing played");
     transfer.whilePlaying = [&](const QString& path) {

@@ -37,13 +37,16 @@ QByteArray bytesOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
-bool chmodPath(const QString& path, mode_t mode) { return ::chmod(QFile::encodeName(path).constData(), mode) == 0; }
+bool chmodPath(const QString& path, mode_t mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
 
 //! Where a fault is set up, and what keeps it in place until the test has looked.
 struct Stage {
-    QString root;    //!< a folder of the test's own
-    QString folder;  //!< the temporary folder the send is given
-    QString victim;  //!< a file that must stay as it is, if any
+    QString root;   //!< a folder of the test's own
+    QString folder; //!< the temporary folder the send is given
+    QString victim; //!< a file that must stay as it is, if any
     std::optional<UnprivilegedUser> user;
     std::unique_ptr<PrivateMount> disk;
     std::unique_ptr<FileSizeLimit> sizeLimit;
@@ -53,7 +56,8 @@ struct Stage {
     //! Acts as an ordinary user from here on, owning the test's root folder.
     QString actAsUser()
     {
-        if (::chown(QFile::encodeName(root).constData(), UnprivilegedUser::uid(), UnprivilegedUser::gid()) != 0)
+        if (::chown(QFile::encodeName(root).constData(), UnprivilegedUser::uid(), UnprivilegedUser::gid())
+            != 0)
             return QStringLiteral("cannot hand the test folder to the ordinary user");
         user.emplace();
         return user->failure();
@@ -75,7 +79,10 @@ struct Stage {
             return QStringLiteral("cannot place the other user's link");
         if (::geteuid() != 0)
             return QStringLiteral("a file of another user needs the tests to run as root");
-        if (link && ::chown(QFile::encodeName(victim).constData(), UnprivilegedUser::uid(), UnprivilegedUser::gid()) != 0)
+        if (link
+            && ::chown(QFile::encodeName(victim).constData(), UnprivilegedUser::uid(),
+                       UnprivilegedUser::gid())
+                != 0)
             return QStringLiteral("cannot hand the user's own file to the ordinary user");
         return actAsUser();
     }
@@ -91,7 +98,7 @@ struct Stage {
 
 struct SendFault {
     const char* name;
-    QString (*arrange)(Stage&);  //!< sets the fault up; a reason to skip
+    QString (*arrange)(Stage&); //!< sets the fault up; a reason to skip
     Message message;
     friend void PrintTo(const SendFault& c, std::ostream* os) { *os << c.name; }
 };
@@ -105,7 +112,12 @@ const SendFault kFaults[] = {
          return s.actAsUser();
      },
      kNoPermissionOrPath},
-    {"MissingFolder", [](Stage& s) { s.folder = s.root + "/missing"; return QString(); }, kNoPermissionOrPath},
+    {"MissingFolder",
+     [](Stage& s) {
+         s.folder = s.root + "/missing";
+         return QString();
+     },
+     kNoPermissionOrPath},
     {"AFolderInTheWay",
      [](Stage& s) {
          QDir().mkpath(s.wave() + "/inside");
@@ -187,9 +199,9 @@ struct Leftover {
 };
 
 const Leftover kLeftovers[] = {
-    {"AnEarlierTransfer", [](const QString& wave, const QString&) { writeBytes(wave, "RIFF old transfer"); }, true},
-    {"ALinkToAFile",
-     [](const QString& wave, const QString& victim) { QFile::link(victim, wave); }, true},
+    {"AnEarlierTransfer", [](const QString& wave, const QString&) { writeBytes(wave, "RIFF old transfer"); },
+     true},
+    {"ALinkToAFile", [](const QString& wave, const QString& victim) { QFile::link(victim, wave); }, true},
     {"ALinkToWhereNoFileIsYet",
      [](const QString& wave, const QString& victim) {
          QFile::remove(victim);
@@ -211,7 +223,7 @@ TEST_P(ReplacedWave, IsANewFileOfTheUsersOwnAndNothingIsWrittenThroughALink)
     session.run(Command::Send);
 
     EXPECT_EQ(messages.shown(), std::vector<Message>{kConfirm});
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(::lstat(QFile::encodeName(wavePath()).constData(), &info), 0);
     EXPECT_TRUE(S_ISREG(info.st_mode));
     EXPECT_EQ(info.st_mode & 07777, mode_t(0600));

@@ -79,7 +79,8 @@ protected:
     {
         const int row = session.document.CurrentRow;
         if (controls.repaintCount() != repaintsBefore + 1)
-            return ::testing::AssertionFailure() << "repainted " << controls.repaintCount() - repaintsBefore << " times";
+            return ::testing::AssertionFailure()
+                << "repainted " << controls.repaintCount() - repaintsBefore << " times";
         if (list.selectedIndexes() != std::vector<int>{row - 1})
             return ::testing::AssertionFailure() << "row " << row << " is not the one selected";
         if (probe.CurKey() != kNoKey || probe.CurLength() != kNoLength || !controls.pressedKeys().empty()

@@ -76,7 +76,7 @@ struct Case {
     const char* name;
     std::function<LineRecording()> heard;
     SendOutcome outcome;
-    int row = 0;  //!< for BrokeOff and RowsDiffer; 0 where the case checks it another way
+    int row = 0; //!< for BrokeOff and RowsDiffer; 0 where the case checks it another way
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -93,8 +93,10 @@ const Case kCases[] = {
     {"StalledHalfway", [] { return stalled(signalOf(kSent), 0.5, 300); }, SendOutcome::BrokeOff},
     {"StalledBrieflyHalfway", [] { return stalled(signalOf(kSent), 0.5, 200); }, SendOutcome::AllArrived},
     {"StalledInTheSilenceAfter", [] { return stalled(signalOf(kSent), 0.99, 300); }, SendOutcome::AllArrived},
-    {"AnotherRowFour", [] { return scaled(signalOf(withRow(kSent, 4, 121)), 1); }, SendOutcome::RowsDiffer, 4},
-    {"AnotherLastRow", [] { return scaled(signalOf(withRow(kSent, 10, 992)), 1); }, SendOutcome::RowsDiffer, 10},
+    {"AnotherRowFour", [] { return scaled(signalOf(withRow(kSent, 4, 121)), 1); }, SendOutcome::RowsDiffer,
+     4},
+    {"AnotherLastRow", [] { return scaled(signalOf(withRow(kSent, 10, 992)), 1); }, SendOutcome::RowsDiffer,
+     10},
     {"OneRowMore", [] { return scaled(signalOf(withRow(kSent, 3, 53)), 1); }, SendOutcome::RowsDiffer, 4},
     {"AnotherTempo", [] { return scaled(signalOf(kSent, kTempo180), 1); }, SendOutcome::TempoDiffers},
     // Numbers no sound chain delivers tell neither a level nor rows; loud ones still do.
@@ -103,7 +105,8 @@ const Case kCases[] = {
     {"OneSampleNotANumber",
      [] {
          LineRecording heard = scaled(signalOf(kSent), 1);
-         heard.recording.samples[heard.recording.samples.size() / 2] = std::numeric_limits<float>::quiet_NaN();
+         heard.recording.samples[heard.recording.samples.size() / 2] =
+             std::numeric_limits<float>::quiet_NaN();
          return heard;
      },
      SendOutcome::Unusable},
@@ -158,7 +161,8 @@ TEST(SendJudgeFigures, GiveThePeakAndTheCarrierError)
 
 TEST(SendJudgeFigures, AnInputsBurstsOfDeliveryAreNoStall)
 {
-    const SendVerdict verdict = judgeSend(kSent, kTempo120, stalled(signalOf(kSent), 0.5, 500), HeardAt::Input);
+    const SendVerdict verdict = judgeSend(kSent, kTempo120, stalled(signalOf(kSent), 0.5, 500),
+                                          HeardAt::Input);
     EXPECT_EQ(verdict.outcome, SendOutcome::AllArrived);
 }
 

@@ -108,8 +108,9 @@ TEST(SendVerdictMessage, NamesTheRowTheFiguresAndAHint)
               (Message{QStringLiteral("送信の確認：録音が音になっていないため、送信を確認できませんでした。\n"
                                       "「送信の確認」でほかの録音元か「確認しない」を選んでください。"),
                        MessageIcon::Warning}));
-    EXPECT_EQ(msg::sendVerdict({SendOutcome::AllArrived, 0, false, {40, 40, -0.1, 0.0}}),
-              (Message{QStringLiteral("送信の確認：すべての行とテンポが届きました。"), MessageIcon::Information}));
+    EXPECT_EQ(
+        msg::sendVerdict({SendOutcome::AllArrived, 0, false, {40, 40, -0.1, 0.0}}),
+        (Message{QStringLiteral("送信の確認：すべての行とテンポが届きました。"), MessageIcon::Information}));
 }
 
 } // namespace

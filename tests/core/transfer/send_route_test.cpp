@@ -11,8 +11,8 @@ namespace {
 
 OutputRoute speakers()
 {
-    return {QStringLiteral("内蔵オーディオ アナログステレオ"), false, 100, QStringLiteral("analog-output-speaker"), false,
-            QStringLiteral("pci")};
+    return {QStringLiteral("内蔵オーディオ アナログステレオ"), false, 100,
+            QStringLiteral("analog-output-speaker"),           false, QStringLiteral("pci")};
 }
 
 struct RouteCase {
@@ -26,13 +26,26 @@ const RouteCase kRoutes[] = {
     {"Speakers", [](OutputRoute&) {}, {}},
     {"HalfVolume", [](OutputRoute& r) { r.volumePercent = 50; }, {}},
     {"Muted", [](OutputRoute& r) { r.muted = true; }, {RouteProblem::Muted}},
-    {"MutedAndLow", [](OutputRoute& r) { r.muted = true; r.volumePercent = 10; }, {RouteProblem::Muted}},
+    {"MutedAndLow",
+     [](OutputRoute& r) {
+         r.muted = true;
+         r.volumePercent = 10;
+     },
+     {RouteProblem::Muted}},
     {"TenPercent", [](OutputRoute& r) { r.volumePercent = 10; }, {RouteProblem::Quiet}},
     {"NothingPlugged", [](OutputRoute& r) { r.portUnavailable = true; }, {RouteProblem::Unplugged}},
-    {"Bluetooth", [](OutputRoute& r) { r.bus = QStringLiteral("bluetooth"); r.activePort = QStringLiteral("headset-output"); },
+    {"Bluetooth",
+     [](OutputRoute& r) {
+         r.bus = QStringLiteral("bluetooth");
+         r.activePort = QStringLiteral("headset-output");
+     },
      {RouteProblem::Bluetooth}},
     {"Hdmi", [](OutputRoute& r) { r.activePort = QStringLiteral("hdmi-output-1"); }, {RouteProblem::Display}},
-    {"QuietDisplayPort", [](OutputRoute& r) { r.activePort = QStringLiteral("DisplayPort-out"); r.volumePercent = 30; },
+    {"QuietDisplayPort",
+     [](OutputRoute& r) {
+         r.activePort = QStringLiteral("DisplayPort-out");
+         r.volumePercent = 30;
+     },
      {RouteProblem::Quiet, RouteProblem::Display}},
 };
 
@@ -76,7 +89,8 @@ TEST_F(SendFixture, CancelAtTheRouteWarningSendsNothingAndClosesAsUsual)
     const Message& warning = messages.shown().front();
     EXPECT_EQ(warning.buttons, MessageButtons::OkCancel);
     EXPECT_EQ(warning.icon, MessageIcon::Warning);
-    EXPECT_TRUE(warning.text.contains(QStringLiteral("「内蔵オーディオ アナログステレオ」"))) << warning.text.toStdString();
+    EXPECT_TRUE(warning.text.contains(QStringLiteral("「内蔵オーディオ アナログステレオ」")))
+        << warning.text.toStdString();
     EXPECT_TRUE(warning.text.contains(QStringLiteral("ミュート"))) << warning.text.toStdString();
     EXPECT_EQ(transfer.sendingWindowShows, 0);
     EXPECT_TRUE(closingStepsRan(repaints));
@@ -99,8 +113,10 @@ TEST_F(SendFixture, AServerThatCannotBeAskedIsToldInTheStartUpsWords)
         ServerFault fault;
         QString said;
     } faults[] = {
-        {ServerFault::NotAnswering, QStringLiteral("サウンドサーバー（PulseAudio または PipeWire）が応答しません。")},
-        {ServerFault::Unreachable, QStringLiteral("サウンドサーバー（PulseAudio または PipeWire）に接続できません。")},
+        {ServerFault::NotAnswering,
+         QStringLiteral("サウンドサーバー（PulseAudio または PipeWire）が応答しません。")},
+        {ServerFault::Unreachable,
+         QStringLiteral("サウンドサーバー（PulseAudio または PipeWire）に接続できません。")},
     };
     loadRows({53, 297});
     for (const auto& f : faults) {
@@ -121,8 +137,10 @@ TEST_F(SendFixture, AServerThatCannotBeAskedIsToldInTheStartUpsWords)
 
         session.run(Command::Send);
         EXPECT_EQ(messages.takeShown(),
-                  (std::vector<Message>{warned[0], kConfirm,
-                                        {QString(msg::kSoundDevice) + QStringLiteral("\n\n") + f.said, MessageIcon::Error}}));
+                  (std::vector<Message>{
+                      warned[0],
+                      kConfirm,
+                      {QString(msg::kSoundDevice) + QStringLiteral("\n\n") + f.said, MessageIcon::Error}}));
         EXPECT_EQ(std::exchange(transfer.sendingWindowShows, 0), 1) << "sent anyway";
         EXPECT_TRUE(session.activity.idle());
     }

@@ -27,7 +27,7 @@ double detailedBlocks(const QPixmap& pixmap)
             const QRgb first = image.pixel(x, y);
             ++blocks;
             detailed += image.pixel(x + 1, y) != first || image.pixel(x, y + 1) != first
-                        || image.pixel(x + 1, y + 1) != first;
+                || image.pixel(x + 1, y + 1) != first;
         }
     return double(detailed) / blocks;
 }

@@ -23,7 +23,6 @@ protected:
     static void SetUpTestSuite() { guiApplication(); }
 };
 
-
 struct Picture {
     QString name;
     QPixmap pixmap;
@@ -40,8 +39,9 @@ std::vector<Picture> everyPicture()
     };
     for (const PictureStore store : everyPictureStore())
         for (const Look look : {Look::Disabled, Look::Normal, Look::Pressed})
-            all.push_back({QStringLiteral("tool %1 look %2").arg(gui::texts::toolCaption(store)).arg(int(look)),
-                           captionedToolPicture(store, look), layout::kToolImage});
+            all.push_back(
+                {QStringLiteral("tool %1 look %2").arg(gui::texts::toolCaption(store)).arg(int(look)),
+                 captionedToolPicture(store, look), layout::kToolImage});
     for (int key = kFirstKey; key <= kLastKey; ++key)
         for (const bool pressed : {false, true})
             all.push_back({QStringLiteral("key %1 pressed %2").arg(key).arg(pressed),
@@ -69,7 +69,7 @@ double differingShare(const QPixmap& a, const QPixmap& b)
         for (int column = 0; column < x.width(); ++column) {
             const QRgb p = x.pixel(column, row), q = y.pixel(column, row);
             const int distance = std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
-                                 + std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
+                + std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
             differing += distance > 24 ? 1 : 0;
         }
     return double(differing) / (x.width() * x.height());
@@ -149,9 +149,10 @@ TEST_F(Artwork, EveryToolCaptionFitsInsideItsTileWithRoomToTheRim)
     constexpr int kFaceLeft = 4, kFaceRight = 43;
     for (const PictureStore store : everyPictureStore()) {
         for (const Look look : {Look::Normal, Look::Pressed}) {
-            SCOPED_TRACE(testing::Message() << "tool " << gui::texts::toolCaption(store).toStdString() << " look "
-                                            << int(look));
-            const QImage tile = captionedToolPicture(store, look).toImage().convertToFormat(QImage::Format_ARGB32);
+            SCOPED_TRACE(testing::Message()
+                         << "tool " << gui::texts::toolCaption(store).toStdString() << " look " << int(look));
+            const QImage tile =
+                captionedToolPicture(store, look).toImage().convertToFormat(QImage::Format_ARGB32);
             int left = kFaceRight + 1, right = kFaceLeft - 1;
             for (int y = kCaptionTop; y <= kCaptionBottom; ++y)
                 for (int x = kFaceLeft; x <= kFaceRight; ++x)

@@ -69,15 +69,16 @@ QPixmap mainWindow()
         painter.drawPixmap(layout::kRestRow.topLeft() + QPoint(i * layout::kEntryButtonStep, 0),
                            art::restPicture(i, false));
     const std::pair<QRect, ToolImage> tools[] = {
-        {layout::kNew, ToolImage::New}, {layout::kSent, ToolImage::Sent},
-        {layout::kEnd, ToolImage::End}, {layout::kPlay, ToolImage::Play},
+        {layout::kNew, ToolImage::New},       {layout::kSent, ToolImage::Sent},
+        {layout::kEnd, ToolImage::End},       {layout::kPlay, ToolImage::Play},
         {layout::kInsert, ToolImage::Insert}, {layout::kDel, ToolImage::Del},
-        {layout::kCopy, ToolImage::Copy}, {layout::kPaste, ToolImage::Paste},
-        {layout::kUndo, ToolImage::Undo}, {layout::kOpen, ToolImage::Open},
+        {layout::kCopy, ToolImage::Copy},     {layout::kPaste, ToolImage::Paste},
+        {layout::kUndo, ToolImage::Undo},     {layout::kOpen, ToolImage::Open},
         {layout::kSave, ToolImage::Save}};
     for (const auto& [place, image] : tools) {
         const bool off = image == ToolImage::Paste || image == ToolImage::Undo;
-        painter.drawPixmap(place.topLeft(), captionedToolPicture({image}, off ? Look::Disabled : Look::Normal));
+        painter.drawPixmap(place.topLeft(),
+                           captionedToolPicture({image}, off ? Look::Disabled : Look::Normal));
     }
     painter.drawPixmap(layout::kSmoke1.topLeft(), art::smoke());
     painter.drawPixmap(layout::kAnime.topLeft(), art::animeFrame(0));

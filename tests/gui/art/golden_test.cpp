@@ -55,15 +55,15 @@ const Family kFamilies[]{
     {"splash", 1, [](qreal r) { return std::vector{art::splash(r)}; }},
     {"scene", 5,
      [](qreal r) {
-         return std::vector{art::animeFrame(0, r), art::animeFrame(1, r), art::animeFrame(2, r), art::smoke(r),
-                            art::fallPicture(r)};
+         return std::vector{art::animeFrame(0, r), art::animeFrame(1, r), art::animeFrame(2, r),
+                            art::smoke(r), art::fallPicture(r)};
      }},
     {"tools", 9, tools},
     {"keys", 4,
      [](qreal r) {
          // F and F sharp: every white key and every black key is one of these.
-         return std::vector{art::keyPicture(5, false, r), art::keyPicture(5, true, r), art::keyPicture(6, false, r),
-                            art::keyPicture(6, true, r)};
+         return std::vector{art::keyPicture(5, false, r), art::keyPicture(5, true, r),
+                            art::keyPicture(6, false, r), art::keyPicture(6, true, r)};
      }},
     {"lengths", kLengthCount, [](qreal r) { return entryButtons(art::lengthPicture, kLengthCount, r); }},
     {"rests", kRestCount, [](qreal r) { return entryButtons(art::restPicture, kRestCount, r); }},
@@ -83,8 +83,9 @@ QImage sheet(const std::vector<QPixmap>& pictures, int columns, qreal ratio)
     image.fill(Qt::transparent);
     QPainter painter(&image);
     for (std::size_t i = 0; i < pictures.size(); ++i)
-        painter.drawPixmap(QPoint(int(i) % columns * (cell.width() + kGap), int(i) / columns * (cell.height() + kGap)),
-                           pictures[i]);
+        painter.drawPixmap(
+            QPoint(int(i) % columns * (cell.width() + kGap), int(i) / columns * (cell.height() + kGap)),
+            pictures[i]);
     painter.end();
     return image.convertToFormat(QImage::Format_ARGB32);
 }
@@ -99,7 +100,8 @@ struct Comparison {
 Comparison compare(const QImage& expected, const QImage& actual)
 {
     constexpr int kChannelTolerance = 40;
-    Comparison result{0, expected.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32)};
+    Comparison result{
+        0, expected.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32)};
     for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x) {
             const QRgb p = expected.pixel(x, y), q = actual.pixel(x, y);
@@ -148,8 +150,9 @@ TEST_F(Golden, EveryPictureAtOneAndTwoTimesLooksAsItsStoredImage)
             if (share > kDifferingShare) {
                 actual.save(name + QStringLiteral("-actual.png"));
                 comparison.map.save(name + QStringLiteral("-diff.png"));
-                ADD_FAILURE() << comparison.differing << " pixels differ; see " << QDir::currentPath().toStdString()
-                              << "/" << name.toStdString() << "-actual.png and -diff.png";
+                ADD_FAILURE() << comparison.differing << " pixels differ; see "
+                              << QDir::currentPath().toStdString() << "/" << name.toStdString()
+                              << "-actual.png and -diff.png";
             }
         }
 }

@@ -18,7 +18,8 @@ inline std::vector<tw::PictureStore> everyPictureStore()
 }
 
 //! A picture of `store` in `look`, with the caption the window lays on it.
-inline QPixmap captionedToolPicture(tw::PictureStore store, tw::Look look, qreal ratio = tw::art::screenRatio())
+inline QPixmap captionedToolPicture(tw::PictureStore store, tw::Look look,
+                                    qreal ratio = tw::art::screenRatio())
 {
     return tw::art::toolPicture(store, look, tw::gui::texts::toolCaption(store), ratio);
 }

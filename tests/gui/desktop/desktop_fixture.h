@@ -10,8 +10,8 @@
 
 namespace tw::gui {
 
-inline const QByteArray kThreeRowsFile =
-    cp932::encode(QStringLiteral("'title=三行\r\n'tempo=150\r\nO4C4.\r\n\r\nR4\r\n"));
+inline const QByteArray kThreeRowsFile = cp932::encode(
+    QStringLiteral("'title=三行\r\n'tempo=150\r\nO4C4.\r\n\r\nR4\r\n"));
 inline const std::vector<RowCode> kThreeRows{124, 0, 992};
 
 class DesktopFiles : public MainWindowTest {

@@ -42,9 +42,8 @@ protected:
             client.disconnectFromServer();
             return 0;
         }
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            return client.bytesAvailable() > 0 || client.state() == QLocalSocket::UnconnectedState;
-        }));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return client.bytesAvailable() > 0 || client.state() == QLocalSocket::UnconnectedState; }));
         char reply = 0;
         client.getChar(&reply);
         return reply;
@@ -94,8 +93,7 @@ TEST_F(InstanceChannelTest, TheAnswerIsOutBeforeTheWindowGoesOnToTheOpen)
             return;
         client.write(message);
         client.waitForBytesWritten(10000);
-        while (!client.getChar(&reply) && client.waitForReadyRead(10000)) {
-        }
+        while (!client.getChar(&reply) && client.waitForReadyRead(10000)) {}
     });
     // The channel serves the request; from then on this thread runs no event loop, as a
     // window busy opening a file runs none.

@@ -16,7 +16,7 @@ TEST_F(DesktopFiles, TheStartFileOpensOnceTheWindowIsShown)
     ASSERT_TRUE(imported.has_value());
     const struct {
         const char* name;
-        std::optional<QByteArray> bytes;  //!< none: the file is not there
+        std::optional<QByteArray> bytes; //!< none: the file is not there
         std::vector<RowCode> rows;
         Message told;
     } cases[] = {

@@ -39,30 +39,64 @@ TEST_P(StartOptionsTest, TellWhatTheCommandLineAsksFor)
 
 const QString kSong = QStringLiteral("song.tun");
 
-INSTANTIATE_TEST_SUITE_P(CommandLines, StartOptionsTest, ::testing::Values(
-    OptionsCase{"Nothing", {}, Asked::Start, std::nullopt, false, {}},
-    OptionsCase{"AFile", {kSong}, Asked::Start, kSong, false, {}},
-    OptionsCase{"VerboseBeforeTheFile", {QStringLiteral("--verbose"), kSong}, Asked::Start, kSong, true, {}},
-    OptionsCase{"VerboseAfterTheFile", {kSong, QStringLiteral("--verbose")}, Asked::Start, kSong, true, {}},
-    OptionsCase{"Help", {QStringLiteral("--help")}, Asked::Help, std::nullopt, false, {}},
-    OptionsCase{"ShortHelp", {QStringLiteral("-h")}, Asked::Help, std::nullopt, false, {}},
-    OptionsCase{"HelpWinsOverAnything", {QStringLiteral("--version"), QStringLiteral("--bogus"), QStringLiteral("-h")},
-                Asked::Help, std::nullopt, false, {}},
-    OptionsCase{"Version", {QStringLiteral("--version")}, Asked::Version, std::nullopt, false, {}},
-    OptionsCase{"VersionWinsOverAProblem", {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("--version")},
-                Asked::Version, std::nullopt, false, {}},
-    OptionsCase{"UnknownOption", {QStringLiteral("--bogus"), QStringLiteral("--worse")}, Asked::Problem, std::nullopt,
-                false, QStringLiteral("不明なオプションです: --bogus")},
-    OptionsCase{"TwoFiles", {kSong, QStringLiteral("other.tun")}, Asked::Problem, std::nullopt, false,
-                QStringLiteral("開けるファイルは一つだけです: other.tun")},
-    OptionsCase{"AFileNamedLikeAnOption", {QStringLiteral("--"), QStringLiteral("--help")}, Asked::Start,
-                QStringLiteral("--help"), false, {}},
-    OptionsCase{"ADash", {QStringLiteral("-")}, Asked::Start, QStringLiteral("-"), false, {}},
-    OptionsCase{"LangTakesItsValue", {QStringLiteral("--lang"), QStringLiteral("en"), kSong}, Asked::Start, kSong,
-                false, {}},
-    OptionsCase{"LangWithItsValueJoined", {kSong, QStringLiteral("--lang=ja")}, Asked::Start, kSong, false, {}},
-    OptionsCase{"UnknownLanguage", {QStringLiteral("--lang"), QStringLiteral("fr"), kSong}, Asked::Problem,
-                std::nullopt, false, QStringLiteral("不明な言語です: fr（ja または en）")}), test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, StartOptionsTest,
+    ::testing::Values(
+        OptionsCase{"Nothing", {}, Asked::Start, std::nullopt, false, {}},
+        OptionsCase{"AFile", {kSong}, Asked::Start, kSong, false, {}},
+        OptionsCase{
+            "VerboseBeforeTheFile", {QStringLiteral("--verbose"), kSong}, Asked::Start, kSong, true, {}},
+        OptionsCase{
+            "VerboseAfterTheFile", {kSong, QStringLiteral("--verbose")}, Asked::Start, kSong, true, {}},
+        OptionsCase{"Help", {QStringLiteral("--help")}, Asked::Help, std::nullopt, false, {}},
+        OptionsCase{"ShortHelp", {QStringLiteral("-h")}, Asked::Help, std::nullopt, false, {}},
+        OptionsCase{"HelpWinsOverAnything",
+                    {QStringLiteral("--version"), QStringLiteral("--bogus"), QStringLiteral("-h")},
+                    Asked::Help,
+                    std::nullopt,
+                    false,
+                    {}},
+        OptionsCase{"Version", {QStringLiteral("--version")}, Asked::Version, std::nullopt, false, {}},
+        OptionsCase{"VersionWinsOverAProblem",
+                    {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("--version")},
+                    Asked::Version,
+                    std::nullopt,
+                    false,
+                    {}},
+        OptionsCase{"UnknownOption",
+                    {QStringLiteral("--bogus"), QStringLiteral("--worse")},
+                    Asked::Problem,
+                    std::nullopt,
+                    false,
+                    QStringLiteral("不明なオプションです: --bogus")},
+        OptionsCase{"TwoFiles",
+                    {kSong, QStringLiteral("other.tun")},
+                    Asked::Problem,
+                    std::nullopt,
+                    false,
+                    QStringLiteral("開けるファイルは一つだけです: other.tun")},
+        OptionsCase{"AFileNamedLikeAnOption",
+                    {QStringLiteral("--"), QStringLiteral("--help")},
+                    Asked::Start,
+                    QStringLiteral("--help"),
+                    false,
+                    {}},
+        OptionsCase{"ADash", {QStringLiteral("-")}, Asked::Start, QStringLiteral("-"), false, {}},
+        OptionsCase{"LangTakesItsValue",
+                    {QStringLiteral("--lang"), QStringLiteral("en"), kSong},
+                    Asked::Start,
+                    kSong,
+                    false,
+                    {}},
+        OptionsCase{
+            "LangWithItsValueJoined", {kSong, QStringLiteral("--lang=ja")}, Asked::Start, kSong, false, {}},
+        OptionsCase{"UnknownLanguage",
+                    {QStringLiteral("--lang"), QStringLiteral("fr"), kSong},
+                    Asked::Problem,
+                    std::nullopt,
+                    false,
+                    QStringLiteral("不明な言語です: fr（ja または en）")}),
+    test::caseName);
 
 TEST(StartLanguage, IsTheLastOneLangNamesOrTheDesktops)
 {
@@ -115,7 +149,8 @@ EditorRun runEditor(const QStringList& arguments, const QString& platform, const
         return {};
     }
     return {editor.exitStatus() == QProcess::NormalExit ? editor.exitCode() : -1,
-            QString::fromUtf8(editor.readAllStandardOutput()), QString::fromUtf8(editor.readAllStandardError())};
+            QString::fromUtf8(editor.readAllStandardOutput()),
+            QString::fromUtf8(editor.readAllStandardError())};
 }
 
 TEST(EditorProgram, AnswersHelpInJapaneseAndVersionWithoutADisplay)
@@ -126,12 +161,14 @@ TEST(EditorProgram, AnswersHelpInJapaneseAndVersionWithoutADisplay)
     EXPECT_EQ(help.err, QString());
     // One language throughout: every line says something in Japanese, none is Qt's English.
     for (const QString& line : help.out.split(u'\n', Qt::SkipEmptyParts))
-        EXPECT_TRUE(std::ranges::any_of(line, [](QChar c) { return c.unicode() >= 0x3000; })) << line.toStdString();
+        EXPECT_TRUE(std::ranges::any_of(line, [](QChar c) { return c.unicode() >= 0x3000; }))
+            << line.toStdString();
 
     const EditorRun version = runEditor({QStringLiteral("--version")}, QStringLiteral("xcb"));
     EXPECT_EQ(version.exitCode, 0) << version.err.toStdString();
-    EXPECT_EQ(version.out,
-              QStringLiteral("tunewright %1.%2.%3\n").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionPatch));
+    EXPECT_EQ(
+        version.out,
+        QStringLiteral("tunewright %1.%2.%3\n").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionPatch));
     EXPECT_EQ(version.err, QString());
 }
 
@@ -152,8 +189,10 @@ TEST(EditorProgram, AnswersInTheDesktopsLanguageOrTheOneAsked)
     } cases[] = {
         {"an English desktop", {QStringLiteral("--help")}, QStringLiteral("en_US.UTF-8"), true},
         {"--lang en", {QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--help")}, {}, true},
-        {"--lang ja on an English desktop", {QStringLiteral("--lang=ja"), QStringLiteral("-h")},
-         QStringLiteral("en_US.UTF-8"), false},
+        {"--lang ja on an English desktop",
+         {QStringLiteral("--lang=ja"), QStringLiteral("-h")},
+         QStringLiteral("en_US.UTF-8"),
+         false},
         {"a German desktop", {QStringLiteral("--help")}, QStringLiteral("de_DE.UTF-8"), false},
     };
     for (const auto& c : cases) {
@@ -172,8 +211,9 @@ TEST(EditorProgram, AnswersInTheDesktopsLanguageOrTheOneAsked)
     const EditorRun refused = runEditor({QStringLiteral("--bogus")}, QStringLiteral("offscreen"),
                                         QStringLiteral("en_US.UTF-8"));
     EXPECT_EQ(refused.exitCode, kUsageStatus);
-    EXPECT_EQ(refused.err, QStringLiteral("tunewright: unknown option: --bogus\n"
-                                          "Run 'tunewright --help' to see the options.\n"));
+    EXPECT_EQ(refused.err,
+              QStringLiteral("tunewright: unknown option: --bogus\n"
+                             "Run 'tunewright --help' to see the options.\n"));
 }
 
 TEST(EditorProgram, RefusesAWrongCommandLineInOneLineWithThePointerToTheHelp)
@@ -186,13 +226,16 @@ TEST(EditorProgram, RefusesAWrongCommandLineInOneLineWithThePointerToTheHelp)
         // An option of Qt's own is Qt's, not a wrong one.
         {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--bogus")},
          QStringLiteral("不明なオプションです: --bogus")},
-        {{QStringLiteral("a.tun"), QStringLiteral("b.tun")}, QStringLiteral("開けるファイルは一つだけです: b.tun")},
+        {{QStringLiteral("a.tun"), QStringLiteral("b.tun")},
+         QStringLiteral("開けるファイルは一つだけです: b.tun")},
     };
     for (const auto& c : cases) {
         const EditorRun run = runEditor(c.arguments, QStringLiteral("offscreen"));
         EXPECT_EQ(run.exitCode, kUsageStatus) << c.arguments.join(u' ').toStdString();
         EXPECT_EQ(run.out, QString());
-        EXPECT_EQ(run.err, QStringLiteral("tunewright: %1\n「tunewright --help」で使い方を表示します。\n").arg(c.problem));
+        EXPECT_EQ(
+            run.err,
+            QStringLiteral("tunewright: %1\n「tunewright --help」で使い方を表示します。\n").arg(c.problem));
     }
 }
 

@@ -47,7 +47,8 @@ protected:
 
     std::vector<RowCode> rows()
     {
-        return codesOf(std::span(session().document.ScoreData).subspan(1, std::size_t(session().document.EndRow - 1)));
+        return codesOf(
+            std::span(session().document.ScoreData).subspan(1, std::size_t(session().document.EndRow - 1)));
     }
 
     QApplication& app = test::lastingApplication();

@@ -24,7 +24,7 @@ TEST(TitleTyping, EveryKeyTypedFastArrivesAndTheNoteTakesNoFocus)
 {
     test::lastingApplication();
     MainWindow::Services services = fakeServices();
-    services.messages.reset();  // the desktop's own boxes, which would take the keys
+    services.messages.reset(); // the desktop's own boxes, which would take the keys
     MainWindow window(std::move(services));
     ASSERT_NO_FATAL_FAILURE(loadAndActivate(window));
     QLineEdit& title = *window.widgets().txtTitle;
@@ -48,8 +48,10 @@ TEST(TitleTyping, EveryKeyTypedFastArrivesAndTheNoteTakesNoFocus)
     const QString typed = QStringLiteral("é♫😀한abc");
     for (const char32_t c : typed.toUcs4()) {
         const QString text = QString::fromUcs4(&c, 1);
-        QCoreApplication::postEvent(window.windowHandle(), new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text));
-        QCoreApplication::postEvent(window.windowHandle(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text));
+        QCoreApplication::postEvent(window.windowHandle(),
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text));
+        QCoreApplication::postEvent(window.windowHandle(),
+                                    new QKeyEvent(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text));
     }
     // Every key has been taken once the last one is in the box; a box that took keys ends
     // the wait as well.

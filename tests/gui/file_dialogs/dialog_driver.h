@@ -35,7 +35,7 @@ struct Shown {
     QString folder;
     QString name;
     QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
-    bool questionAsked = false;  //!< a message box came up over the dialog
+    bool questionAsked = false; //!< a message box came up over the dialog
 };
 
 //! Once the next file dialog is shown, notes what it shows and runs `act` on it; a message
@@ -91,6 +91,9 @@ inline std::function<void(QFileDialog&)> choose(const QString& name)
     };
 }
 
-inline void cancel(QFileDialog& dialog) { QMetaObject::invokeMethod(&dialog, "reject", Qt::QueuedConnection); }
+inline void cancel(QFileDialog& dialog)
+{
+    QMetaObject::invokeMethod(&dialog, "reject", Qt::QueuedConnection);
+}
 
 } // namespace tw::test

@@ -49,7 +49,7 @@ TEST_F(FileDialogsTest, TheSaveDialogOffersTheNameAndGivesBackWhatWasTypedWithou
     DialogDriver driver(choose(QStringLiteral("song")));
 
     const QString chosen = dialogs_.showSaveDialog(QStringLiteral("(*.tun)"), path("songs"),
-                                                    QStringLiteral("Song- A-B-mid"));
+                                                   QStringLiteral("Song- A-B-mid"));
 
     EXPECT_EQ(driver.shown().filters, QStringList{"(*.tun)"});
     EXPECT_EQ(driver.shown().folder, path("songs"));
@@ -102,7 +102,7 @@ TEST_F(FileDialogsTest, BothDialogsSpeakJapaneseAndShowTheirColumnsWhole)
         QStringList labels;
         QStringList buttons;
         QSize size;
-        std::vector<std::pair<int, int>> columns;  //!< shown width, width the contents need
+        std::vector<std::pair<int, int>> columns; //!< shown width, width the contents need
     };
     const auto look = [](Seen& seen) {
         return [&seen](QFileDialog& dialog) {
@@ -132,8 +132,10 @@ TEST_F(FileDialogsTest, BothDialogsSpeakJapaneseAndShowTheirColumnsWhole)
         ASSERT_EQ(seen->labels.size(), 3);
         // "Look in:", "File name:" and "Files of type:" in Japanese: no Latin letters left.
         for (const QString& label : seen->labels)
-            EXPECT_FALSE(label.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}")))) << label.toStdString();
-        EXPECT_TRUE(seen->buttons.contains(QStringLiteral("キャンセル"))) << seen->buttons.join(u'|').toStdString();
+            EXPECT_FALSE(label.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}"))))
+                << label.toStdString();
+        EXPECT_TRUE(seen->buttons.contains(QStringLiteral("キャンセル")))
+            << seen->buttons.join(u'|').toStdString();
         EXPECT_GE(seen->size.width(), 700);
         for (const auto& [shown, needed] : seen->columns)
             EXPECT_GE(shown, needed);
@@ -149,7 +151,8 @@ TEST_F(FileDialogsTest, TheFileListWritesSizesDatesAndFoldersInJapanese)
     ASSERT_TRUE(tune.open(QIODevice::WriteOnly));
     tune.write(QByteArray(157, 'x'));
     tune.flush();
-    ASSERT_TRUE(tune.setFileTime(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(
+        tune.setFileTime(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)), QFileDevice::FileModificationTime));
     tune.close();
     ASSERT_TRUE(QDir(path("songs")).mkdir(QStringLiteral("album")));
 
@@ -186,9 +189,9 @@ TEST_F(FileDialogsTest, TheFileListWritesSizesDatesAndFoldersInJapanese)
 
 struct StartCase {
     const char* name;
-    const char* userDirs;  //!< the desktop's user-dirs file; nullptr for none
+    const char* userDirs; //!< the desktop's user-dirs file; nullptr for none
     bool documentsExist;
-    const char* expected;  //!< below the test's home folder; "" for the home folder itself
+    const char* expected; //!< below the test's home folder; "" for the home folder itself
 };
 
 void PrintTo(const StartCase& start, std::ostream* os) { *os << start.name; }
@@ -244,7 +247,8 @@ TEST_P(StartFolder, IsTheDocumentsFolderElseHomeNeverTheProgramsFolder)
 INSTANTIATE_TEST_SUITE_P(
     , StartFolder,
     ::testing::Values(StartCase{"Documents", nullptr, true, "Documents"},
-                      StartCase{"NamedByTheDesktop", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", true, "Dokumente"},
+                      StartCase{"NamedByTheDesktop", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", true,
+                                "Dokumente"},
                       StartCase{"DocumentsMissing", nullptr, false, ""},
                       StartCase{"NamedButMissing", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", false, ""}),
     caseName);

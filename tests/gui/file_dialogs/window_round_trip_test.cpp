@@ -89,7 +89,7 @@ TEST_F(WindowRoundTrip, AMelodySavedAndOpenedAgainComesBackAsItWas)
     click(QStringLiteral("imgLen_7"));
     QLineEdit* title = window.widgets().txtTitle;
     title->clear();
-    QInputMethodEvent typed;  // typed through the input method, as Japanese is
+    QInputMethodEvent typed; // typed through the input method, as Japanese is
     typed.setCommitString(QStringLiteral("テスト曲"));
     QApplication::sendEvent(title, &typed);
     QTest::keyClick(window.widgets().cmbTempo, Qt::Key_Up);
@@ -102,7 +102,7 @@ TEST_F(WindowRoundTrip, AMelodySavedAndOpenedAgainComesBackAsItWas)
     ASSERT_TRUE(QFile::exists(folder.filePath("song.tun")));
     window.widgets().action(Command::New)->trigger();
     ASSERT_EQ(window.widgets().lstScore->count(), 1);
-    trigger(Command::Open, QStringLiteral("song.tun"));  // the open dialog starts where the save went
+    trigger(Command::Open, QStringLiteral("song.tun")); // the open dialog starts where the save went
 
     EXPECT_EQ(shown(), entered);
     EXPECT_EQ(messages->texts(), QStringList{"ファイルを開きました。"});
@@ -123,7 +123,7 @@ TEST_F(WindowRoundTrip, AMelodyExportedAsMidiAndImportedAgainComesBackAsItWasBut
 
     trigger(Command::ExportMidi, folder.filePath("song"));
     ASSERT_TRUE(QFile::exists(folder.filePath("song.mid")));
-    window.widgets().action(Command::New)->trigger();  // asks, and OK discards the melody
+    window.widgets().action(Command::New)->trigger(); // asks, and OK discards the melody
     messages->takeShown();
     trigger(Command::Import, QStringLiteral("song.mid"));
 

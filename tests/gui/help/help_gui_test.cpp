@@ -35,10 +35,7 @@ namespace tw::test {
 namespace {
 
 //! Lets a box that closed itself be deleted, as the event loop would.
-void processDeferredDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void processDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 constexpr QChar kWordJoiner(0x2060);
 
@@ -46,7 +43,8 @@ constexpr QChar kWordJoiner(0x2060);
 QString labelText(const QWidget& box, const char* name)
 {
     const auto* label = box.findChild<QLabel*>(QString::fromLatin1(name));
-    return label ? QString(label->text()).remove(kWordJoiner) : QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
+    return label ? QString(label->text()).remove(kWordJoiner)
+                 : QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
 }
 
 //! Where the label's wrapped text starts each line after the first, in the text without
@@ -94,10 +92,8 @@ TEST_F(AboutBoxTest, LoadsTitleVersionAndCaption)
     ASSERT_TRUE(box);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Tunewright の ﾊﾞｰｼﾞｮﾝ情報"));
     EXPECT_EQ(labelText(*box, "lblTitle"), QStringLiteral("Tunewright"));
-    EXPECT_EQ(labelText(*box, "lblVersion"), QStringLiteral("Version %1.%2.%3")
-                                                   .arg(kVersionMajor)
-                                                   .arg(kVersionMinor)
-                                                   .arg(kVersionPatch));
+    EXPECT_EQ(labelText(*box, "lblVersion"),
+              QStringLiteral("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionPatch));
     EXPECT_EQ(labelText(*box, "lblDescription"),
               QStringLiteral("Chimeboxで演奏することができるメロディデータを作成するアプリケーションです。"));
     EXPECT_TRUE(labelText(*box, "lblDisclaimer").contains(QStringLiteral("保証")));
@@ -144,7 +140,8 @@ TEST_F(AboutBoxTest, OkEnterAndEscUnloadTheBox)
         std::function<void(gui::AboutBox&)> close;
     };
     const Way ways[] = {
-        {"OK button", [](gui::AboutBox& box) {
+        {"OK button",
+         [](gui::AboutBox& box) {
              QTest::mouseClick(box.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
          }},
         {"Enter", [](gui::AboutBox& box) { QTest::keyClick(&box, Qt::Key_Return); }},
@@ -291,7 +288,7 @@ TEST_F(DecorationTest, BothDecorationsMoveWhileAMelodyPlays)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const int startTop = window.widgets().imgFall->y();
     QTest::mouseClick(&button(QStringLiteral("imgKey_12")), Qt::LeftButton);
-    QTest::mouseClick(&button(QStringLiteral("imgLen_7")), Qt::LeftButton);  // a whole note: two seconds
+    QTest::mouseClick(&button(QStringLiteral("imgLen_7")), Qt::LeftButton); // a whole note: two seconds
 
     // What the decorations show, looked at every 20 ms while the melody plays.
     std::set<int> framesWhilePlaying;
@@ -309,7 +306,7 @@ TEST_F(DecorationTest, BothDecorationsMoveWhileAMelodyPlays)
         QTest::mouseClick(&button(QStringLiteral("imgApple")), Qt::LeftButton);
     });
 
-    QTest::mouseClick(&button(QStringLiteral("imgPlay")), Qt::LeftButton);  // returns when the melody ends
+    QTest::mouseClick(&button(QStringLiteral("imgPlay")), Qt::LeftButton); // returns when the melody ends
     look.stop();
 
     EXPECT_TRUE(framesWhilePlaying.contains(1) && framesWhilePlaying.contains(2))

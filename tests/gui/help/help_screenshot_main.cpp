@@ -18,8 +18,7 @@ namespace {
 using tw::gui::MainWindow;
 using tw::shot::save;
 
-template <typename T>
-T& child(QWidget& window, const char* name)
+template <typename T> T& child(QWidget& window, const char* name)
 {
     auto* found = window.findChild<T*>(QString::fromLatin1(name));
     if (!found)
@@ -55,7 +54,4 @@ bool shootAbout(MainWindow& window, const QDir& folder)
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
-    return tw::shot::shootAll(argc, argv, {shootAnimations, shootAbout});
-}
+int main(int argc, char* argv[]) { return tw::shot::shootAll(argc, argv, {shootAnimations, shootAbout}); }

@@ -34,8 +34,10 @@ protected:
     {
         const WindowWidgets& w = window.widgets();
         std::vector<std::pair<QWidget*, QAccessible::Role>> controls{
-            {w.lstScore, QAccessible::List}, {w.txtTitle, QAccessible::EditableText},
-            {w.cmbTempo, QAccessible::ComboBox}, {w.optPlayStart[0], QAccessible::RadioButton},
+            {w.lstScore, QAccessible::List},
+            {w.txtTitle, QAccessible::EditableText},
+            {w.cmbTempo, QAccessible::ComboBox},
+            {w.optPlayStart[0], QAccessible::RadioButton},
             {w.optPlayStart[1], QAccessible::RadioButton}};
         for (PictureButton* button : window.widgets().client->findChildren<PictureButton*>())
             controls.emplace_back(button, QAccessible::Button);
@@ -59,8 +61,9 @@ TEST_F(AccessibilityTest, EveryControlHasANameARoleAndItsEnabledState)
 {
     expectEveryControlReadable();
     const std::pair<const char*, std::u16string_view> names[]{
-        {"imgLen_3", u"4分音符"}, {"imgKey_18", u"ファ＃"}, {"imgKey_29", u"高いファ"}, {"imgNew", u"新規作成"},
-        {"txtTitle", u"曲名"},    {"lstScore", u"楽譜"},    {"imgCheese", u"チーズ"},  {"imgApple", u"りんご"}};
+        {"imgLen_3", u"4分音符"}, {"imgKey_18", u"ファ＃"}, {"imgKey_29", u"高いファ"},
+        {"imgNew", u"新規作成"},  {"txtTitle", u"曲名"},    {"lstScore", u"楽譜"},
+        {"imgCheese", u"チーズ"}, {"imgApple", u"りんご"}};
     for (const auto& [name, expected] : names)
         EXPECT_EQ(nameOf(control<QWidget>(QLatin1String(name))), text(expected)) << name;
     // On Linux Qt reads a combo box's value as its name, as the desktop's readers expect; they

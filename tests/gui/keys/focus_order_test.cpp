@@ -33,8 +33,9 @@ protected:
 TEST_F(FocusOrderTest, TabStopsOnceInEachGroupWhereItWasLeftAndPassesTheDisabled)
 {
     // Start-up leaves Copy, Paste, Insert and Delete off, and no row to play.
-    EXPECT_EQ(tabCycle(), (QStringList{"lstScore", "txtTitle", "cmbTempo", "optPlayStart_0", "imgKey_5",
-                                       "imgLen_0", "imgRest_0", "imgNew"}));
+    EXPECT_EQ(tabCycle(),
+              (QStringList{"lstScore", "txtTitle", "cmbTempo", "optPlayStart_0", "imgKey_5", "imgLen_0",
+                           "imgRest_0", "imgNew"}));
 
     control(QStringLiteral("imgKey_5"))->setFocus();
     for (const auto key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Right, Qt::Key_Right})
@@ -77,14 +78,15 @@ TEST_F(FocusOrderTest, AComputerKeyHoldsItsButtonAloneUntilItIsReleased)
     EXPECT_EQ(midiOut->takeMessages().size(), 1u) << "the key's note on";
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"), true);
     QApplication::sendEvent(list, &repeat);
-    QTest::keyPress(list, Qt::Key_X);  // a second key while one is held, as a second pointer would be
+    QTest::keyPress(list, Qt::Key_X); // a second key while one is held, as a second pointer would be
     EXPECT_TRUE(midiOut->takeMessages().empty()) << "a repeat or a second key sounds nothing";
     EXPECT_EQ(window.session().document.EndRow, 1) << "the key is chosen on release";
 
     QTest::keyRelease(list, Qt::Key_X);
     QTest::keyRelease(list, Qt::Key_Z);
     EXPECT_FALSE(control(QStringLiteral("imgKey_5"))->isDown());
-    EXPECT_EQ(control(QStringLiteral("imgKey_5"))->pixmap().toImage(), art::keyPicture(5, true).toImage()) << "chosen";
+    EXPECT_EQ(control(QStringLiteral("imgKey_5"))->pixmap().toImage(), art::keyPicture(5, true).toImage())
+        << "chosen";
     EXPECT_EQ(control(QStringLiteral("imgKey_6"))->pixmap().toImage(), art::keyPicture(6, false).toImage());
     EXPECT_EQ(window.session().document.ScoreData[1].code, kPendingRow);
 

@@ -22,17 +22,21 @@ constexpr int kGap = 4;
 
 struct KeyRow {
     const char* keys;
-    double indent;  //!< in keycaps, as the rows of a keyboard are staggered
+    double indent; //!< in keycaps, as the rows of a keyboard are staggered
 };
 
-constexpr std::array<KeyRow, 4> Rows{{{"12345678", 0.5}, {"QWERTYUI", 1.0}, {"ASDFGHJ", 1.25}, {"ZXCVBNM", 1.75}}};
+constexpr std::array<KeyRow, 4> Rows{
+    {{"12345678", 0.5}, {"QWERTYUI", 1.0}, {"ASDFGHJ", 1.25}, {"ZXCVBNM", 1.75}}};
 
 QString meaning(const ComputerKey& key)
 {
     switch (key.group) {
-    case EntryGroup::Key: return tw::lookup(tw::PitchNames, key.index % 12).trimmed();
-    case EntryGroup::Length: return tw::lookup(tw::LengthTooltips, key.index).remove(QStringLiteral("音符"));
-    case EntryGroup::Rest: return tw::lookup(tw::RestTooltips, key.index).remove(QStringLiteral("休符")) + u'休';
+    case EntryGroup::Key:
+        return tw::lookup(tw::PitchNames, key.index % 12).trimmed();
+    case EntryGroup::Length:
+        return tw::lookup(tw::LengthTooltips, key.index).remove(QStringLiteral("音符"));
+    case EntryGroup::Rest:
+        return tw::lookup(tw::RestTooltips, key.index).remove(QStringLiteral("休符")) + u'休';
     }
     return {};
 }
@@ -45,7 +49,10 @@ const ComputerKey* find(QKeyCombination keys)
     return nullptr;
 }
 
-bool isBlack(const ComputerKey* key) { return key && key->group == EntryGroup::Key && tw::isBlackKey(key->index); }
+bool isBlack(const ComputerKey* key)
+{
+    return key && key->group == EntryGroup::Key && tw::isBlackKey(key->index);
+}
 
 } // namespace
 
@@ -73,24 +80,29 @@ int main(int argc, char* argv[])
             const ComputerKey* extra = find(Qt::SHIFT | code);
             if (!extra)
                 extra = find(Qt::ALT | code);
-            const QRectF cap(kGap + (row.indent + i) * (kCap + kGap), kGap + int(r) * (kCap + kGap), kCap, kCap);
+            const QRectF cap(kGap + (row.indent + i) * (kCap + kGap), kGap + int(r) * (kCap + kGap), kCap,
+                             kCap);
             const bool black = isBlack(plain);
             painter.setPen(QPen(QColor(0x2a, 0x16, 0x08), 1.5));
             painter.setBrush(black ? QColor(0x3a, 0x26, 0x1a) : QColor(0xf7, 0xef, 0xdc));
             painter.drawRoundedRect(cap, 5, 5);
             painter.setPen(black ? QColor(0xf7, 0xef, 0xdc) : QColor(0x2a, 0x16, 0x08));
             painter.setFont(large);
-            painter.drawText(cap.adjusted(4, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString(QChar(row.keys[i])));
+            painter.drawText(cap.adjusted(4, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                             QString(QChar(row.keys[i])));
             painter.setFont(small);
             if (plain)
-                painter.drawText(cap.adjusted(2, 0, -2, extra ? -14 : -3), Qt::AlignRight | Qt::AlignBottom, meaning(*plain));
+                painter.drawText(cap.adjusted(2, 0, -2, extra ? -14 : -3), Qt::AlignRight | Qt::AlignBottom,
+                                 meaning(*plain));
             if (extra) {
                 const QRectF strip(cap.left() + 2, cap.bottom() - 14, cap.width() - 4, 12);
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(QColor(0x3a, 0x26, 0x1a));
                 painter.drawRoundedRect(strip, 3, 3);
                 painter.setPen(QColor(0xff, 0xbf, 0x2f));
-                const QString with = extra->keys.keyboardModifiers() & Qt::ShiftModifier ? QStringLiteral("⇧") : QStringLiteral("⌥");
+                const QString with = extra->keys.keyboardModifiers() & Qt::ShiftModifier
+                    ? QStringLiteral("⇧")
+                    : QStringLiteral("⌥");
                 painter.drawText(strip, Qt::AlignCenter, with + meaning(*extra));
             }
         }

@@ -64,19 +64,19 @@ Outcome run(Rig& rig, Driver& driver)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("song.tun"));
     rig.dialogs->saveAnswers.push_back(path);
-    rig.window.widgets().txtTitle->setFocus();  // the keyboard has to find its way to the list
+    rig.window.widgets().txtTitle->setFocus(); // the keyboard has to find its way to the list
 
-    driver.key(12), driver.length(3);  // ド, 4分音符
-    driver.length(5), driver.key(18);  // ファ＃, 2分音符: the length first
-    driver.rest(2);                    // 4分休符
-    driver.key(29), driver.length(7);  // 高いファ, 全音符
-    driver.key(5), driver.rest(0);     // a rest ends the pending row
+    driver.key(12), driver.length(3); // ド, 4分音符
+    driver.length(5), driver.key(18); // ファ＃, 2分音符: the length first
+    driver.rest(2);                   // 4分休符
+    driver.key(29), driver.length(7); // 高いファ, 全音符
+    driver.key(5), driver.rest(0);    // a rest ends the pending row
     driver.select(1, 2);
     driver.copy();
     driver.select(3, 3);
     driver.paste();
     driver.undo();
-    driver.select(1, 2);  // after an undo Paste waits for a new copy
+    driver.select(1, 2); // after an undo Paste waits for a new copy
     driver.copy();
     driver.select(3, 3);
     driver.paste();
@@ -95,14 +95,15 @@ Outcome run(Rig& rig, Driver& driver)
     QFile saved(path);
     EXPECT_TRUE(saved.open(QIODevice::ReadOnly)) << path.toStdString();
     const Session& session = rig.window.session();
-    return {codesOf(std::span(session.document.ScoreData).subspan(1, std::size_t(session.document.EndRow - 1))),
-            [&] {
-                QStringList texts;
-                for (int i = 0; i < rig.list().count(); ++i)
-                    texts << rig.list().item(i)->text();
-                return texts;
-            }(),
-            rig.midi->takeMessages(), rig.messages->shown(), saved.readAll()};
+    return {
+        codesOf(std::span(session.document.ScoreData).subspan(1, std::size_t(session.document.EndRow - 1))),
+        [&] {
+            QStringList texts;
+            for (int i = 0; i < rig.list().count(); ++i)
+                texts << rig.list().item(i)->text();
+            return texts;
+        }(),
+        rig.midi->takeMessages(), rig.messages->shown(), saved.readAll()};
 }
 
 class MouseDriver final : public Driver {
@@ -124,7 +125,10 @@ public:
     void save() override { click(QStringLiteral("imgSave")); }
 
 private:
-    void click(const QString& name) { QTest::mouseClick(rig_.window.findChild<PictureButton*>(name), Qt::LeftButton); }
+    void click(const QString& name)
+    {
+        QTest::mouseClick(rig_.window.findChild<PictureButton*>(name), Qt::LeftButton);
+    }
     void clickRow(int row, Qt::KeyboardModifiers modifiers)
     {
         QListWidgetItem* item = list_.item(row - 1);
@@ -141,9 +145,10 @@ public:
     explicit KeyboardDriver(Rig& rig) : list_(rig.list()) {}
     void key(int key) override
     {
-        static const std::map<int, QKeyCombination> keys{
-            {5, QKeyCombination(Qt::Key_Z)}, {12, QKeyCombination(Qt::Key_B)},
-            {18, Qt::SHIFT | Qt::Key_Q}, {29, QKeyCombination(Qt::Key_I)}};
+        static const std::map<int, QKeyCombination> keys{{5, QKeyCombination(Qt::Key_Z)},
+                                                         {12, QKeyCombination(Qt::Key_B)},
+                                                         {18, Qt::SHIFT | Qt::Key_Q},
+                                                         {29, QKeyCombination(Qt::Key_I)}};
         type(keys.at(key));
     }
     void length(int index) override { type(QKeyCombination(Qt::Key(Qt::Key_1 + index))); }
@@ -153,7 +158,7 @@ public:
         type(QKeyCombination(Qt::Key_Home));
         for (int row = 1; row < first; ++row)
             type(QKeyCombination(Qt::Key_Down));
-        type(QKeyCombination(Qt::Key_Return));  // the caret row becomes the entry row
+        type(QKeyCombination(Qt::Key_Return)); // the caret row becomes the entry row
         for (int row = first; row < last; ++row)
             type(Qt::SHIFT | Qt::Key_Down);
     }
@@ -204,4 +209,3 @@ TEST(KeyboardSession, TheKeyboardAloneGivesWhatTheSameClicksGive)
 
 } // namespace
 } // namespace tw::gui
-

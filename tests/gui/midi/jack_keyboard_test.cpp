@@ -37,7 +37,8 @@ protected:
         ASSERT_TRUE(keys->isOpen());
         ASSERT_NO_FATAL_FAILURE(start(std::make_unique<RtMidiInput>()));
         ASSERT_NO_FATAL_FAILURE(choose(portEntry()));
-        ASSERT_TRUE(window->midiKeyboard().chosen().has_value()) << messages->texts().join(u'\n').toStdString();
+        ASSERT_TRUE(window->midiKeyboard().chosen().has_value())
+            << messages->texts().join(u'\n').toStdString();
         midiOut->messages.clear();
     }
     void TearDown() override
@@ -55,7 +56,8 @@ protected:
         keys->noteOff(note);
         const std::size_t before = midiOut->messages.size();
         // Its note-off is the last thing the window does with it.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return midiOut->messages.size() >= before + 2 && !anyKeyDown(); }, kArrivalMs))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return midiOut->messages.size() >= before + 2 && !anyKeyDown(); },
+                                    kArrivalMs))
             << "note " << note;
     }
     bool anyKeyDown() const
@@ -82,8 +84,8 @@ TEST_F(JackKeyboardTest, TheMenuListsTheKeyboardOurVirtualInputAndNone)
 TEST_F(JackKeyboardTest, KeysPlayedEnterNotes)
 {
     click(QStringLiteral("imgLen_3"));
-    ASSERT_NO_FATAL_FAILURE(tap(72));  // 4分音符 first, then ド
-    ASSERT_NO_FATAL_FAILURE(tap(78));  // ファ＃ first: the row waits for its length
+    ASSERT_NO_FATAL_FAILURE(tap(72)); // 4分音符 first, then ド
+    ASSERT_NO_FATAL_FAILURE(tap(78)); // ファ＃ first: the row waits for its length
     click(QStringLiteral("imgLen_5"));
     EXPECT_EQ(rows(), (std::vector<RowCode>{123, 185}));
 
@@ -117,7 +119,7 @@ TEST_F(JackKeyboardTest, KeysPlayedWhileAMelodyPlaysAreRefused)
         keys->noteOn(76);
         keys->noteOff(76);
     });
-    click(QStringLiteral("imgPlay"));  // returns when playing ends
+    click(QStringLiteral("imgPlay")); // returns when playing ends
     EXPECT_EQ(sounded(), (std::vector<int>{12, 14})) << "only the melody's notes";
     EXPECT_EQ(rows(), (std::vector<RowCode>{123, 143}));
     EXPECT_FALSE(window->midiKeyboard().heldKey().has_value());
@@ -159,7 +161,8 @@ TEST_F(JackKeyboardTest, AFloodNeitherFreezesTheWindowNorPilesUp)
     sinceTick.start();
     qint64 longestGap = 0;
     QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+    QObject::connect(&ticker, &QTimer::timeout,
+                     [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
     ticker.start(10);
     const bool finished = QTest::qWaitFor([&] { return done.load(); }, 20000);
     player.join();
@@ -219,7 +222,8 @@ TEST_F(JackKeyboardTest, AKeyboardUnpluggedWhileAKeyIsHeldLetsItGo)
     EXPECT_EQ(menuEntries().second, QStringLiteral("なし"));
 
     // Chosen from a list opened before it went: a short message, and the editor goes on.
-    window->midiKeyboard().choose(MidiInput{QStringLiteral("JACK"), keys->portName(), MidiInput::Kind::Port, false});
+    window->midiKeyboard().choose(
+        MidiInput{QStringLiteral("JACK"), keys->portName(), MidiInput::Kind::Port, false});
     const Message told{QStringLiteral("MIDI入力を開けませんでした。\n%1\n\n"
                                       "この入力は見つかりません。接続を確かめてください。")
                            .arg(portEntry()),

@@ -46,9 +46,9 @@ TEST_F(MidiKeysTest, AKeyPlayedEntersAndSoundsAsTheButtonDoes)
 
     // The key first: the row waits for its length.
     input->noteOn(74);
-    input->noteOn(76);  // a second key while one is held does nothing
+    input->noteOn(76); // a second key while one is held does nothing
     input->noteOff(76);
-    input->noteOn(74, 0);  // velocity 0 lets go
+    input->noteOn(74, 0); // velocity 0 lets go
     EXPECT_EQ(key(14)->pixmap().toImage(), art::keyPicture(14, true).toImage()) << "chosen";
     click(QStringLiteral("imgLen_5"));
     EXPECT_EQ(rows(), (std::vector<RowCode>{123, 145}));
@@ -84,7 +84,7 @@ TEST_F(MidiKeysTest, KeysAreRefusedWhilePlayingAndWhileADialogWaits)
         heldWhilePlaying = key(14)->isDown() || window->midiKeyboard().heldKey().has_value();
         input->noteOff(74);
     });
-    click(QStringLiteral("imgPlay"));  // returns when playing ends
+    click(QStringLiteral("imgPlay")); // returns when playing ends
     EXPECT_FALSE(heldWhilePlaying);
     EXPECT_EQ(sounded(), std::vector<int>{12}) << "only the melody's own note";
 
@@ -103,8 +103,9 @@ TEST_F(MidiKeysTest, KeysAreRefusedWhilePlayingAndWhileADialogWaits)
 TEST_F(MidiKeysTest, TheMenuListsNoneAndEveryInputWithTheFirstDeviceChosen)
 {
     const auto [entries, ticked] = menuEntries();
-    EXPECT_EQ(entries, (QStringList{QStringLiteral("なし"), QStringLiteral("vmpk:out (JACK)"),
-                                    QStringLiteral("nanoKEY2:nanoKEY2 MIDI 1 24:0 (ALSA)")}));
+    EXPECT_EQ(entries,
+              (QStringList{QStringLiteral("なし"), QStringLiteral("vmpk:out (JACK)"),
+                           QStringLiteral("nanoKEY2:nanoKEY2 MIDI 1 24:0 (ALSA)")}));
     EXPECT_EQ(ticked, QStringLiteral("nanoKEY2:nanoKEY2 MIDI 1 24:0 (ALSA)"));
 
     // A keyboard plugged in since is there the next time the list opens.

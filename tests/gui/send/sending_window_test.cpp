@@ -25,7 +25,8 @@ using namespace std::chrono_literals;
 class SlowPlayer final : public WavePlayerPort {
 public:
     SlowPlayer(std::chrono::milliseconds length, std::expected<void, PlayFailure> result)
-        : length_(length), result_(std::move(result))
+        : length_(length),
+          result_(std::move(result))
     {
     }
 
@@ -56,10 +57,7 @@ protected:
     }
 };
 
-QDialog* sendingWindow()
-{
-    return qobject_cast<QDialog*>(QApplication::activeModalWidget());
-}
+QDialog* sendingWindow() { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }
 
 TEST(SendingWindow, IsDrawnWithItsCaptionAndLabelBeforeTheSoundStartsAndClosesAfterIt)
 {
@@ -89,7 +87,8 @@ TEST(SendingWindow, IsDrawnWithItsCaptionAndLabelBeforeTheSoundStartsAndClosesAf
 
 TEST(SendingWindow, TakesNoCloseUntilTheSoundHasEnded)
 {
-    TransferServices transfer(nullptr, std::make_unique<SlowPlayer>(300ms, std::expected<void, PlayFailure>{}));
+    TransferServices transfer(nullptr,
+                              std::make_unique<SlowPlayer>(300ms, std::expected<void, PlayFailure>{}));
     bool openAfterClose = false, openAfterEscape = false;
     bool soundEnded = false;
 
@@ -114,15 +113,20 @@ TEST(SendingWindow, TakesNoCloseUntilTheSoundHasEnded)
 
 TEST(SendingWindow, ReportsWhatThePlayAnswered)
 {
-    TransferServices transfer(nullptr, std::make_unique<SlowPlayer>(0ms, std::unexpected(PlayFailure{QStringLiteral("no server"), ServerFault::Unreachable})));
+    TransferServices transfer(
+        nullptr,
+        std::make_unique<SlowPlayer>(
+            0ms, std::unexpected(PlayFailure{QStringLiteral("no server"), ServerFault::Unreachable})));
 
-    EXPECT_FALSE(transfer.showSendingWindowWhile([&] { return transfer.playWave(QStringLiteral("temp.wav")).has_value(); }));
+    EXPECT_FALSE(transfer.showSendingWindowWhile(
+        [&] { return transfer.playWave(QStringLiteral("temp.wav")).has_value(); }));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST(PlayWave, KeepsTheEventLoopRunningUntilThePlayerHasReturned)
 {
-    TransferServices transfer(nullptr, std::make_unique<SlowPlayer>(200ms, std::expected<void, PlayFailure>{}));
+    TransferServices transfer(nullptr,
+                              std::make_unique<SlowPlayer>(200ms, std::expected<void, PlayFailure>{}));
     int ticks = 0;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
@@ -140,8 +144,8 @@ TEST(PlayWave, KeepsTheEventLoopRunningUntilThePlayerHasReturned)
 
 struct FolderCase {
     const char* name;
-    std::optional<QByteArray> runtimeDir;  //!< XDG_RUNTIME_DIR, or unset
-    QString folder;                        //!< "" for the system's temporary folder
+    std::optional<QByteArray> runtimeDir; //!< XDG_RUNTIME_DIR, or unset
+    QString folder;                       //!< "" for the system's temporary folder
     friend void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
 };
 

@@ -106,7 +106,7 @@ protected:
     QString wavePath() const { return runtimeDir_.filePath(QStringLiteral("temp.wav")); }
 
     std::optional<PrivatePulseServer> server_;
-    std::optional<MonitorRecorder> recorder_;  // after the server: it stops recording before the server ends
+    std::optional<MonitorRecorder> recorder_; // after the server: it stops recording before the server ends
     QTemporaryDir runtimeDir_;
     std::optional<QByteArray> savedRuntimeDir_;
 
@@ -123,7 +123,7 @@ TEST_F(SendThroughSoundServer, TheChipHearsEveryRowAndTheTempoAndTheWindowCloses
     const std::vector<RowCode> rows = wholeKeyboard();
     enter(rows);
     ASSERT_EQ(session.document.EndRow, int(rows.size()) + 1);
-    controls.setTempoIndex(4);  // "180"
+    controls.setTempoIndex(4); // "180"
     session.edits.tempoChosen(4);
 
     session.run(Command::Send);
@@ -144,8 +144,8 @@ TEST_F(SendThroughSoundServer, TheChipHearsEveryRowAndTheTempoAndTheWindowCloses
     // the file has been heard, and soon after.
     const auto bursts = findNotes(recording, 0.1f * peakOf(recording));
     ASSERT_FALSE(bursts.empty());
-    const auto lastHeard =
-        recorder_->heardNoLaterThan(std::size_t(bursts.back().endMs * MonitorRecorder::kRate / 1000));
+    const auto lastHeard = recorder_->heardNoLaterThan(
+        std::size_t(bursts.back().endMs * MonitorRecorder::kRate / 1000));
     const double returnedAfterMs = msBetween(lastHeard, transfer.returned[0].second);
     constexpr double kLeadOutMs = 50;
     EXPECT_GT(returnedAfterMs, kLeadOutMs - 5.0) << "the play returned before the whole file was heard";

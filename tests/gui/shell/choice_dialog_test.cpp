@@ -47,9 +47,11 @@ std::optional<int> chooseWith(const ChoiceList& list, Seen& seen,
     return ChoiceDialog(nullptr).choose(list);
 }
 
-const ChoiceList kList{QStringLiteral("インポート"), QStringLiteral("取り込む曲を選んでください。"),
+const ChoiceList kList{QStringLiteral("インポート"),
+                       QStringLiteral("取り込む曲を選んでください。"),
                        {QStringLiteral("番号"), QStringLiteral("曲名")},
-                       {{QStringLiteral("1"), QStringLiteral("One")}, {QStringLiteral("2"), QStringLiteral("Two")},
+                       {{QStringLiteral("1"), QStringLiteral("One")},
+                        {QStringLiteral("2"), QStringLiteral("Two")},
                         {QStringLiteral("3"), QStringLiteral("Three")}}};
 
 TEST(ChoiceDialog, ShowsTheListWithTheFirstChosenAndAnswersAsTheUserDid)

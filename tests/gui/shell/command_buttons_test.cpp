@@ -57,8 +57,8 @@ TEST_F(CommandActionsTest, TheMenuEntryAndTheButtonOfEveryCommandAreOneAction)
         if (info.shortcut.key() != Qt::Key_unknown) {
             EXPECT_EQ(action->shortcut(), QKeySequence(info.shortcut));
             if (info.tool)
-                EXPECT_TRUE(action->toolTip().endsWith(QKeySequence(info.shortcut).toString(QKeySequence::NativeText)
-                                                       + u')'))
+                EXPECT_TRUE(action->toolTip().endsWith(
+                    QKeySequence(info.shortcut).toString(QKeySequence::NativeText) + u')'))
                     << action->toolTip().toStdString();
         }
     }
@@ -87,7 +87,8 @@ TEST_F(CommandActionsTest, TheButtonsFollowTheirActionsThroughEveryState)
 TEST_F(CommandActionsTest, ThePlayButtonShowsTheStopDrawingWhileAMelodyPlays)
 {
     const auto shows = [this](PictureStore store) {
-        return control(QStringLiteral("imgPlay"))->pixmap().toImage() == toolPicture(store, Look::Normal).toImage();
+        return control(QStringLiteral("imgPlay"))->pixmap().toImage()
+            == toolPicture(store, Look::Normal).toImage();
     };
     const QAction* play = window.widgets().action(Command::Play);
     clickWith(Qt::LeftButton, QStringLiteral("imgKey_12"));
@@ -107,7 +108,7 @@ TEST_F(CommandActionsTest, ThePlayButtonShowsTheStopDrawingWhileAMelodyPlays)
 struct Gesture {
     const char* name;
     Qt::MouseButton button;
-    QPoint releasedAt;  //!< on the 48 x 48 button
+    QPoint releasedAt; //!< on the 48 x 48 button
     bool pressesIt;
     bool runs;
 };

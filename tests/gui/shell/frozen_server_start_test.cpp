@@ -70,7 +70,8 @@ TEST(FrozenSoundServer, TheSplashComesFirstAndTheWindowWithTheDeviceMessageAfter
     // The splash's own two seconds.
     EXPECT_GE(windowAt, 2000ms);
     EXPECT_EQ(messages->shown(),
-              (std::vector<Message>{{msg::soundDeviceAtStart(OutputFailure::ServerNotAnswering), MessageIcon::Error}}));
+              (std::vector<Message>{
+                  {msg::soundDeviceAtStart(OutputFailure::ServerNotAnswering), MessageIcon::Error}}));
     EXPECT_FALSE(startUp.splash().isVisible());
     // Silent: a note entered leaves play off, with nothing to play on.
     startUp.window().session().entry.releaseKey(12);

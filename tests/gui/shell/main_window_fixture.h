@@ -65,8 +65,7 @@ protected:
         return s;
     }
 
-    template <typename Widget = PictureButton>
-    Widget* control(const QString& name) const
+    template <typename Widget = PictureButton> Widget* control(const QString& name) const
     {
         auto* widget = window.findChild<Widget*>(name);
         EXPECT_NE(widget, nullptr) << name.toStdString();
@@ -99,7 +98,7 @@ protected:
             clickWith(Qt::LeftButton, QStringLiteral("imgPlay"));
         });
         watch.start(1);
-        clickWith(Qt::LeftButton, QStringLiteral("imgPlay"));  // returns when playing ends
+        clickWith(Qt::LeftButton, QStringLiteral("imgPlay")); // returns when playing ends
         EXPECT_TRUE(ran) << "the window played";
     }
 

@@ -50,7 +50,8 @@ TEST_F(MainWindowTest, TheTitleBoxsContextMenuSpeaksJapanese)
 
     ASSERT_GE(texts.size(), 7);
     for (const char* english : {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"})
-        EXPECT_FALSE(texts.contains(QLatin1String(english))) << english << " in " << texts.join(u'|').toStdString();
+        EXPECT_FALSE(texts.contains(QLatin1String(english)))
+            << english << " in " << texts.join(u'|').toStdString();
 }
 
 TEST_F(MainWindowTest, TheControlWithTheKeyboardFocusIsRingedPlainly)
@@ -72,8 +73,8 @@ TEST_F(MainWindowTest, TheControlWithTheKeyboardFocusIsRingedPlainly)
 
     EXPECT_TRUE(mark->isVisible());
     EXPECT_TRUE(mark->geometry().contains(tempo->geometry()));
-    const int distance = std::abs(focused.red() - unfocused.red()) + std::abs(focused.green() - unfocused.green())
-                         + std::abs(focused.blue() - unfocused.blue());
+    const int distance = std::abs(focused.red() - unfocused.red())
+        + std::abs(focused.green() - unfocused.green()) + std::abs(focused.blue() - unfocused.blue());
     EXPECT_GT(distance, 150) << "the ring must stand out from the wood";
     window.widgets().lstScore->setFocus();
     QCoreApplication::processEvents();
@@ -110,11 +111,14 @@ TEST_P(TitleBoxTest, UserInputRunsTheWidthLimitOncePerRemovedCharacter)
 const QString kFullWidth37 = QString(37, QChar(u'あ'));
 const QString kAscii65 = QString(65, QLatin1Char('a'));
 
-INSTANTIATE_TEST_SUITE_P(Titles, TitleBoxTest, ::testing::Values(
-    TitleCase{"FitsAsTyped", QStringLiteral("かえるのうた"), 0, QStringLiteral("かえるのうた")},
-    TitleCase{"ThirtySevenFullWidth", kFullWidth37, 5, kFullWidth37.left(32)},
-    TitleCase{"SixtyFiveAscii", kAscii65, 1, kAscii65.left(64)},
-    TitleCase{"AMegabyte", QString(1 << 20, QChar(u'あ')), 33, kFullWidth37.left(32)}), test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Titles, TitleBoxTest,
+    ::testing::Values(TitleCase{"FitsAsTyped", QStringLiteral("かえるのうた"), 0,
+                                QStringLiteral("かえるのうた")},
+                      TitleCase{"ThirtySevenFullWidth", kFullWidth37, 5, kFullWidth37.left(32)},
+                      TitleCase{"SixtyFiveAscii", kAscii65, 1, kAscii65.left(64)},
+                      TitleCase{"AMegabyte", QString(1 << 20, QChar(u'あ')), 33, kFullWidth37.left(32)}),
+    test::caseName);
 
 TEST_F(MainWindowTest, OnlyTheUsersTitleAndTempoMarkTheDocumentModified)
 {
@@ -147,10 +151,14 @@ struct ShortcutCase {
 TEST_F(MainWindowTest, MenuShortcutsReachTheirEntriesWhileTheListHasFocus)
 {
     const ShortcutCase cases[]{
-        {"mnuNew", Qt::CTRL | Qt::Key_N},   {"mnuOpen", Qt::CTRL | Qt::Key_O},
-        {"mnuSave", Qt::CTRL | Qt::Key_S},  {"mnuCopy", Qt::CTRL | Qt::Key_C},
-        {"mnuPaste", Qt::CTRL | Qt::Key_V}, {"mnuInsert", Qt::CTRL | Qt::Key_I},
-        {"mnuDel", QKeyCombination(Qt::Key_Delete)}, {"mnuUndo", Qt::CTRL | Qt::Key_Z},
+        {"mnuNew", Qt::CTRL | Qt::Key_N},
+        {"mnuOpen", Qt::CTRL | Qt::Key_O},
+        {"mnuSave", Qt::CTRL | Qt::Key_S},
+        {"mnuCopy", Qt::CTRL | Qt::Key_C},
+        {"mnuPaste", Qt::CTRL | Qt::Key_V},
+        {"mnuInsert", Qt::CTRL | Qt::Key_I},
+        {"mnuDel", QKeyCombination(Qt::Key_Delete)},
+        {"mnuUndo", Qt::CTRL | Qt::Key_Z},
     };
     ScoreListWidget* list = window.widgets().lstScore;
     for (const ShortcutCase& c : cases) {
@@ -191,8 +199,9 @@ TEST_F(MainWindowTest, HasOneSizeAndNoMaximiseButton)
 
 TEST_F(MainWindowTest, TheToneTickGoesWhereTheEditorPutsIt)
 {
-    const QStringList tones{QStringLiteral("mnuToneBeep"), QStringLiteral("mnuTone_1"), QStringLiteral("mnuTone_2"),
-                            QStringLiteral("mnuTone_3"), QStringLiteral("mnuTone_4"), QStringLiteral("mnuTone_5")};
+    const QStringList tones{QStringLiteral("mnuToneBeep"), QStringLiteral("mnuTone_1"),
+                            QStringLiteral("mnuTone_2"),   QStringLiteral("mnuTone_3"),
+                            QStringLiteral("mnuTone_4"),   QStringLiteral("mnuTone_5")};
     auto ticked = [&] {
         QStringList out;
         for (const QString& name : tones)
@@ -230,12 +239,13 @@ TEST_F(MainWindowTest, AClickWhileAMelodyPlaysReachesTheStopButton)
         clickWith(Qt::LeftButton, QStringLiteral("imgPlay"));
     });
 
-    clickWith(Qt::LeftButton, QStringLiteral("imgPlay"));  // returns when playing ends
+    clickWith(Qt::LeftButton, QStringLiteral("imgPlay")); // returns when playing ends
 
     EXPECT_FALSE(idleWhilePlaying);
     EXPECT_TRUE(window.session().activity.idle());
-    const auto noteOns = std::count_if(midi->messages.begin(), midi->messages.end(),
-                                       [](std::uint32_t m) { return (m & 0xF0) == 0x90 && (m >> 16 & 0xFF) > 0; });
+    const auto noteOns = std::count_if(midi->messages.begin(), midi->messages.end(), [](std::uint32_t m) {
+        return (m & 0xF0) == 0x90 && (m >> 16 & 0xFF) > 0;
+    });
     EXPECT_EQ(noteOns, 1) << "the melody stops after the row that was playing";
 }
 
@@ -250,8 +260,9 @@ TEST_F(MainWindowTest, TheCloseControlRunsTheClosingProcedure)
     clickWith(Qt::LeftButton, QStringLiteral("imgLen_3"));
     messages->answerNext(MessageAnswer::Cancel);
     EXPECT_FALSE(window.close()) << "Cancel keeps the window";
-    EXPECT_EQ(messages->texts(),
-              QStringList{QStringLiteral("編集中のデータは保存されていません。\n終了してもよろしいですか？")});
+    EXPECT_EQ(
+        messages->texts(),
+        QStringList{QStringLiteral("編集中のデータは保存されていません。\n終了してもよろしいですか？")});
 
     EXPECT_TRUE(window.close()) << "OK ends";
     EXPECT_FALSE(window.isVisible());

@@ -19,8 +19,8 @@ struct Seen {
     int width = 0;
     Qt::WindowFlags flags;
     QString text;
-    int textHeight = 0;   //!< of the label that shows the text
-    int lineSpacing = 0;  //!< of its font
+    int textHeight = 0;  //!< of the label that shows the text
+    int lineSpacing = 0; //!< of its font
 };
 
 //! Shows `message` and answers with Escape once it is up; what the box showed.
@@ -53,8 +53,8 @@ Seen showAndEscape(const Message& message)
 TEST(MessageBoxes, ShortBoxesAreWideEnoughForTheirCaptionAndSpeakJapanese)
 {
     const Seen ok = showAndEscape({QStringLiteral("起動できません")});
-    const Seen question = showAndEscape({QStringLiteral("上書きしてもよろしいですか？"), MessageIcon::None,
-                                         MessageButtons::OkCancel});
+    const Seen question = showAndEscape(
+        {QStringLiteral("上書きしてもよろしいですか？"), MessageIcon::None, MessageButtons::OkCancel});
 
     for (const Seen& seen : {ok, question}) {
         EXPECT_EQ(seen.caption, "Tunewright");
@@ -66,14 +66,16 @@ TEST(MessageBoxes, ShortBoxesAreWideEnoughForTheirCaptionAndSpeakJapanese)
         EXPECT_TRUE(seen.flags.testFlag(Qt::WindowCloseButtonHint));
     }
     EXPECT_EQ(ok.buttons, QStringList{"OK"});
-    EXPECT_TRUE(question.buttons.contains(QStringLiteral("キャンセル"))) << question.buttons.join(u'|').toStdString();
+    EXPECT_TRUE(question.buttons.contains(QStringLiteral("キャンセル")))
+        << question.buttons.join(u'|').toStdString();
 }
 
 // The texts break their lines with LF, which the box shows as a line break of its own.
 TEST(MessageBoxes, ShowTheLinesOfATextAsLines)
 {
     const Seen one = showAndEscape({QStringLiteral("ファイルが存在しません。")});
-    const Seen two = showAndEscape({QStringLiteral("編集中のデータは保存されていません。\n終了してもよろしいですか？")});
+    const Seen two = showAndEscape(
+        {QStringLiteral("編集中のデータは保存されていません。\n終了してもよろしいですか？")});
     ASSERT_GT(one.lineSpacing, 0) << "the box's label was found";
     EXPECT_LT(one.textHeight, 2 * one.lineSpacing);
     EXPECT_EQ(two.text, QStringLiteral("編集中のデータは保存されていません。\n終了してもよろしいですか？"));

@@ -9,7 +9,6 @@
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
-
 namespace tw::gui {
 namespace {
 
@@ -58,7 +57,7 @@ TEST(RowFont, NoteFieldsAndRowEndsFallInTheirColumns)
     for (const RowCode code : codes) {
         const RowFields fields = fieldsForCode(code);
         QString row = composeRowText(500, fields);
-        row.chop(2);  // the CR LF is not drawn
+        row.chop(2); // the CR LF is not drawn
         EXPECT_EQ(metrics.horizontalAdvance(row), kRowTextEnd * column) << row.toStdString();
         if (isRestCode(code))
             continue;

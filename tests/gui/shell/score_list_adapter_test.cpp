@@ -17,8 +17,18 @@ namespace tw::gui {
 namespace {
 
 enum class Op {
-    Insert, Remove, Clear, SetCaret, Down, Up,          // what the editor does
-    Click, ShiftClick, CtrlClick, ArrowDown, ArrowUp, Type  // what the user does
+    Insert,
+    Remove,
+    Clear,
+    SetCaret,
+    Down,
+    Up, // what the editor does
+    Click,
+    ShiftClick,
+    CtrlClick,
+    ArrowDown,
+    ArrowUp,
+    Type // what the user does
 };
 
 struct Step {
@@ -28,7 +38,7 @@ struct Step {
 
 struct Scenario {
     const char* name;
-    int items;  //!< items inserted before the steps
+    int items; //!< items inserted before the steps
     std::vector<Step> steps;
 };
 
@@ -74,8 +84,7 @@ protected:
     {
         QListWidgetItem* item = widget.item(index);
         widget.scrollToItem(item);
-        QTest::mouseClick(widget.viewport(), Qt::LeftButton, modifiers,
-                          widget.visualItemRect(item).center());
+        QTest::mouseClick(widget.viewport(), Qt::LeftButton, modifiers, widget.visualItemRect(item).center());
     }
 
     void apply(const Step& step)
@@ -152,23 +161,40 @@ TEST_P(ScoreListAdapterTest, AgreesWithTheFakeAfterEveryStep)
 }
 
 const Scenario Scenarios[]{
-    {"CaretMovesSelectOnlyTheCaretItem", 5,
+    {"CaretMovesSelectOnlyTheCaretItem",
+     5,
      {{Op::Click, 1}, {Op::ShiftClick, 3}, {Op::Down}, {Op::Up}, {Op::Up}}},
     // Right after a control-click the editor moves the caret while the key is
     // still held; the move must not toggle or extend the selection.
-    {"CaretMovesRightAfterAControlClick", 5,
+    {"CaretMovesRightAfterAControlClick",
+     5,
      {{Op::Click, 0}, {Op::CtrlClick, 2}, {Op::Down}, {Op::CtrlClick, 1}, {Op::Up}}},
-    {"SelectRowOnTheLastItemLeavesTheOneAboveSelected", 3,
+    {"SelectRowOnTheLastItemLeavesTheOneAboveSelected",
+     3,
      {{Op::SetCaret, 2}, {Op::Down}, {Op::Up}, {Op::Down}}},
     {"NoMovePastTheFirstItem", 3, {{Op::Click, 0}, {Op::Up}, {Op::SetCaret, 0}, {Op::Up}}},
     {"WithoutACaretTheFirstMoveLandsOnTheFirstItem", 3, {{Op::Up}, {Op::Clear}, {Op::Insert, 0}, {Op::Down}}},
     {"SettingTheCaretKeepsTheSelection", 5, {{Op::Click, 0}, {Op::SetCaret, 3}, {Op::Down}}},
-    {"SelectionAndCaretFollowInsertsAndRemovals", 5,
-     {{Op::Click, 2}, {Op::Insert, 0}, {Op::Remove, 0}, {Op::Insert, 4}, {Op::Remove, 2}, {Op::Click, 0},
-      {Op::Remove, 0}, {Op::Clear}}},
-    {"UserSelectionsAndArrowKeys", 6,
-     {{Op::Click, 4}, {Op::ShiftClick, 1}, {Op::CtrlClick, 5}, {Op::CtrlClick, 2}, {Op::ArrowDown},
-      {Op::ShiftClick, 5}, {Op::ArrowUp}, {Op::ArrowUp}}},
+    {"SelectionAndCaretFollowInsertsAndRemovals",
+     5,
+     {{Op::Click, 2},
+      {Op::Insert, 0},
+      {Op::Remove, 0},
+      {Op::Insert, 4},
+      {Op::Remove, 2},
+      {Op::Click, 0},
+      {Op::Remove, 0},
+      {Op::Clear}}},
+    {"UserSelectionsAndArrowKeys",
+     6,
+     {{Op::Click, 4},
+      {Op::ShiftClick, 1},
+      {Op::CtrlClick, 5},
+      {Op::CtrlClick, 2},
+      {Op::ArrowDown},
+      {Op::ShiftClick, 5},
+      {Op::ArrowUp},
+      {Op::ArrowUp}}},
     {"TypedCharactersDoNothing", 12, {{Op::Click, 3}, {Op::Type}, {Op::ShiftClick, 5}, {Op::Type}}},
 };
 

@@ -80,7 +80,4 @@ bool shootMain(MainWindow& window, const QDir& folder)
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
-    return tw::shot::shootAll(argc, argv, {shootSplash, shootMain});
-}
+int main(int argc, char* argv[]) { return tw::shot::shootAll(argc, argv, {shootSplash, shootMain}); }

@@ -33,7 +33,7 @@ TEST_F(SingleInstanceTest, ALockLeftByACrashedInstanceDoesNotBlock)
     QProcess ended;
     ended.start(QStringLiteral("true"), {});
     ASSERT_TRUE(ended.waitForStarted());
-    const qint64 pid = ended.processId();  // known only while it runs
+    const qint64 pid = ended.processId(); // known only while it runs
     ASSERT_TRUE(ended.waitForFinished());
     QFile lock(path);
     ASSERT_TRUE(lock.open(QIODevice::WriteOnly));

@@ -114,7 +114,7 @@ protected:
     }
 
     std::optional<test::PrivatePulseServer> server;
-    std::optional<test::MonitorRecorder> sinkRunning;  // after the server: it stops before the server ends
+    std::optional<test::MonitorRecorder> sinkRunning; // after the server: it stops before the server ends
     std::unique_ptr<StartUp> start;
     std::unique_ptr<SoundWatch> watch;
     test::ScriptedMessageBox* messages = nullptr;
@@ -124,7 +124,7 @@ protected:
 struct TroubleCase {
     const char* name;
     Trouble trouble;
-    bool playing;  //!< while a melody plays, or idle
+    bool playing; //!< while a melody plays, or idle
     friend void PrintTo(const TroubleCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -182,7 +182,7 @@ TEST_P(SoundReturnWhileRunning, IsToldAndTheKeysSoundAgain)
         QElapsedTimer playing;
         playing.start();
         while (step != Step::Done && playing.elapsed() < kDeadlineMs) {
-            session.run(Command::Play);  // returns when playing ends
+            session.run(Command::Play); // returns when playing ends
             ASSERT_TRUE(session.activity.idle());
         }
     } else {
@@ -220,7 +220,8 @@ TEST_F(SoundReturn, AServerFrozenAtTheStartThatRecoversBringsTheSound)
     ASSERT_NO_FATAL_FAILURE(startEditor());
     Session& session = start->window().session();
     EXPECT_EQ(messages->shown(),
-              (std::vector<Message>{{msg::soundDeviceAtStart(OutputFailure::ServerNotAnswering), MessageIcon::Error}}));
+              (std::vector<Message>{
+                  {msg::soundDeviceAtStart(OutputFailure::ServerNotAnswering), MessageIcon::Error}}));
     ASSERT_FALSE(session.voice.MidiReady());
     session.entry.pressKey(12);
     session.entry.releaseKey(12);

@@ -18,10 +18,8 @@ TEST(SplashWindow, ShowsTheVersionAndAfterTwoSecondsHandsOverToTheMainWindow)
 
     auto* version = splash.findChild<QLabel*>(QStringLiteral("lblVersion"));
     ASSERT_NE(version, nullptr);
-    EXPECT_EQ(version->text(), QStringLiteral("Version %1.%2.%3")
-                                   .arg(kVersionMajor)
-                                   .arg(kVersionMinor)
-                                   .arg(kVersionPatch));
+    EXPECT_EQ(version->text(),
+              QStringLiteral("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionPatch));
 
     auto* timer = splash.findChild<QTimer*>(QStringLiteral("Timer1"));
     ASSERT_NE(timer, nullptr);
@@ -29,7 +27,7 @@ TEST(SplashWindow, ShowsTheVersionAndAfterTwoSecondsHandsOverToTheMainWindow)
     EXPECT_EQ(timer->interval(), 2000);
     EXPECT_FALSE(main.isVisible());
 
-    timer->start(0);  // no need to wait the two seconds
+    timer->start(0); // no need to wait the two seconds
     EXPECT_TRUE(QTest::qWaitFor([&] { return main.isVisible(); }));
     EXPECT_FALSE(splash.isVisible());
     EXPECT_FALSE(timer->isActive());

@@ -32,25 +32,45 @@ struct MenuLayout {
 };
 
 const MenuLayout Menus[]{
-    {"mnuFile", u"ファイル(&F)",
-     {{"mnuNew", u"新規作成(&N)", "Ctrl+N"}, {"mnuOpen", u"開く(&O)", "Ctrl+O"},
-      {"mnuSave", u"保存(&S)", "Ctrl+S"}, {"mnuEnd", u"終了(&X)"}, {"mnuNull1", u"-"},
+    {"mnuFile",
+     u"ファイル(&F)",
+     {{"mnuNew", u"新規作成(&N)", "Ctrl+N"},
+      {"mnuOpen", u"開く(&O)", "Ctrl+O"},
+      {"mnuSave", u"保存(&S)", "Ctrl+S"},
+      {"mnuEnd", u"終了(&X)"},
+      {"mnuNull1", u"-"},
       {"mnuSent", u"送る(&D)"},
       // Added entries: where a send listens to itself, melodies in from other programs and
       // out as MIDI and MusicXML, and the printed score.
       {"mnuListen", u"送信の確認(&V)"},
-      {"mnuNull3", u"-"}, {"mnuImport", u"インポート(&I)..."},
-      {"mnuExportMidi", u"MIDIファイルに書き出す(&M)..."}, {"mnuExportMusicXml", u"MusicXMLに書き出す(&X)..."},
-      {"mnuNull4", u"-"}, {"mnuPrint", u"印刷(&P)...", "Ctrl+P"}, {"mnuExportPdf", u"PDFに書き出す(&D)..."}}},
-    {"mnuEdit", u"編集(&E)",
-     {{"mnuCopy", u"コピー(&C)", "Ctrl+C"}, {"mnuPaste", u"貼り付け(&P)", "Ctrl+V"},
-      {"mnuInsert", u"挿入(&I)", "Ctrl+I"}, {"mnuDel", u"削除(&D)", "Del"}, {"mnuNull2", u"-"},
+      {"mnuNull3", u"-"},
+      {"mnuImport", u"インポート(&I)..."},
+      {"mnuExportMidi", u"MIDIファイルに書き出す(&M)..."},
+      {"mnuExportMusicXml", u"MusicXMLに書き出す(&X)..."},
+      {"mnuNull4", u"-"},
+      {"mnuPrint", u"印刷(&P)...", "Ctrl+P"},
+      {"mnuExportPdf", u"PDFに書き出す(&D)..."}}},
+    {"mnuEdit",
+     u"編集(&E)",
+     {{"mnuCopy", u"コピー(&C)", "Ctrl+C"},
+      {"mnuPaste", u"貼り付け(&P)", "Ctrl+V"},
+      {"mnuInsert", u"挿入(&I)", "Ctrl+I"},
+      {"mnuDel", u"削除(&D)", "Del"},
+      {"mnuNull2", u"-"},
       {"mnuUndo", u"戻る(&Z)", "Ctrl+Z"}}},
-    {"mnuToneMenu", u"音色(&T)",
-     {{"mnuToneBeep", u"ビープ", "", "✓"}, {"mnuNull", u"-"}, {"mnuTone_1", u"オルゴール"},
-      {"mnuTone_2", u"ピアノ"}, {"mnuTone_3", u"ギター"}, {"mnuTone_4", u"トランペット"},
-      {"mnuTone_5", u"オルガン"}, {"mnuNullMidiIn", u"-"}, {"mnuMidiIn", u"MIDI入力(&M)"}}},
-    {"mnuHelp", u"ヘルプ(&H)",
+    {"mnuToneMenu",
+     u"音色(&T)",
+     {{"mnuToneBeep", u"ビープ", "", "✓"},
+      {"mnuNull", u"-"},
+      {"mnuTone_1", u"オルゴール"},
+      {"mnuTone_2", u"ピアノ"},
+      {"mnuTone_3", u"ギター"},
+      {"mnuTone_4", u"トランペット"},
+      {"mnuTone_5", u"オルガン"},
+      {"mnuNullMidiIn", u"-"},
+      {"mnuMidiIn", u"MIDI入力(&M)"}}},
+    {"mnuHelp",
+     u"ヘルプ(&H)",
      {{"mnuVolCtrl", u"音量プロパティ表示(&V)"}, {"mnuVer", u"バージョン情報(&A)"}}},
 };
 
@@ -107,22 +127,38 @@ TEST_F(MainWindowTest, ControlsCarryTheirTooltipsAndTheirKeys)
     struct Tooltip {
         const char* name;
         const char16_t* text;
-        const char* key;  //!< "" for none
+        const char* key; //!< "" for none
     };
     const Tooltip tooltips[]{
-        {"txtTitle", u"曲名を設定する", ""},  {"cmbTempo", u"演奏スピードを変更する", ""},
-        {"imgNew", u"新しく曲を作成する", "Ctrl+N"}, {"imgOpen", u"ファイルを開く", "Ctrl+O"},
-        {"imgSave", u"ファイルに保存する", "Ctrl+S"}, {"imgSent", u"データを送る", ""},
-        {"imgPlay", u"演奏を開始する", "F5"},    {"imgCopy", u"選択範囲をコピーします", "Ctrl+C"},
-        {"imgPaste", u"コピーされた内容を貼り付けます", "Ctrl+V"}, {"imgInsert", u"選択行に1行挿入されます", "Ctrl+I"},
-        {"imgDel", u"選択行が削除されます", "Del"}, {"imgUndo", u"一つ前の編集動作を戻します", "Ctrl+Z"},
+        {"txtTitle", u"曲名を設定する", ""},
+        {"cmbTempo", u"演奏スピードを変更する", ""},
+        {"imgNew", u"新しく曲を作成する", "Ctrl+N"},
+        {"imgOpen", u"ファイルを開く", "Ctrl+O"},
+        {"imgSave", u"ファイルに保存する", "Ctrl+S"},
+        {"imgSent", u"データを送る", ""},
+        {"imgPlay", u"演奏を開始する", "F5"},
+        {"imgCopy", u"選択範囲をコピーします", "Ctrl+C"},
+        {"imgPaste", u"コピーされた内容を貼り付けます", "Ctrl+V"},
+        {"imgInsert", u"選択行に1行挿入されます", "Ctrl+I"},
+        {"imgDel", u"選択行が削除されます", "Del"},
+        {"imgUndo", u"一つ前の編集動作を戻します", "Ctrl+Z"},
         {"imgEnd", u"終了する", ""},
-        {"imgLen_0", u"16分音符", "1"}, {"imgLen_1", u"8分音符", "2"}, {"imgLen_2", u"付点8分音符", "3"},
-        {"imgLen_3", u"4分音符", "4"}, {"imgLen_4", u"付点4分音符", "5"}, {"imgLen_5", u"2分音符", "6"},
-        {"imgLen_6", u"付点2分音符", "7"}, {"imgLen_7", u"全音符", "8"},
-        {"imgRest_0", u"16分休符", "Alt+1"}, {"imgRest_1", u"8分休符", "Alt+2"}, {"imgRest_2", u"4分休符", "Alt+3"},
-        {"imgRest_3", u"2分休符", "Alt+4"}, {"imgRest_4", u"全休符", "Alt+5"},
-        {"imgKey_5", u"低いファ", "Z"}, {"imgKey_13", u"ド＃", "H"}, {"imgKey_18", u"ファ＃", "Shift+Q"},
+        {"imgLen_0", u"16分音符", "1"},
+        {"imgLen_1", u"8分音符", "2"},
+        {"imgLen_2", u"付点8分音符", "3"},
+        {"imgLen_3", u"4分音符", "4"},
+        {"imgLen_4", u"付点4分音符", "5"},
+        {"imgLen_5", u"2分音符", "6"},
+        {"imgLen_6", u"付点2分音符", "7"},
+        {"imgLen_7", u"全音符", "8"},
+        {"imgRest_0", u"16分休符", "Alt+1"},
+        {"imgRest_1", u"8分休符", "Alt+2"},
+        {"imgRest_2", u"4分休符", "Alt+3"},
+        {"imgRest_3", u"2分休符", "Alt+4"},
+        {"imgRest_4", u"全休符", "Alt+5"},
+        {"imgKey_5", u"低いファ", "Z"},
+        {"imgKey_13", u"ド＃", "H"},
+        {"imgKey_18", u"ファ＃", "Shift+Q"},
         {"imgKey_29", u"高いファ", "I"},
     };
     for (const auto& [name, text, key] : tooltips) {
@@ -142,7 +178,8 @@ TEST_F(MainWindowTest, LabelsOptionsAndTempoItemsCarryTheirTexts)
     EXPECT_EQ(control<QRadioButton>(QStringLiteral("optPlayStart_0"))->text(), QStringLiteral("始めから"));
     EXPECT_EQ(control<QRadioButton>(QStringLiteral("optPlayStart_1"))->text(), QStringLiteral("指定行から"));
 
-    const std::pair<const char16_t*, int> tempos[]{{u"60", 11}, {u"90", 100}, {u"120", 101}, {u"150", 110}, {u"180", 111}};
+    const std::pair<const char16_t*, int> tempos[]{
+        {u"60", 11}, {u"90", 100}, {u"120", 101}, {u"150", 110}, {u"180", 111}};
     QComboBox* tempo = window.widgets().cmbTempo;
     ASSERT_EQ(tempo->count(), int(std::size(tempos)));
     for (int i = 0; i < tempo->count(); ++i) {
@@ -203,8 +240,8 @@ TEST_F(MainWindowTest, ThePitchAndLengthHeadingsStandOverTheirColumns)
     // the text's second column.
     QRect item = list->visualRect(list->model()->index(0, 0));
     item.moveTopLeft(list->viewport()->mapTo(client, item.topLeft()));
-    const std::vector<std::pair<int, int>> ink = inkRuns(shot, item, list->palette().color(QPalette::Base).rgb(),
-                                                         rowMetrics.horizontalAdvance(u' '));
+    const std::vector<std::pair<int, int>> ink = inkRuns(
+        shot, item, list->palette().color(QPalette::Base).rgb(), rowMetrics.horizontalAdvance(u' '));
     ASSERT_EQ(ink.size(), 3u) << "row number, pitch, length";
     const int textLeft = ink[0].first - rowMetrics.horizontalAdvance(u' ') - rowMetrics.leftBearing(u'0');
     const QString pitch = fieldsForCode(noteCode(kKey, kLength)).pitch;
@@ -217,7 +254,8 @@ TEST_F(MainWindowTest, ThePitchAndLengthHeadingsStandOverTheirColumns)
     const auto textBox = [this](const char* name) {
         const QLabel* label = control<QLabel>(QLatin1String(name));
         return label->style()
-            ->itemTextRect(label->fontMetrics(), label->contentsRect(), int(label->alignment()), true, label->text())
+            ->itemTextRect(label->fontMetrics(), label->contentsRect(), int(label->alignment()), true,
+                           label->text())
             .translated(label->pos());
     };
     const QRect pitchHeading = textBox("Label1");
@@ -231,8 +269,9 @@ TEST_F(MainWindowTest, BlackKeysLieOverTheWhiteKeys)
     for (int key = kFirstKey; key <= kLastKey; ++key) {
         PictureButton* button = control(QStringLiteral("imgKey_%1").arg(key));
         // Where a black key is, a click finds it; a white key is found below the black ones.
-        const QPoint probe = isBlackKey(key) ? button->geometry().center()
-                                             : QPoint(button->geometry().center().x(), button->geometry().bottom() - 4);
+        const QPoint probe = isBlackKey(key)
+            ? button->geometry().center()
+            : QPoint(button->geometry().center().x(), button->geometry().bottom() - 4);
         EXPECT_EQ(client->childAt(probe), button) << key;
     }
 }

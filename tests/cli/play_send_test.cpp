@@ -353,9 +353,10 @@ TEST_F(PlayAndSend, SendWarnsOfItsOutputFirstAndStrictEndsTheSendAtAWarning)
         else
             EXPECT_TRUE(run.err.contains(c.warned)) << run.err.toStdString();
         EXPECT_EQ(run.out.contains(QStringLiteral("sending")), c.started) << run.out.toStdString();
-        if (c.frozen && !c.strict)
+        if (c.frozen && !c.strict) {
             EXPECT_TRUE(run.err.endsWith(QString(msg::kSoundDevice) + QStringLiteral("\n\n") + lost + u'\n'))
                 << "the signal not played, in the same words: " << run.err.toStdString();
+        }
     }
 }
 

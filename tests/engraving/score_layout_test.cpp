@@ -102,8 +102,9 @@ TEST(ScoreLayout, ALongMelodyFillsSystemsAndPagesWithEveryBarOnce)
             for (const PlacedBar& placed : system.bars)
                 EXPECT_EQ(placed.number, ++bar);
             // Every system but the last is stretched to the full width.
-            if (!system.closing)
+            if (!system.closing) {
                 EXPECT_NEAR(system.width, kSystemRoom, 1e-9);
+            }
             lastSystemWidth = system.width;
         }
     }

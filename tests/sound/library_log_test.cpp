@@ -99,9 +99,10 @@ TEST(LibraryLog, TheLibrariesSpeakOnlyThroughTheLogAndOnlyWhenAsked)
     EXPECT_FALSE(asked.filter(QStringLiteral("tunewright.sound.fluidsynth: ")).isEmpty())
         << asked.join(u'\n').toStdString();
     // Without a sequencer, RtMidi and the ALSA library say so as the MIDI input starts.
-    if (!QFile::exists(QStringLiteral("/dev/snd/seq")))
+    if (!QFile::exists(QStringLiteral("/dev/snd/seq"))) {
         EXPECT_FALSE(asked.filter(QStringLiteral("tunewright.sound.rtmidi: ")).isEmpty())
             << asked.join(u'\n').toStdString();
+    }
 
     logged.clear();
     librarylog::show(false);

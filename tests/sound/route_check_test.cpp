@@ -33,11 +33,13 @@ TEST(RouteCheck, TellsMuteAndVolumeAsTheServerHasThem)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!c.pactl.isEmpty())
+        if (!c.pactl.isEmpty()) {
             ASSERT_TRUE(server.pactl(c.pactl));
-        if (c.volumePercent != 100)
+        }
+        if (c.volumePercent != 100) {
             ASSERT_TRUE(
                 server.pactl({"set-sink-volume", "test_sink", QStringLiteral("%1%").arg(c.volumePercent)}));
+        }
         const auto answer = PulseRouteCheck().defaultOutput();
         ASSERT_TRUE(answer.has_value() && answer->has_value());
         const auto& route = *answer;

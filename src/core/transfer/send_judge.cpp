@@ -151,9 +151,9 @@ SendVerdict judgeSend(std::span<const RowCode> sentRows, int tempoItemData, cons
     if (verdict.figures.peakDbfs < kQuietPeakDbfs)
         return say(SendOutcome::TooQuiet);
     // A wrong row heard before the stall is the first thing that went wrong.
-    if (stall && *stall <= asSent) {
-        verdict.figures.rowsHeard = *stall;
-        return say(SendOutcome::BrokeOff, *stall);
+    if (const int stallFrame = stall.value_or(std::numeric_limits<int>::max()); stallFrame <= asSent) {
+        verdict.figures.rowsHeard = stallFrame;
+        return say(SendOutcome::BrokeOff, stallFrame);
     }
     if (decoded) {
         if (asSent < frames || int(decoded->rows.size()) != frames)

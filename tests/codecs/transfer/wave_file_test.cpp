@@ -98,7 +98,7 @@ std::vector<std::string> runsOf(const QByteArray& samples)
         if (samples[i] == char(128)) {
             while (j < samples.size() && samples[j] == char(128))
                 ++j;
-            runs.push_back("s" + std::to_string(j - i));
+            runs.push_back(QStringLiteral("s%1").arg(j - i).toStdString());
         } else {
             int cycles = 0;
             while (samples.mid(j, 12) == cycle) {
@@ -107,7 +107,7 @@ std::vector<std::string> runsOf(const QByteArray& samples)
             }
             if (cycles == 0)
                 return {"a sample outside any base cycle at " + std::to_string(i)};
-            runs.push_back("b" + std::to_string(cycles));
+            runs.push_back(QStringLiteral("b%1").arg(cycles).toStdString());
         }
         i = j;
     }

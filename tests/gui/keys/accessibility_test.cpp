@@ -51,8 +51,9 @@ protected:
             EXPECT_FALSE(face->text(QAccessible::Name).isEmpty());
             EXPECT_EQ(face->role(), role);
             EXPECT_EQ(face->state().disabled, !control->isEnabled());
-            if (role == QAccessible::Button && !control->toolTip().isEmpty())
+            if (role == QAccessible::Button && !control->toolTip().isEmpty()) {
                 EXPECT_EQ(face->text(QAccessible::Description), control->toolTip());
+            }
         }
     }
 };

@@ -50,16 +50,19 @@ TEST_F(CommandActionsTest, TheMenuEntryAndTheButtonOfEveryCommandAreOneAction)
         EXPECT_EQ(window.findChildren<QAction*>(QLatin1String(info.name)), QList<QAction*>{action});
         // Only the play command has no menu entry; it is the window's own, for its key.
         EXPECT_EQ(inAMenu(window, action), info.command != Command::Play);
-        if (info.command == Command::Play)
+        if (info.command == Command::Play) {
             EXPECT_TRUE(window.actions().contains(action));
-        if (info.tool)
+        }
+        if (info.tool) {
             EXPECT_EQ(control(QLatin1String(info.tool->name))->defaultAction(), action);
+        }
         if (info.shortcut.key() != Qt::Key_unknown) {
             EXPECT_EQ(action->shortcut(), QKeySequence(info.shortcut));
-            if (info.tool)
+            if (info.tool) {
                 EXPECT_TRUE(action->toolTip().endsWith(
                     QKeySequence(info.shortcut).toString(QKeySequence::NativeText) + u')'))
                     << action->toolTip().toStdString();
+            }
         }
     }
 }
@@ -136,8 +139,9 @@ TEST_P(ToolButtonGesture, PressesAndRunsOnlyAsQtButtonsDo)
     QTest::mousePress(open, gesture.button, {}, QPoint(24, 24));
     EXPECT_EQ(open->isDown(), gesture.pressesIt);
     EXPECT_EQ(smoke->isVisible(), gesture.pressesIt);
-    if (gesture.pressesIt)
+    if (gesture.pressesIt) {
         EXPECT_EQ(open->pixmap().toImage(), toolPicture({ToolImage::Open}, Look::Pressed).toImage());
+    }
     // The pointer leaving the button changes nothing until the release.
     QTest::mouseMove(open, QPoint(80, 80));
     EXPECT_EQ(open->isDown(), gesture.pressesIt);

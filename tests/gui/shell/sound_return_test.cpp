@@ -210,7 +210,7 @@ const TroubleCase kTroubles[] = {
     {"ReplacedWhilePlaying", Trouble::Replaced, true},
 };
 INSTANTIATE_TEST_SUITE_P(, SoundReturnWhileRunning, ::testing::ValuesIn(kTroubles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Frozen at the start, the server answers later: the silent editor gets its sound, and Play
 // comes for the melody entered meanwhile.

@@ -34,12 +34,6 @@ public:
         s_.commands.set({insert, del, copy, paste, play, tempo, send, open, save, exit, newDoc, undo});
     }
     void SetCommandStates(const CommandSettings& settings) { s_.commands.set(settings); }
-    int PutRowText(int row, const QString& mark, const QString& pitch, const QString& length)
-    {
-        return s_.view.putRowText(row, {mark, pitch, length});
-    }
-    void SelectRow(int row) { s_.view.selectRow(row); }
-    void RebuildScoreList() { s_.view.rebuild(); }
     SelectedRange GetSelectedRange() const { return s_.view.selectedRange(); }
     void ClearKeySelection() { s_.entry.clearKeySelection(); }
     void ClearLengthSelection() { s_.entry.clearLengthSelection(); }

@@ -24,7 +24,6 @@ struct UndoSnapshot {
 class ScoreEdits {
 public:
     struct Ports {
-        ScoreListPort& list;
         DocumentControlsPort& documentControls;
         MessageBoxPort& messages;
     };

@@ -390,8 +390,7 @@ TEST_F(EditorFixture, APendingRowLeftByTheKeyboardIsRebuiltAsItWasShown)
         const QString pendingText = list.itemText(1);
         list.arrowDown();
 
-        list.clear();
-        probe.RebuildScoreList();
+        session.view.showRows();
 
         EXPECT_EQ(list.itemText(1), pendingText);
         EXPECT_EQ(list.count(), 4);

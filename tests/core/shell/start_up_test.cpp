@@ -104,9 +104,10 @@ TEST_F(EditorFixture, ResetDocumentEmptiesTheScoreAndLeavesTheEntryStateToItsCal
     EXPECT_EQ(controls.playStart(), PlayStart::FromTop);
     EXPECT_TRUE(session.document.Saved);
     EXPECT_EQ(commandStates(), kStartUpStates);
+    // The list shows the empty score, so the score counts no rows either.
+    EXPECT_EQ(session.document.EndRow, 1);
+    EXPECT_EQ(session.document.CurrentRow, 1);
     // Left for the caller.
-    EXPECT_EQ(session.document.EndRow, 4);
-    EXPECT_EQ(session.document.CurrentRow, 4);
     EXPECT_EQ(probe.CurKey(), 12);
     EXPECT_EQ(probe.CurLength(), 3);
     EXPECT_TRUE(probe.EntryOpen());

@@ -10,7 +10,6 @@
 #include "support/fake_ports.h"
 #include "support/printers.h"
 #include "support/score_list_user.h"
-#include "support/session_probe.h"
 
 #include "core/editor/session.h"
 
@@ -145,7 +144,6 @@ protected:
     }
 
     Session session{ports()};
-    SessionProbe probe{session};
     //! The score list as the user sees and clicks it.
     ScoreListUser list{session.view};
 

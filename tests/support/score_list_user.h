@@ -31,7 +31,8 @@ public:
     {
         heard_[0] = QObject::connect(&view, &ScoreView::lineSelected, [this] { focused_ = true; });
         // The lines the anchor stood on are gone: a shift-click reaches from the caret.
-        heard_[1] = QObject::connect(&view.model(), &QAbstractItemModel::modelReset, [this] { anchor_ = -1; });
+        heard_[1] = QObject::connect(&view.model(), &QAbstractItemModel::modelReset,
+                                     [this] { anchor_ = -1; });
     }
     ~ScoreListUser()
     {
@@ -75,7 +76,10 @@ public:
     }
 
     //! The caret line, or -1 when there is none.
-    int caretIndex() const { return selection().currentIndex().isValid() ? selection().currentIndex().row() : -1; }
+    int caretIndex() const
+    {
+        return selection().currentIndex().isValid() ? selection().currentIndex().row() : -1;
+    }
 
     //! Whether the editor ever gave the list the input focus.
     bool hasFocus() const { return focused_; }

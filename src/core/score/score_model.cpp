@@ -24,7 +24,8 @@ QVariant ScoreModel::data(const QModelIndex& index, int role) const
 
 QVariant ScoreModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < headings_.size())
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
+        && section < headings_.size())
         return headings_.at(section);
     return QAbstractTableModel::headerData(section, orientation, role);
 }

@@ -88,7 +88,7 @@ TEST_P(RangeTest, GetSelectedRangeGivesTheFirstBlock)
     for (int r : GetParam().selectedRows)
         list.ctrlClick(r - 1);
 
-    EXPECT_EQ(probe.GetSelectedRange(), GetParam().expected);
+    EXPECT_EQ(session.view.selectedRange(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RangeTest, ::testing::ValuesIn(kRanges), caseName);

@@ -130,6 +130,11 @@ public:
     //! Sends one short message; failures are not reported (a closed output drops it).
     virtual void shortMessage(std::uint32_t message) = 0;
     virtual void close() = 0;
+    //! A melody starts playing (true) or has ended (false). Its messages come at times known
+    //! ahead, so an output may hold more sound ahead for them, and so ride out a busy machine,
+    //! than for a key pressed by hand, which wants its sound at once. An output that plays
+    //! every message alike has nothing to do.
+    virtual void setMelodyPlaying(bool playing) { static_cast<void>(playing); }
 };
 
 //! The monotonic clock and the event loop, for the playback loop. The clock counts

@@ -238,9 +238,10 @@ struct LineRecording {
 class LineRecorderPort {
 public:
     virtual ~LineRecorderPort() = default;
-    //! Starts recording and returns once the first sound came; false when the source
-    //! cannot be recorded. Bounded in time, like every call to the sound server.
-    virtual bool start(const ListenSource& source) = 0;
+    //! Starts recording and returns once the first sound came; when the source cannot be
+    //! recorded, the sound server's fault where it was its doing. Bounded in time, like every
+    //! call to the sound server.
+    virtual std::expected<void, std::optional<ServerFault>> start(const ListenSource& source) = 0;
     //! Waits a short, bounded margin for the last sound to come, stops and returns the
     //! recording; nothing when the recording broke off or none was started.
     virtual std::optional<LineRecording> stop() = 0;

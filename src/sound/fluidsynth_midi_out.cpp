@@ -59,6 +59,10 @@ struct FluidSynthMidiOut::Live {
     std::unique_ptr<SequencedSynth> synth;
     Clock::time_point origin = Clock::now();
     std::atomic<double> leadMs{std::nan("")};
+    //! While a melody plays on the stream, its lead as the melody began: under the output's
+    //! lock. The estimate drops after a period asked for late, whether or not the server ran
+    //! dry; the melody's notes keep to one lead, so a late period moves none of them.
+    double heldLeadMs = std::nan("");
     std::atomic<int> dropouts{0};
     //! When the audio thread last rendered a period, on the monotonic clock.
     std::atomic<Clock::rep> lastRendered{Clock::now().time_since_epoch().count()};
@@ -143,11 +147,12 @@ startDrivers(std::array<std::unique_ptr<SequencedSynth>, FluidSynthMidiOut::Stre
     return streams;
 }
 
-//! Schedules a message on a stream: the time it was sent plus the stream's lead.
+//! Schedules a message on a stream: the time it was sent plus the stream's lead, no less
+//! than a melody's held lead.
 void schedule(FluidSynthMidiOut::Live& live, std::uint32_t message)
 {
     const double sentMs = msSince(live.origin, Clock::now());
-    const double leadMs = live.leadMs.load(std::memory_order_relaxed);
+    const double leadMs = std::fmax(live.leadMs.load(std::memory_order_relaxed), live.heldLeadMs);
     // Before the sound server plays there is no rhythm to keep yet; a time the
     // synthesizer has passed already plays at once.
     const double atMs = std::isnan(leadMs) ? 0.0 : std::max(0.0, sentMs + leadMs + kMarginMs);
@@ -280,6 +285,8 @@ void FluidSynthMidiOut::setMelodyPlaying(bool playing)
 {
     const std::lock_guard lock(mutex_);
     melodyPlaying_ = playing;
+    if (Live* melody = streams_[Melody].get())
+        melody->heldLeadMs = playing ? melody->leadMs.load(std::memory_order_relaxed) : std::nan("");
 }
 
 void FluidSynthMidiOut::close()

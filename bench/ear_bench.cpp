@@ -183,7 +183,8 @@ struct EarRun {
     double latencyMs = 0;       //!< of the melody's sounds
     std::optional<double> keyLatencyMs;
     double samplesPerSecond = MonitorRecorder::kRate;
-    int dropouts = 0;
+    int dropouts = 0;     //!< heard: the sink's stretches of exact silence within the melody
+    int seenDropouts = 0; //!< as the output saw them: periods it was asked for late
     bool realtime = false;
     std::string soundfont;
 };
@@ -252,11 +253,12 @@ EarRun measureEar()
     const int dropoutsBefore = synthesizer.dropouts();
     play(window);
     idle(kTailMs);
-    run.dropouts = synthesizer.dropouts() - dropoutsBefore;
+    run.seenDropouts = synthesizer.dropouts() - dropoutsBefore;
     run.realtime = synthesizer.realtime();
     run.soundfont = synthesizer.soundfont().toStdString();
     const std::vector<Stamp> sent = stamps.takeStamps();
     const std::vector<float> recording = recorder.stop();
+    run.dropouts = test::dropoutsIn(recording);
     run.keyLatencyMs = keyLatencyMs(window, stamps);
 
     std::vector<double> placedAtMs;
@@ -280,7 +282,11 @@ void printRun(const std::string& load, const EarRun& run)
         return;
     }
     const double worst = maximum(run.errors);
-    printTarget("dropouts during the melody, " + load, format("%d", run.dropouts), "0", run.dropouts == 0);
+    printTarget("dropouts heard during the melody, " + load, format("%d", run.dropouts), "0",
+                run.dropouts == 0);
+    // The output's own count takes a period asked for late as a dropout; the server may
+    // have had enough left to play on.
+    printFigure("periods the output was asked for late, " + load, format("%d", run.seenDropouts));
     printTarget(format("note onset error, %s (%zu sounds)", load.c_str(), run.errors.size()),
                 format("median %.2f ms, max %.2f ms", median(run.errors), worst), "max <= 3 ms",
                 worst <= 3.0);

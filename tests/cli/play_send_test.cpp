@@ -156,10 +156,12 @@ TEST_F(PlayAndSend, CtrlCEndsTheNoteAtOnceAndStopsAfterTheRow)
     // The line of row 2 would come before its note: the play went no further than row 1.
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("001  ")));
 
-    // One note, cut off long before its whole length: the sound ended at the Ctrl+C.
+    // One note, cut off long before its whole length: the sound ended at the Ctrl+C. Where
+    // the sound server ran dry on a busy machine the note comes in pieces; the silences only
+    // make it last longer, and a second row's note would begin after the first one's length.
     const auto heard = findNotes(recording, 0.1f * peakOf(recording));
-    ASSERT_EQ(heard.size(), 1u);
-    EXPECT_LT(heard[0].endMs - heard[0].startMs, 900.0);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_LT(heard.back().endMs - heard.front().startMs, 900.0);
 }
 
 TEST_F(PlayAndSend, SendPlaysTheSignalThatDecodeGivesBack)

@@ -32,6 +32,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -44,7 +45,7 @@ namespace tw::gui {
 struct MainWindow::Adapters {
     Adapters(const WindowWidgets& widgets, std::function<void()> endApplication)
         : controls(widgets, std::move(endApplication)),
-          animation(*widgets.imgAnime, *widgets.imgFall)
+          animation(*widgets.imgAnime, *widgets.imgFall, widgets.imgFall)
     {
     }
 

@@ -96,8 +96,8 @@ TEST_F(EditTest, UndoLeavesTheCopyBufferAndTheTempo)
 
     EXPECT_EQ(rows(), kSixRows);
     EXPECT_EQ(controls.tempoIndex(), 4);
-    // The copy stays: it pastes again.
-    run(Edit::Paste);
+    // The copy stays: run all the same, Paste inserts it again.
+    session.run(Command::Paste);
     EXPECT_EQ(rows(), (std::vector<RowCode>{E, F, A, B, C, D, E, F}));
 }
 
@@ -112,7 +112,7 @@ TEST_F(EditTest, CopyAfterDeleteTurnsUndoOffThoughTheSnapshotIsKept)
 
     EXPECT_EQ(state().commands, "Delete Copy Paste Play Tempo Send Open Save Exit New");
     // Run all the same, Undo still finds the Delete's snapshot.
-    run(Edit::Undo);
+    session.run(Command::Undo);
     EXPECT_EQ(rows(), kSixRows);
     EXPECT_EQ(session.document.CurrentRow, 2);
 }

@@ -85,7 +85,7 @@ void playBusyPolling(gui::MainWindow& window, MidiOutPort& output)
     clock.start();
     for (int row = 1; row < document.EndRow; ++row) {
         const RowCode code = document.ScoreData[std::size_t(row)].code;
-        window.widgets().lstScore->setCurrentRow(row - 1);
+        window.session().view.selectRow(row);
         const qint64 start = clock.nsecsElapsed();
         const int key = keyOf(code);
         if (isSoundingKey(key))

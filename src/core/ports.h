@@ -26,27 +26,6 @@
 
 namespace tw {
 
-//! The score list `lstScore`: one item per row plus the blank end line.
-class ScoreListPort {
-public:
-    virtual ~ScoreListPort() = default;
-    virtual int count() const = 0;
-    virtual void insertItem(int index, const QString& text) = 0;
-    virtual void removeItem(int index) = 0;
-    virtual void clear() = 0;
-    //! The caret (focused) item, or -1 when the list is empty.
-    virtual int caretIndex() const = 0;
-    //! Moves the caret without changing the selection.
-    virtual void setCaretIndex(int index) = 0;
-    virtual bool isSelected(int index) const = 0;
-    virtual void setFocus() = 0;
-    //! Moves the caret one item down, selecting only the caret item and
-    //! scrolling it into view, as the Down arrow does. At the last item nothing changes.
-    virtual void moveCaretDown() = 0;
-    //! The same upwards; at the first item nothing changes.
-    virtual void moveCaretUp() = 0;
-};
-
 //! The note entry buttons: keys 5 to 29, lengths 0 to 7, rests 0 to 4.
 class EntryButtonsPort {
 public:
@@ -301,7 +280,6 @@ public:
 
 //! Every port the editor talks to. All must outlive the editor.
 struct Ports {
-    ScoreListPort& list;
     EntryButtonsPort& entryButtons;
     DocumentControlsPort& documentControls;
     WindowPort& window;

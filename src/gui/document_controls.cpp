@@ -106,8 +106,19 @@ void buildDocumentControls(QWidget& client, WindowWidgets& widgets)
 
 void connectDocumentControls(const WindowWidgets& widgets, Session& session)
 {
-    QObject::connect(widgets.lstScore, &ScoreListWidget::clickedRow, widgets.lstScore,
-                     [&session] { session.entry.listClicked(); });
+    // The list shows the session's score model and selects through its selection model, which
+    // the editor's commands select with too.
+    ScoreListWidget* list = widgets.lstScore;
+    ScoreModel& model = session.view.model();
+    model.setHeadings({text(texts::kRowHeading), text(texts::kOctaveHeading), text(texts::kPitchHeading),
+                       text(texts::kLengthHeading)});
+    list->setModel(&model);
+    list->setSelectionModel(&session.view.selection());
+    QObject::connect(&session.view, &ScoreView::lineSelected, list, [list] {
+        list->setFocus(Qt::OtherFocusReason);
+        list->scrollTo(list->currentIndex());
+    });
+    QObject::connect(list, &ScoreListWidget::clickedRow, list, [&session] { session.entry.listClicked(); });
     // Only the user's edits and choices reach the session, which hands the document the new
     // value; the session's own commands that change the title or the tempo do that themselves.
     QObject::connect(widgets.txtTitle, &QLineEdit::textEdited, widgets.txtTitle,

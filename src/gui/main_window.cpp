@@ -20,7 +20,6 @@
 #include "gui/midi_input_menu.h"
 #include "gui/midi_keys.h"
 #include "gui/message_boxes.h"
-#include "gui/score_list_adapter.h"
 #include "gui/score_list_widget.h"
 #include "gui/sending_window.h"
 #include "gui/silent_midi_out.h"
@@ -45,13 +44,11 @@ namespace tw::gui {
 //! The ports that only the window itself can give: they sit on its widgets.
 struct MainWindow::Adapters {
     Adapters(const WindowWidgets& widgets, std::function<void()> endApplication)
-        : list(*widgets.lstScore),
-          controls(widgets, std::move(endApplication)),
+        : controls(widgets, std::move(endApplication)),
           animation(*widgets.imgAnime, *widgets.imgFall, widgets.imgFall)
     {
     }
 
-    ScoreListAdapter list;
     ControlsAdapter controls;
     EventLoopClock clock;
     AnimationView animation;
@@ -154,9 +151,9 @@ MainWindow::MainWindow(Services services) : services_(std::move(services))
     adapters_ = std::make_unique<Adapters>(widgets_, [this] { endApplication(); });
 
     session_ = std::make_unique<Session>(Ports{
-        adapters_->list, adapters_->controls, adapters_->controls, adapters_->controls, *services_.messages,
-        *services_.midi, adapters_->clock, *services_.dialogs, *services_.transfer, *services_.recorder,
-        *services_.route, *services_.help, adapters_->animation, *services_.choices, *services_.printer});
+        adapters_->controls, adapters_->controls, adapters_->controls, *services_.messages, *services_.midi,
+        adapters_->clock, *services_.dialogs, *services_.transfer, *services_.recorder, *services_.route,
+        *services_.help, adapters_->animation, *services_.choices, *services_.printer});
 
     widgets_.actions->bind(*session_);
     session_->commands.observe([this] {
@@ -182,6 +179,8 @@ MainWindow::MainWindow(Services services) : services_(std::move(services))
 MainWindow::~MainWindow()
 {
     midiKeyboard_.reset();
+    // The list shows the session's model, which goes with the session.
+    widgets_.lstScore->setModel(nullptr);
     session_.reset();
 }
 

@@ -1,20 +1,23 @@
 #pragma once
-// The score list `lstScore` as a widget.
+// The score list `lstScore` as a widget: a table view of the score model.
 
-#include <QListWidget>
+#include <QTableView>
 
 namespace tw::gui {
 
-//! A list with extended selection whose items are row texts. The items keep
-//! their trailing CR LF (the editor wrote it and may read it back) but it is
-//! not drawn. Typed characters do nothing; the arrow keys move the selection;
-//! Enter is a click on the caret row.
-class ScoreListWidget : public QListWidget {
+//! The score model's lines, drawn as the rows of text they are: a row's fields stand in the
+//! columns of the fixed-pitch font that the row text gives them, and a selected line is one
+//! band across the list. The lines are selected whole, several at once; the arrow keys move
+//! between lines, not cells; typed characters do nothing; Enter is a click on the caret line.
+class ScoreListWidget : public QTableView {
     Q_OBJECT
 public:
     explicit ScoreListWidget(QWidget* parent = nullptr);
 
-    //! Typed text and input-method commits would jump to a matching item and
+    //! The view keeps the fields in the columns of the row text.
+    void setModel(QAbstractItemModel* model) override;
+
+    //! Typed text and input-method commits would jump to a matching line and
     //! move the selection behind the editor's back.
     void keyboardSearch(const QString&) override {}
 
@@ -24,14 +27,20 @@ public:
 
 signals:
     //! After the list has processed a mouse release of any button but the right one, so its
-    //! caret and selection already show the click; or Enter, a click on the caret row that the
+    //! caret and selection already show the click; or Enter, a click on the caret line that the
     //! keys have selected.
     void clickedRow();
 
 protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    //! Where a row's text begins inside the view's viewport.
+    int textLeft() const;
+    void fitColumns();
 };
 
 } // namespace tw::gui

@@ -9,7 +9,7 @@
 
 #include "support/fake_ports.h"
 #include "support/printers.h"
-#include "support/session_probe.h"
+#include "support/score_list_user.h"
 
 #include "core/editor/session.h"
 
@@ -101,17 +101,15 @@ protected:
     //! selected. `Saved` and the command states are left as they were.
     void loadRows(const std::vector<RowCode>& codes)
     {
-        probe.ClearKeySelection();
-        probe.ClearLengthSelection();
+        session.entry.clearKeySelection();
+        session.entry.clearLengthSelection();
         document().ScoreData.fill(Row{});
         for (std::size_t i = 0; i < codes.size(); ++i)
             document().ScoreData[i + 1] = Row{codes[i]};
         document().EndRow = int(codes.size()) + 1;
         document().CurrentRow = session.document.EndRow;
-        list.clear();
-        probe.RebuildScoreList();
-        probe.SelectRow(session.document.EndRow);
-        list.moveCaretDown();
+        session.view.showRows();
+        session.view.selectCurrentRow();
     }
 
     //! The codes of the rows 1 to EndRow - 1.
@@ -146,7 +144,8 @@ protected:
     }
 
     Session session{ports()};
-    SessionProbe probe{session};
+    //! The score list as the user sees and clicks it.
+    ScoreListUser list{session.view};
 
     std::vector<Message> startUpMessages;
     std::vector<std::uint32_t> startUpMidi;

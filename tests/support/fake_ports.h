@@ -5,7 +5,6 @@
 // `Recorder`; one that drives the help for real passes it to ports(HelpPort&).
 //
 // The fakes, one header each in this folder:
-//   FakeScoreList       lstScore: a list with extended selection, plus clicks and arrow keys
 //   FakeControls        entry buttons, title, tempo and start option, the window
 //   ScriptedMessageBox  records every box; answers as scripted, OK by default
 //   RecordingMidi       records short messages; whether open() succeeds is scripted
@@ -21,7 +20,6 @@
 #include "support/fake_help.h"
 #include "support/fake_line_recorder.h"
 #include "support/fake_route_check.h"
-#include "support/fake_score_list.h"
 #include "support/fake_score_printer.h"
 #include "support/fake_transfer.h"
 #include "support/recording_midi.h"
@@ -37,11 +35,10 @@ template <typename Transfer = FakeTransfer, typename Recorder = FakeLineRecorder
     Ports ports() { return ports(help); }
     Ports ports(HelpPort& helpPort)
     {
-        return Ports{list,     controls, controls, controls, messages,  midi,    clock,  dialogs,
+        return Ports{controls, controls, controls, messages, midi,      clock,   dialogs,
                      transfer, recorder, route,    helpPort, animation, choices, printer};
     }
 
-    FakeScoreList list;
     FakeControls controls;
     ScriptedMessageBox messages;
     RecordingMidi midi;

@@ -14,11 +14,17 @@ RowFields fieldsForCode(RowCode code)
     return {QStringLiteral("   "), QString(), lookup(RestNames, lengthOf(code))};
 }
 
-QString composeRowText(int row, const RowFields& fields)
+QString rowNumberText(int row) { return QStringLiteral("%1").arg(row, 3, 10, QLatin1Char('0')); }
+
+QString rowLine(const QString& number, const RowFields& fields)
 {
     const QString pitch = fields.pitch.isEmpty() ? QStringLiteral("        ") : fields.pitch;
-    return QStringLiteral(" %1  ").arg(row, 3, 10, QLatin1Char('0')) + fields.mark + u' ' + pitch + u' '
-        + fields.length + QStringLiteral("\r\n");
+    return u' ' + number + QStringLiteral("  ") + fields.mark + u' ' + pitch + u' ' + fields.length;
+}
+
+QString composeRowText(int row, const RowFields& fields)
+{
+    return rowLine(rowNumberText(row), fields) + QStringLiteral("\r\n");
 }
 
 } // namespace tw

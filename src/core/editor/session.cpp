@@ -52,13 +52,11 @@ static_assert(inIdOrder(), "the bindings are looked up by id");
 Session::Session(const Ports& ports)
     : commands(ports.documentControls, [this] { return voice.MidiReady(); }),
       voice(ports.midi, commands),
-      view(document, ports.list),
-      entry(entryState, document, activity, view, voice, commands,
-            {ports.list, ports.entryButtons, ports.messages}),
-      edits(document, view, entry, commands, {ports.list, ports.documentControls, ports.messages}),
-      files(
-          document, view, entry, edits, commands,
-          {ports.list, ports.documentControls, ports.messages, ports.dialogs, ports.choices, ports.printer}),
+      view(document),
+      entry(entryState, document, activity, view, voice, commands, {ports.entryButtons, ports.messages}),
+      edits(document, view, entry, commands, {ports.documentControls, ports.messages}),
+      files(document, view, entry, edits, commands,
+            {ports.documentControls, ports.messages, ports.dialogs, ports.choices, ports.printer}),
       player(document, activity, view, edits, voice, commands,
              {ports.entryButtons, ports.documentControls, ports.messages, ports.clock}),
       sender(document, activity, view, entry,

@@ -3,8 +3,8 @@
 // the window among them.
 //
 //   Session session{ports};          the ports (core/ports.h) are the services the core needs
-//                                    from outside: the score list, the entry buttons and the
-//                                    document's controls, message boxes, file dialogs and
+//                                    from outside: the entry buttons and the document's
+//                                    controls, message boxes, file dialogs and
 //                                    choices, the MIDI output and the clock, the transfer, its
 //                                    recorder and route check, the help, the animations, the
 //                                    printed score. Tests fake every one (tests/support).
@@ -16,12 +16,20 @@
 //                                    the play command does now, whether the menus show; its
 //                                    observers hear of every change.
 //   session.document                 the melody: rows, title, tempo, file, whether it is saved.
+//   session.view.model()             the score as a Qt table model (core/score/score_model.h):
+//                                    a line a row and the end line, in the columns No, Oct,
+//                                    音階 and 長さ; any item view can show it.
+//   session.view.selection()         the selection model the commands act on and select
+//                                    through; a view shares it, so the user's clicks and arrow
+//                                    keys select what the commands then take. lineSelected()
+//                                    tells a view to take the focus and show the caret line.
 //   session.entry, session.edits     note entry and the title and tempo as the user gives them.
 //   session.openPath(path)           a file handed over from outside, opened or imported.
 //
 // The session holds the document, whether the window is busy, the half-made note, and the
 // controller of each subsystem, wired to each other, to that state and to the ports:
-//   score/     the document, the list view, note entry, the row edits and undo
+//   score/     the document, the score model and its selection, note entry, the row edits
+//              and undo
 //   files/     open, save, import and the exports
 //   playback/  the MIDI output, its tone, the player
 //   transfer/  sending to the chip

@@ -187,8 +187,7 @@ void FileCommands::showMelody(std::optional<int> tempo, const std::optional<QStr
         ports_.documentControls.setTitleText(*title);
         edits_.titleChanged(*title);
     }
-    ports_.list.clear();
-    view_.rebuild();
+    view_.showRows();
     // Told before the choice, selection and command states are settled; the command's
     // closing message comes at the very end.
     for (const Message& message : whileReading)

@@ -30,7 +30,6 @@ constexpr bool taken(FileHandover handover)
 class FileCommands {
 public:
     struct Ports {
-        ScoreListPort& list;
         DocumentControlsPort& documentControls;
         MessageBoxPort& messages;
         FileDialogPort& dialogs;

@@ -17,7 +17,6 @@ public:
     explicit ChipVoice(MidiOutPort& midi) : midi_(midi) {}
 
     bool MidiReady() const { return midiReady_; }
-    std::uint32_t NoteOnBase() const { return noteOnBase_; }
     //! The program of each entry of the tone menu, the start-up tone first; all 0 until opened.
     const std::array<int, 8>& ToneTable() const { return toneTable_; }
 

@@ -25,9 +25,6 @@ public:
     Player(Document& document, Activity& activity, ScoreView& view, ScoreEdits& edits, NoteOutput& voice,
            CommandStates& commands, const Ports& ports);
 
-    //! A stop was asked for and the row playing has not ended yet.
-    bool StopRequest() const { return loop_.stopRequested(); }
-
     //! The play command: plays, or asks the running playback to stop.
     void toggle();
     //! `EnableEditing`: 0 hides the menus and disables the title and the entry buttons, 1 undoes it.

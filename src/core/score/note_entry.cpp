@@ -110,10 +110,8 @@ void NoteEntry::makePending(int row, const Row& pending)
 {
     // The chosen key or length stays drawn pressed until the row is complete.
     document_.ScoreData[std::size_t(row)] = pending;
-    view_.putRowText(row, ScoreView::rowFields(pending));
-    view_.selectRow(row);
-    if (row == document_.EndRow)
-        ports_.list.moveCaretDown();
+    view_.showRow(row);
+    view_.selectLine(row);
     commands_.set(after::RowPending);
     state_.EntryOpen = true;
 }
@@ -123,10 +121,8 @@ void NoteEntry::changeNote(int row, int key, int length)
     // CurrentRow stays on the note, so the next key or length tries again on it.
     const Row note = Row::note(key, length);
     document_.ScoreData[std::size_t(row)] = note;
-    view_.putRowText(row, fieldsForCode(note.code));
-    view_.selectRow(row);
-    if (row == document_.EndRow)
-        ports_.list.moveCaretDown();
+    view_.showRow(row);
+    view_.selectLine(row);
     commands_.set(after::NoteOnRow);
     state_.EntryOpen = false;
     clearKeySelection();
@@ -138,19 +134,15 @@ void NoteEntry::writeAndMoveOn(const Row& written, const CommandSettings& append
 {
     const int row = document_.CurrentRow;
     document_.ScoreData[std::size_t(row)] = written;
-    view_.putRowText(row, fieldsForCode(written.code));
     document_.CurrentRow = row + 1;
-    if (document_.CurrentRow > document_.EndRow) {
+    // Written on the end line, the row gets a new end line after it.
+    const bool appending = document_.CurrentRow > document_.EndRow;
+    if (appending)
         document_.EndRow = document_.CurrentRow;
-        ports_.list.insertItem(document_.CurrentRow - 1, QString());
-        commands_.set(appended);
-    } else {
-        commands_.set(onRow);
-    }
-    // Selecting the written row and moving down leaves the next row selected,
-    // also when that is the end line.
-    view_.selectRow(row);
-    ports_.list.moveCaretDown();
+    view_.showRow(row);
+    commands_.set(appending ? appended : onRow);
+    // The next row is selected, also when that is the end line.
+    view_.selectLine(document_.CurrentRow);
     // The entry is over: no key or length stays chosen.
     clearKeySelection();
     clearLengthSelection();
@@ -178,19 +170,18 @@ void NoteEntry::listClicked()
 {
     if (!activity_.idle())
         return;
-    const int caret = ports_.list.caretIndex();
-    if (state_.EntryOpen && caret + 1 != document_.CurrentRow) {
-        returnToPendingRow(caret);
+    const int caret = view_.caretRow();
+    if (state_.EntryOpen && caret != document_.CurrentRow) {
+        returnToPendingRow();
         return;
     }
     const int rowBefore = document_.CurrentRow;
-    if (caret + 1 >= document_.EndRow) {
-        view_.selectRow(document_.EndRow);
+    if (caret >= document_.EndRow) {
+        view_.selectLine(document_.EndRow);
         document_.CurrentRow = document_.EndRow;
-        ports_.list.moveCaretDown();
         commands_.set(after::ClickOnEndLine);
     } else {
-        document_.CurrentRow = caret + 1;
+        document_.CurrentRow = caret;
         commands_.set(after::ClickOnRow);
     }
     const SelectedRange range = view_.selectedRange();
@@ -202,15 +193,9 @@ void NoteEntry::listClicked()
     document_.CurrentRow = range.first > 0 ? range.first : rowBefore;
 }
 
-void NoteEntry::returnToPendingRow(int caret)
+void NoteEntry::returnToPendingRow()
 {
-    // One step at a time, each selecting only the caret item, as the arrow keys move.
-    ports_.list.setFocus();
-    const int target = document_.CurrentRow - 1;
-    for (int i = caret; i > target; --i)
-        ports_.list.moveCaretUp();
-    for (int i = caret; i < target; ++i)
-        ports_.list.moveCaretDown();
+    view_.selectCurrentRow();
     ports_.messages.tell(state_.CurKey == kNoKey ? msg::kNoPitch : msg::kNoLength);
 }
 

@@ -26,7 +26,6 @@ struct EntryState {
 class NoteEntry {
 public:
     struct Ports {
-        ScoreListPort& list;
         EntryButtonsPort& entryButtons;
         MessageBoxPort& messages;
     };
@@ -67,7 +66,9 @@ private:
     //! Writes a whole row (a note or a rest) at CurrentRow and moves on to the next row,
     //! appending one where it was the end line; the entry ends.
     void writeAndMoveOn(const Row& written, const CommandSettings& appended, const CommandSettings& onRow);
-    void returnToPendingRow(int caret);
+    //! A click away from the row that waits: the selection goes back to it, and the user is told
+    //! which half it waits for.
+    void returnToPendingRow();
 
     Document& document_;
     const Activity& activity_;

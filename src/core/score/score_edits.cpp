@@ -185,8 +185,9 @@ void ScoreEdits::resetDocument()
     document_.PlayFrom = PlayStart::FromTop;
     ports_.documentControls.setPlayStart(document_.PlayFrom);
     document_.ScoreData.fill(Row{});
-    ports_.list.clear();
-    ports_.list.insertItem(0, QString());
+    document_.CurrentRow = 1;
+    document_.EndRow = 1;
+    view_.showRows();
     // The change handlers of the title and the tempo are not run here: all they
     // do is mark the document modified and enable Save, which the next two
     // steps undo.

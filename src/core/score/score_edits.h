@@ -18,24 +18,16 @@ struct UndoSnapshot {
     std::array<Row, kScoreSize> rows{};
     int endRow = 1;
     int row = 1; //!< `UndoRow`
-    friend bool operator==(const UndoSnapshot&, const UndoSnapshot&) = default;
 };
 
 class ScoreEdits {
 public:
     struct Ports {
-        ScoreListPort& list;
         DocumentControlsPort& documentControls;
         MessageBoxPort& messages;
     };
     ScoreEdits(Document& document, ScoreView& view, NoteEntry& entry, CommandStates& commands,
                const Ports& ports);
-
-    //! The copied rows, at most 250.
-    const std::vector<Row>& copyBuffer() const { return copyBuffer_; }
-    //! The score as the last Insert, Delete or Paste found it; nothing after Undo and after
-    //! playing, when there is nothing to take back.
-    const std::optional<UndoSnapshot>& undoData() const { return undoData_; }
 
     void insertRow();
     void deleteRows();

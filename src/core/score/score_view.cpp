@@ -2,76 +2,58 @@
 
 namespace tw {
 
-int ScoreView::putRowText(int row, const RowFields& fields)
+ScoreView::ScoreView(const Document& document) : document_(document), model_(document), selection_(&model_) {}
+
+void ScoreView::showRowsAgain()
 {
-    const QString text = composeRowText(row, fields);
-    if (list_.count() >= row)
-        list_.removeItem(row - 1);
-    list_.insertItem(row - 1, text);
-    return row;
+    showRows();
+    selectCurrentRow();
 }
 
 void ScoreView::selectRow(int row)
 {
-    list_.setFocus();
-    list_.setCaretIndex(row - 1);
-    // Down and back up again selects the caret item alone and scrolls it into
-    // view. On the last item the down move does nothing, so the item above it
-    // ends up selected; callers selecting the last item move down once more.
-    list_.moveCaretDown();
-    list_.moveCaretUp();
+    // The list reaches the row as the arrow keys would, one line down and back up. From the
+    // last line there is no line below, so the way back up ends on the line above it; callers
+    // that mean the end line select the line itself.
+    const bool lastLine = row == model_.rowCount() && row > 1;
+    selectLine(lastLine ? row - 1 : row);
 }
 
-void ScoreView::selectCurrentRow()
+void ScoreView::selectLine(int row)
 {
-    // The current row is the one the next entry and the next edit act on, so it
-    // must be the one the user sees selected, also when it is the end line.
-    selectRow(document_.CurrentRow);
-    if (document_.CurrentRow == document_.EndRow)
-        list_.moveCaretDown();
-}
-
-void ScoreView::rebuild()
-{
-    for (int row = 1; row < document_.EndRow; ++row)
-        putRowText(row, rowFields(document_.ScoreData[std::size_t(row)]));
-    list_.insertItem(document_.EndRow - 1, QString());
-}
-
-void ScoreView::showRowsAgain()
-{
-    list_.clear();
-    rebuild();
-    selectCurrentRow();
-}
-
-RowFields ScoreView::rowFields(const Row& row)
-{
-    if (!row.isPending())
-        return fieldsForCode(row.code);
-    // What the row showed while it was pending: the key chosen for it, or its length.
-    if (row.key() != kNoKey)
-        return {lookup(OctaveMarks, row.key() / 12), lookup(PitchNames, row.key() % 12), QString()};
-    return {QString(), QString(), lookup(NoteLengthNames, row.length())};
+    const QModelIndex line = model_.index(row - 1, 0);
+    // A list of the end line alone has no line to move to and back from: its line becomes the
+    // caret and keeps the selection the user gave it.
+    const bool movable = model_.rowCount() > 1;
+    selection_.setCurrentIndex(line,
+                               movable ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                       : QItemSelectionModel::NoUpdate);
+    emit lineSelected();
 }
 
 SelectedRange ScoreView::selectedRange() const
 {
     // Only the first block counts. A block that runs onto the blank end line has
-    // no unselected item after it and yields its first row alone.
+    // no unselected line after it and yields its first row alone.
     SelectedRange range;
-    for (int i = 0; i < list_.count(); ++i) {
-        const bool selected = list_.isSelected(i);
+    for (int line = 0; line < model_.rowCount(); ++line) {
+        const bool selected = selection_.isRowSelected(line);
         if (range.first == 0 && selected) {
-            range.first = i + 1;
+            range.first = line + 1;
         } else if (range.first > 0 && !selected) {
-            range.last = i;
+            range.last = line;
             break;
         }
     }
     if (range.last == 0 && range.first > 0)
         range.last = range.first;
     return range;
+}
+
+int ScoreView::caretRow() const
+{
+    const QModelIndex caret = selection_.currentIndex();
+    return caret.isValid() ? caret.row() + 1 : 0;
 }
 
 } // namespace tw

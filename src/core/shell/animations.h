@@ -11,9 +11,6 @@ class Animations {
 public:
     explicit Animations(AnimationPort& animation) : animation_(animation) {}
 
-    //! imgAnime's frame counter (its tag).
-    int AnimeTag() const { return animeTag_; }
-
     void cheesePressed();      //!< `imgCheese_MouseDown`
     void cheeseReleased();     //!< `imgCheese_MouseUp`
     void animeTick();          //!< `timerAnime_Timer`

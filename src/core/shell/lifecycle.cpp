@@ -51,8 +51,6 @@ void Lifecycle::newDocument()
     entry_.clearLengthSelection();
     document_.Saved = true;
     document_.Title = msg::kUntitled;
-    document_.CurrentRow = 1;
-    document_.EndRow = 1;
 }
 
 } // namespace tw

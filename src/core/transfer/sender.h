@@ -26,9 +26,6 @@ public:
     Sender(const Document& document, Activity& activity, ScoreView& view, NoteEntry& entry,
            const Ports& ports);
 
-    //! The transfer audio of the last send, in the temporary folder.
-    const QString& WavePath() const { return transfer_.wavePath(); }
-
     //! The send command, from the refusal of a score without rows on.
     void send();
 

@@ -32,9 +32,6 @@ public:
     //! temporary folder), then `temp.wav` of `rows` at the tempo of `tempoItemData`.
     Written write(std::span<const RowCode> rows, int tempoItemData);
 
-    //! The transfer audio of the last write, in the temporary folder.
-    const QString& wavePath() const { return wavePath_; }
-
     struct Played {
         bool sounded = false;
         //! What the send heard of itself; nothing when it did not listen, or could not.

@@ -10,19 +10,19 @@ constexpr const char* kEverything = "Insert Delete Copy Paste Play Tempo Send Op
 
 TEST_F(EditorFixture, EachValueEnablesDisablesOrKeepsItsOwnCommand)
 {
-    probe.SetCommandStates(kAll(On));
+    session.commands.set(kAll(On));
     EXPECT_EQ(commandStates(), kEverything);
-    probe.SetCommandStates(CommandSettings{Off, Keep, Off, Keep, Off, Off, Keep, Off, Keep, Off, Keep, Off});
+    session.commands.set(CommandSettings{Off, Keep, Off, Keep, Off, Off, Keep, Off, Keep, Off, Keep, Off});
     EXPECT_EQ(commandStates(), "Delete Paste Send Save New");
-    probe.SetCommandStates(kAll(Keep));
+    session.commands.set(kAll(Keep));
     EXPECT_EQ(commandStates(), "Delete Paste Send Save New");
-    probe.SetCommandStates(Off, On, Off, On, On, On, Off, On, Off, On, Off, On);
+    session.commands.set({Off, On, Off, On, On, On, Off, On, Off, On, Off, On});
     EXPECT_EQ(commandStates(), "Delete Paste Play Tempo Open Exit Undo");
 }
 
 TEST_F(EditorFixture, CommandsOutsideTheTableStayAvailable)
 {
-    probe.SetCommandStates(kAll(Off));
+    session.commands.set(kAll(Off));
     ASSERT_FALSE(session.commands.isEnabled(Command::Save));
     for (Command command :
          {Command::Import, Command::ExportMidi, Command::ExportMusicXml, Command::Print, Command::ExportPdf,
@@ -34,7 +34,7 @@ TEST_F(EditorFixture, EveryChangeOfAStateIsObserved)
 {
     int seen = 0;
     session.commands.observe([&seen] { ++seen; });
-    probe.SetCommandStates(kAll(Keep));
+    session.commands.set(kAll(Keep));
     session.voice.chooseTone(2);
     session.commands.setPlayFace(PlayFace::Stop);
     session.commands.setMenusShown(false);
@@ -43,10 +43,10 @@ TEST_F(EditorFixture, EveryChangeOfAStateIsObserved)
 
 TEST_F(SilentEditorFixture, WithoutMidiPlayStaysDisabledWhateverTheCallerAsks)
 {
-    probe.SetCommandStates(kAll(On));
+    session.commands.set(kAll(On));
     EXPECT_EQ(commandStates(), "Insert Delete Copy Paste Tempo Send Open Save Exit New Undo");
     // Even "leave unchanged" disables it.
-    probe.SetCommandStates(kAll(Keep));
+    session.commands.set(kAll(Keep));
     EXPECT_FALSE(session.commands.isEnabled(Command::Play));
 }
 

@@ -32,7 +32,7 @@ TEST_F(OpenCommand, EndsWithRowOneSelectedTheEntryClearedAndTheDocumentSaved)
 {
     enterNote(12, 4);
     clickKey(14); // a row pending, and the document modified
-    ASSERT_TRUE(probe.EntryOpen());
+    ASSERT_TRUE(session.entryState.EntryOpen);
     writeFile(path("three.tun"), kThreeRowsFile);
 
     openPath(path("three.tun"));
@@ -49,7 +49,7 @@ TEST_F(OpenCommand, EndsWithRowOneSelectedTheEntryClearedAndTheDocumentSaved)
     EXPECT_EQ(session.document.Title, "三行");
     EXPECT_EQ(EditorFixture::document().chosenTempo().bpm, 150);
     EXPECT_EQ(controls.pressedKeys(), std::vector<int>{});
-    EXPECT_FALSE(probe.EntryOpen());
+    EXPECT_FALSE(session.entryState.EntryOpen);
     EXPECT_TRUE(session.document.Saved);
     EXPECT_EQ(session.document.FilePath, path("three.tun"));
     EXPECT_EQ(commandStates(), kOpenedStates);

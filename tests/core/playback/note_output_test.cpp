@@ -38,7 +38,7 @@ class NoteMessageTest : public EditorFixture, public ::testing::WithParamInterfa
 
 TEST_P(NoteMessageTest, KeysBecomeNotesKeyPlus60OnChannel1)
 {
-    GetParam().on ? probe.NoteOn(GetParam().key) : probe.NoteOff(GetParam().key);
+    GetParam().on ? session.voice.noteOn(GetParam().key) : session.voice.noteOff(GetParam().key);
     EXPECT_EQ(midi.messages, GetParam().sent);
 }
 
@@ -47,15 +47,15 @@ INSTANTIATE_TEST_SUITE_P(, NoteMessageTest, ::testing::ValuesIn(kNoteCases), cas
 TEST_F(EditorFixture, AProgramChangeCarriesTheProgramNumber)
 {
     EXPECT_EQ(startUpMidi, Messages{bytes(0xC0, 67, 0)});
-    probe.SendProgramChange(19);
+    session.voice.sendProgramChange(19);
     EXPECT_EQ(midi.messages, Messages{bytes(0xC0, 19, 0)});
 }
 
 TEST_F(SilentEditorFixture, WithoutMidiOnlyTheProgramChangeIsPassedOn)
 {
-    probe.NoteOn(12);
-    probe.NoteOff(12);
-    probe.SendProgramChange(0);
+    session.voice.noteOn(12);
+    session.voice.noteOff(12);
+    session.voice.sendProgramChange(0);
     EXPECT_EQ(midi.messages, Messages{bytes(0xC0, 0, 0)});
 }
 

@@ -39,7 +39,7 @@ protected:
     void loadMelody(const std::vector<RowCode>& codes)
     {
         loadRows(codes);
-        probe.SetCommandStates(Keep, Keep, Keep, Keep, On, Keep, Keep, Keep, Keep, Keep, Keep, Keep);
+        session.commands.set({Keep, Keep, Keep, Keep, On, Keep, Keep, Keep, Keep, Keep, Keep, Keep});
     }
 
     //! The play command (stop while playing).
@@ -117,7 +117,6 @@ TEST_F(PlaybackTest, StopDuringRow5EndsAfterThatRowAndTheNextPlayResumesThere)
     EXPECT_EQ(controls.playStart(), PlayStart::FromRow);
     EXPECT_EQ(selectedRow(), 5);
     EXPECT_EQ(commandStates(), "Insert Delete Copy Play Tempo Send Open Exit New");
-    EXPECT_FALSE(probe.StopRequest());
 
     clickPlay();
 
@@ -212,7 +211,6 @@ TEST_P(AfterPlayingTest, UndoIsGoneAndPasteIsDisabled)
 
     EXPECT_FALSE(session.commands.isEnabled(Command::Undo));
     EXPECT_FALSE(session.commands.isEnabled(Command::Paste));
-    EXPECT_EQ(probe.UndoData(), std::nullopt);
     session.run(Command::Undo);
     EXPECT_EQ(rows(), rowsBefore);
     // The insert is not saved yet, so Save stays available.
@@ -278,8 +276,8 @@ TEST_F(PlaybackTest, ListClicksEntriesAndClosingAreRefusedWhilePlaying)
     EXPECT_EQ(closing, Closing::Refused);
     EXPECT_EQ(controls.endApplicationCount(), 0);
     EXPECT_EQ(rows(), (std::vector<RowCode>{120, 140}));
-    EXPECT_EQ(probe.CurKey(), kNoKey);
-    EXPECT_EQ(probe.CurLength(), kNoLength);
+    EXPECT_EQ(session.entryState.CurKey, kNoKey);
+    EXPECT_EQ(session.entryState.CurLength, kNoLength);
     // Only the melody sounded: the refused key made no sound.
     EXPECT_EQ(midi.messages, (std::vector<std::uint32_t>{noteOn(72), noteOff(72), noteOn(74), noteOff(74)}));
     EXPECT_EQ(messages.shown(), std::vector<Message>{});
@@ -297,11 +295,11 @@ TEST_F(PlaybackTest, AnEmptyScoreIsReportedAndNotPlayed)
 
 TEST_F(PlaybackTest, EnableEditingActsOnlyOn0And1)
 {
-    probe.EnableEditing(0);
-    probe.EnableEditing(2);
+    session.player.enableEditing(0);
+    session.player.enableEditing(2);
     EXPECT_FALSE(session.commands.menusShown());
     EXPECT_FALSE(controls.isRestEnabled(4));
-    probe.EnableEditing(1);
+    session.player.enableEditing(1);
     EXPECT_TRUE(session.commands.menusShown());
     EXPECT_TRUE(controls.isRestEnabled(4));
 }

@@ -105,7 +105,6 @@ TEST_F(EditTest, CopyOf251RowsIsRefusedAndTheEarlierCopyStillPastes)
 
     expected.messages.push_back(kCopyLimit);
     EXPECT_EQ(state(), expected);
-    EXPECT_EQ(probe.CopyBuffer().size(), 2u);
 
     click(261);
     run(Edit::Paste);
@@ -121,9 +120,6 @@ TEST_F(EditTest, AfterNewPasteIsOffWithTheBufferKeptAndANewCopyPastes)
     session.run(Command::New);
 
     EXPECT_EQ(commandStates(), kStartUpStates);
-    ASSERT_EQ(probe.CopyBuffer().size(), 3u);
-    EXPECT_EQ(probe.CopyBuffer()[0].code, B);
-    EXPECT_EQ(probe.CopyBuffer()[2].code, D);
 
     enterNote(12, 3);
     enterNote(14, 5);

@@ -100,7 +100,7 @@ EditState EditTest::state() const
     state.texts = list.texts();
     for (const int index : list.selectedIndexes())
         state.selectedRows.push_back(index + 1);
-    state.entryOpen = probe.EntryOpen();
+    state.entryOpen = session.entryState.EntryOpen;
     state.saved = session.document.Saved;
     state.commands = commandStates();
     state.messages = messages.shown();

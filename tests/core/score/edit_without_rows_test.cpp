@@ -21,16 +21,15 @@ TEST_P(NoRowTest, TheCommandDoesNothingAndSaysNothing)
     document().CurrentRow = 0;
     const EditState before = state();
     const auto score = session.document.ScoreData;
-    const auto buffer = probe.CopyBuffer();
-    const auto snapshot = probe.UndoData();
 
     run(GetParam());
 
     EXPECT_EQ(state(), before);
     EXPECT_EQ(session.document.ScoreData, score);
-    EXPECT_EQ(probe.CopyBuffer(), buffer);
-    EXPECT_EQ(probe.CopyBuffer().size(), 2u);
-    EXPECT_EQ(probe.UndoData(), snapshot);
+    // The copy is the one of before: a paste at row 2 inserts rows 2 and 3 of the six.
+    click(2);
+    run(Edit::Paste);
+    EXPECT_EQ(rows(), (std::vector<RowCode>{A, B, C, E, B, C, D, E, F}));
 }
 
 std::string editName(const ::testing::TestParamInfo<Edit>& info)

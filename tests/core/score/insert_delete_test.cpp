@@ -53,13 +53,11 @@ TEST_F(EditTest, InsertWith500RowsIsRefusedAndTakesNoSnapshot)
     click(500);
     run(Edit::Insert);
     EditState expected = state();
-    const auto snapshot = probe.UndoData();
 
     run(Edit::Insert);
 
     expected.messages.push_back(kInsertLimit);
     EXPECT_EQ(state(), expected);
-    EXPECT_EQ(probe.UndoData(), snapshot);
 
     // The snapshot is still the one of the first Insert.
     run(Edit::Undo);
@@ -129,7 +127,7 @@ TEST_F(DeletePendingTest, TheSelectedPendingRowGoesAndItsEntryEnds)
 
     EXPECT_EQ(state(), expectState({A, B, C, D, F}, 5, {5}, false, kAfterEdit));
     EXPECT_EQ(controls.pressedKeys(), std::vector<int>{});
-    EXPECT_EQ(probe.CurKey(), kNoKey);
+    EXPECT_EQ(session.entryState.CurKey, kNoKey);
 }
 
 TEST_F(DeletePendingTest, ARowTheArrowKeysMovedToGoesAndThePendingCodeStays)

@@ -140,9 +140,9 @@ TEST_P(StateTest, EachEntryAndClickSetsItsCommandStates)
         SCOPED_TRACE(from ? "every command enabled before" : "every command disabled before");
         loadRows(GetParam().rows);
         GetParam().before(*this);
-        probe.SetCommandStates(CommandSettings{Setting(from), Setting(from), Setting(from), Setting(from),
-                                               Setting(from), Setting(from), Setting(from), Setting(from),
-                                               Setting(from), Setting(from), Setting(from), Setting(from)});
+        session.commands.set(CommandSettings{Setting(from), Setting(from), Setting(from), Setting(from),
+                                             Setting(from), Setting(from), Setting(from), Setting(from),
+                                             Setting(from), Setting(from), Setting(from), Setting(from)});
 
         GetParam().action(*this);
 
@@ -175,9 +175,9 @@ TEST_F(EditorFixture, AKeyAndALengthInEitherOrderWriteOneNoteAndMoveToTheEndLine
         EXPECT_EQ(list.selectedIndexes(), std::vector<int>{1});
         EXPECT_EQ(controls.pressedKeys(), std::vector<int>{});
         EXPECT_EQ(controls.pressedLengths(), std::vector<int>{});
-        EXPECT_EQ(probe.CurKey(), kNoKey);
-        EXPECT_EQ(probe.CurLength(), kNoLength);
-        EXPECT_FALSE(probe.EntryOpen());
+        EXPECT_EQ(session.entryState.CurKey, kNoKey);
+        EXPECT_EQ(session.entryState.CurLength, kNoLength);
+        EXPECT_FALSE(session.entryState.EntryOpen);
         EXPECT_FALSE(session.document.Saved);
     }
 }
@@ -191,13 +191,13 @@ TEST_F(EditorFixture, APendingRowShowsWhatIsKnownAndKeepsItsButtonPressed)
     EXPECT_EQ(list.count(), 2);
     EXPECT_EQ(list.selectedIndexes(), std::vector<int>{1});
     EXPECT_EQ(controls.pressedKeys(), std::vector<int>{17});
-    EXPECT_TRUE(probe.EntryOpen());
+    EXPECT_TRUE(session.entryState.EntryOpen);
 
     // Another key keeps the row pending with the new key.
     clickKey(24);
     EXPECT_EQ(list.texts().at(1), composeRowText(2, {QStringLiteral("↑"), QStringLiteral("ド　　"), {}}));
     EXPECT_EQ(controls.pressedKeys(), std::vector<int>{24});
-    EXPECT_EQ(probe.CurKey(), 24);
+    EXPECT_EQ(session.entryState.CurKey, 24);
 
     session.run(Command::New);
     clickLength(6);
@@ -220,7 +220,7 @@ TEST_F(EditorFixture, AKeyOrALengthAloneChangesANoteInPlace)
     EXPECT_EQ(list.selectedIndexes(), std::vector<int>{0});
     EXPECT_EQ(controls.pressedKeys(), std::vector<int>{});
     EXPECT_EQ(controls.pressedLengths(), std::vector<int>{});
-    EXPECT_FALSE(probe.EntryOpen());
+    EXPECT_FALSE(session.entryState.EntryOpen);
 }
 
 TEST_F(EditorFixture, ARestEndsAPendingRowAndDropsItsKeyOrLength)
@@ -240,9 +240,9 @@ TEST_F(EditorFixture, ARestEndsAPendingRowAndDropsItsKeyOrLength)
         EXPECT_EQ(controls.pressedRests(), std::vector<int>{});
         EXPECT_EQ(controls.pressedKeys(), std::vector<int>{});
         EXPECT_EQ(controls.pressedLengths(), std::vector<int>{});
-        EXPECT_EQ(probe.CurKey(), kNoKey);
-        EXPECT_EQ(probe.CurLength(), kNoLength);
-        EXPECT_FALSE(probe.EntryOpen());
+        EXPECT_EQ(session.entryState.CurKey, kNoKey);
+        EXPECT_EQ(session.entryState.CurLength, kNoLength);
+        EXPECT_FALSE(session.entryState.EntryOpen);
         EXPECT_EQ(session.document.CurrentRow, 3);
         EXPECT_EQ(list.selectedIndexes(), std::vector<int>{2});
     }
@@ -289,7 +289,7 @@ TEST_F(FullScoreTest, EveryEntryBeyondRow500IsRefused)
         EXPECT_EQ(session.document.EndRow, 501);
         EXPECT_EQ(session.document.CurrentRow, 501);
         EXPECT_TRUE(session.document.Saved);
-        EXPECT_EQ(probe.CurKey(), entry.choiceKept ? 20 : kNoKey);
+        EXPECT_EQ(session.entryState.CurKey, entry.choiceKept ? 20 : kNoKey);
         EXPECT_EQ(controls.pressedKeys(), entry.choiceKept ? std::vector<int>{20} : std::vector<int>{});
     }
 }
@@ -344,7 +344,7 @@ TEST_P(GuardTest, AClickAwayFromAPendingRowBringsTheSelectionBack)
     EXPECT_EQ(list.selectedIndexes(), std::vector<int>{c.pendingRow - 1});
     EXPECT_EQ(list.caretIndex(), c.pendingRow - 1);
     EXPECT_EQ(session.document.CurrentRow, c.pendingRow);
-    EXPECT_TRUE(probe.EntryOpen());
+    EXPECT_TRUE(session.entryState.EntryOpen);
     EXPECT_EQ(session.document.ScoreData, before);
     EXPECT_EQ(list.texts(), listBefore);
     EXPECT_EQ(commandStates(), statesBefore);
@@ -390,8 +390,7 @@ TEST_F(EditorFixture, APendingRowLeftByTheKeyboardIsRebuiltAsItWasShown)
         const QString pendingText = list.itemText(1);
         list.arrowDown();
 
-        list.clear();
-        probe.RebuildScoreList();
+        session.view.showRows();
 
         EXPECT_EQ(list.itemText(1), pendingText);
         EXPECT_EQ(list.count(), 4);
@@ -466,7 +465,7 @@ TEST_F(EditorFixture, EveryEntryWhileBusyIsIgnored)
     midi.takeMessages();
 
     loadRows({123, 994});
-    probe.SetCommandStates(after::Reset);
+    session.commands.set(after::Reset);
     {
         const Activity::Busy playing(activity());
         entries();

@@ -24,20 +24,22 @@ TEST_F(EditorFixture, RebuildShowsEveryRowAndTheBlankEndLine)
                            QString()}));
 }
 
-TEST_F(EditorFixture, PutRowTextReplacesARowOrAppendsAfterTheLastItem)
+TEST_F(EditorFixture, AWrittenRowShowsAtOnceAndTheEndLineMovesOn)
 {
     loadRows({50, 123});
 
-    EXPECT_EQ(
-        probe.PutRowText(1, QStringLiteral("↑"), QStringLiteral("ド　　"), QStringLiteral("     全音符")), 1);
-    EXPECT_EQ(probe.PutRowText(3, {}, {}, {}), 3);
-    EXPECT_EQ(probe.PutRowText(4, kRestMark, {}, QStringLiteral(" 8分休符")), 4);
+    document().ScoreData[1] = Row{noteCode(24, 7)};
+    session.view.showRow(1);
+    // Written on the end line, the row gets a new end line after it.
+    document().ScoreData[3] = Row{restCode(1)};
+    document().EndRow = 4;
+    session.view.showRow(3);
 
-    EXPECT_EQ(
-        list.texts(),
-        (QStringList{row(1, QStringLiteral("↑ ド　　      全音符")),
-                     row(2, QStringLiteral("　 ド　　     4分音符")), row(3, u' ' + kEightBlanks + u' '),
-                     row(4, kRestMark + u' ' + kEightBlanks + u' ' + QStringLiteral(" 8分休符"))}));
+    EXPECT_EQ(list.texts(),
+              (QStringList{row(1, QStringLiteral("↑ ド　　      全音符")),
+                           row(2, QStringLiteral("　 ド　　     4分音符")),
+                           row(3, kRestMark + u' ' + kEightBlanks + u' ' + QStringLiteral(" 8分休符")),
+                           QString()}));
 }
 
 TEST_F(EditorFixture, SelectRowInTheMiddleSelectsThatRowAlone)
@@ -45,7 +47,7 @@ TEST_F(EditorFixture, SelectRowInTheMiddleSelectsThatRowAlone)
     loadRows({50, 123, 994, 70});
     list.shiftClickTo(0);
 
-    probe.SelectRow(3);
+    session.view.selectRow(3);
 
     EXPECT_EQ(list.selectedIndexes(), std::vector<int>{2});
     EXPECT_EQ(list.caretIndex(), 2);
@@ -56,11 +58,11 @@ TEST_F(EditorFixture, SelectRowOnTheLastItemLeavesTheItemAboveSelected)
 {
     loadRows({50, 123});
 
-    probe.SelectRow(3);
+    session.view.selectRow(3);
     EXPECT_EQ(list.selectedIndexes(), std::vector<int>{1});
 
-    // Hence its callers move down once more.
-    list.moveCaretDown();
+    // Hence the end line is selected by a line of its own.
+    session.view.selectLine(3);
     EXPECT_EQ(list.selectedIndexes(), std::vector<int>{2});
 }
 
@@ -86,7 +88,7 @@ TEST_P(RangeTest, GetSelectedRangeGivesTheFirstBlock)
     for (int r : GetParam().selectedRows)
         list.ctrlClick(r - 1);
 
-    EXPECT_EQ(probe.GetSelectedRange(), GetParam().expected);
+    EXPECT_EQ(session.view.selectedRange(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RangeTest, ::testing::ValuesIn(kRanges), caseName);

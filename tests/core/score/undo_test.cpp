@@ -60,7 +60,6 @@ TEST_F(EditTest, ASecondUndoIsImpossible)
     run(Edit::Undo);
     const EditState afterUndo = state();
     EXPECT_EQ(afterUndo.commands, kAfterUndo);
-    EXPECT_EQ(probe.UndoData(), std::nullopt);
 
     // Even reached some other way, it finds nothing to take back. (The release
     // handler still shows the normal picture, which a disabled image never gets.)
@@ -96,9 +95,10 @@ TEST_F(EditTest, UndoLeavesTheCopyBufferAndTheTempo)
     run(Edit::Undo);
 
     EXPECT_EQ(rows(), kSixRows);
-    EXPECT_EQ(probe.CopyBuffer().size(), 2u);
-    EXPECT_EQ(probe.CopyBuffer()[1].code, F);
     EXPECT_EQ(controls.tempoIndex(), 4);
+    // The copy stays: run all the same, Paste inserts it again.
+    session.run(Command::Paste);
+    EXPECT_EQ(rows(), (std::vector<RowCode>{E, F, A, B, C, D, E, F}));
 }
 
 TEST_F(EditTest, CopyAfterDeleteTurnsUndoOffThoughTheSnapshotIsKept)
@@ -111,8 +111,10 @@ TEST_F(EditTest, CopyAfterDeleteTurnsUndoOffThoughTheSnapshotIsKept)
     run(Edit::Copy);
 
     EXPECT_EQ(state().commands, "Delete Copy Paste Play Tempo Send Open Save Exit New");
-    ASSERT_TRUE(probe.UndoData().has_value());
-    EXPECT_EQ(probe.UndoData()->row, 2);
+    // Run all the same, Undo still finds the Delete's snapshot.
+    session.run(Command::Undo);
+    EXPECT_EQ(rows(), kSixRows);
+    EXPECT_EQ(session.document.CurrentRow, 2);
 }
 
 TEST_F(EditTest, TheSnapshotKeepsTheRowsTheirCountAndTheRowToReturnTo)
@@ -122,11 +124,11 @@ TEST_F(EditTest, TheSnapshotKeepsTheRowsTheirCountAndTheRowToReturnTo)
 
     run(Edit::Insert);
 
-    ASSERT_TRUE(probe.UndoData().has_value());
-    EXPECT_EQ(probe.UndoData()->endRow, 7);
-    EXPECT_EQ(probe.UndoData()->rows[3].code, C);
-    EXPECT_EQ(probe.UndoData()->row, 3);
     EXPECT_EQ(session.document.ScoreData[0].code, kEmptyRow) << "entry 0 is no row and holds nothing";
+    run(Edit::Undo);
+    EXPECT_EQ(rows(), kSixRows);
+    EXPECT_EQ(session.document.EndRow, 7);
+    EXPECT_EQ(session.document.CurrentRow, 3);
 }
 
 } // namespace

@@ -38,7 +38,6 @@ TEST_F(AnimationTest, HoldingTheHotSpotSwingsThePictureAndReleaseRestsIt)
     session.animations.cheeseReleased();
     EXPECT_EQ(takeFrames(), std::vector<int>{0});
     EXPECT_EQ(animation.interval(AnimationTimer::Anime), 0);
-    EXPECT_EQ(probe.AnimeTag(), 1); // the counter is not reset
 
     timers.advance(1000);
     EXPECT_EQ(takeFrames(), std::vector<int>{}) << "the stopped timer shows nothing";
@@ -50,14 +49,14 @@ TEST_F(AnimationTest, TheNextHoldCarriesOnWhereTheLastStopped)
     takeFrames();
     holdCheese(600);
     EXPECT_EQ(takeFrames(), (std::vector<int>{2, 1, 0, 0}));
-    EXPECT_EQ(probe.AnimeTag(), 0);
 }
 
 TEST_F(AnimationTest, AShortPressShowsOnlyTheRestFrame)
 {
     holdCheese(199);
     EXPECT_EQ(takeFrames(), std::vector<int>{0});
-    EXPECT_EQ(probe.AnimeTag(), 0);
+    holdCheese(200);
+    EXPECT_EQ(takeFrames(), (std::vector<int>{1, 0})) << "the next hold begins where this one did";
 }
 
 TEST_F(AnimationTest, TheClickedPictureFallsOutOfSightInTenTicksAndTheEleventhStopsIt)

@@ -19,9 +19,11 @@ TEST_F(EditorFixture, StartUpOpensMidiSelectsTheFirstToneAndShowsAnEmptySavedDoc
 {
     EXPECT_TRUE(startUpMessages.empty());
     EXPECT_EQ(startUpMidi, std::vector<std::uint32_t>{67 * 256 + 192});
-    EXPECT_TRUE(probe.MidiReady());
-    EXPECT_EQ(probe.NoteOnBase(), 8323072u);
-    EXPECT_EQ(probe.ToneTable(), (std::array<int, 8>{67, 12, 0, 36, 56, 19, 0, 0}));
+    EXPECT_TRUE(session.voice.MidiReady());
+    session.voice.noteOn(12);
+    EXPECT_EQ(midi.takeMessages(), std::vector<std::uint32_t>{0x90 + (72 << 8) + (127 << 16)})
+        << "at full velocity";
+    EXPECT_EQ(session.voice.ToneTable(), (std::array<int, 8>{67, 12, 0, 36, 56, 19, 0, 0}));
 
     EXPECT_EQ(commandStates(), kStartUpStates);
     EXPECT_EQ(list.texts(), kEmptyList);
@@ -30,10 +32,10 @@ TEST_F(EditorFixture, StartUpOpensMidiSelectsTheFirstToneAndShowsAnEmptySavedDoc
     EXPECT_EQ(controls.playStart(), PlayStart::FromTop);
     EXPECT_EQ(session.document.CurrentRow, 1);
     EXPECT_EQ(session.document.EndRow, 1);
-    EXPECT_EQ(probe.CurKey(), kNoKey);
-    EXPECT_EQ(probe.CurLength(), kNoLength);
+    EXPECT_EQ(session.entryState.CurKey, kNoKey);
+    EXPECT_EQ(session.entryState.CurLength, kNoLength);
     EXPECT_EQ(session.document.Tempo, 120);
-    EXPECT_FALSE(probe.EntryOpen());
+    EXPECT_FALSE(session.entryState.EntryOpen);
     EXPECT_TRUE(session.activity.idle());
     EXPECT_TRUE(session.document.Saved);
     EXPECT_EQ(session.document.Title, msg::kUntitled);
@@ -44,9 +46,10 @@ TEST_F(SilentEditorFixture, StartUpWithoutMidiReportsTheDeviceAndStaysSilent)
 {
     EXPECT_EQ(startUpMessages, (std::vector<Message>{{kSoundDeviceMessage, MessageIcon::Error}}));
     EXPECT_TRUE(startUpMidi.empty());
-    EXPECT_FALSE(probe.MidiReady());
-    EXPECT_EQ(probe.NoteOnBase(), 0u);
-    EXPECT_EQ(probe.ToneTable(), (std::array<int, 8>{}));
+    EXPECT_FALSE(session.voice.MidiReady());
+    session.voice.noteOn(12);
+    EXPECT_EQ(midi.takeMessages(), std::vector<std::uint32_t>{});
+    EXPECT_EQ(session.voice.ToneTable(), (std::array<int, 8>{}));
     EXPECT_EQ(commandStates(), kStartUpStates);
     EXPECT_EQ(list.texts(), kEmptyList);
 
@@ -91,9 +94,9 @@ TEST_F(EditorFixture, ResetDocumentEmptiesTheScoreAndLeavesTheEntryStateToItsCal
     typeTitle(QStringLiteral("歌"));
     chooseTempo(0);
     chooseStart(PlayStart::FromRow);
-    probe.SetCommandStates(CommandSettings{On, On, On, On, On, Off, On, On, On, On, On, On});
+    session.commands.set(CommandSettings{On, On, On, On, On, Off, On, On, On, On, On, On});
 
-    probe.ResetDocument();
+    session.edits.resetDocument();
 
     EXPECT_EQ(session.document.ScoreData, (std::array<Row, kScoreSize>{}));
     EXPECT_EQ(list.texts(), kEmptyList);
@@ -104,12 +107,13 @@ TEST_F(EditorFixture, ResetDocumentEmptiesTheScoreAndLeavesTheEntryStateToItsCal
     EXPECT_EQ(controls.playStart(), PlayStart::FromTop);
     EXPECT_TRUE(session.document.Saved);
     EXPECT_EQ(commandStates(), kStartUpStates);
+    // The list shows the empty score, so the score counts no rows either.
+    EXPECT_EQ(session.document.EndRow, 1);
+    EXPECT_EQ(session.document.CurrentRow, 1);
     // Left for the caller.
-    EXPECT_EQ(session.document.EndRow, 4);
-    EXPECT_EQ(session.document.CurrentRow, 4);
-    EXPECT_EQ(probe.CurKey(), 12);
-    EXPECT_EQ(probe.CurLength(), 3);
-    EXPECT_TRUE(probe.EntryOpen());
+    EXPECT_EQ(session.entryState.CurKey, 12);
+    EXPECT_EQ(session.entryState.CurLength, 3);
+    EXPECT_TRUE(session.entryState.EntryOpen);
 }
 
 // New and closing ask only when rows exist that were not saved.
@@ -161,16 +165,16 @@ TEST_P(QuestionTest, NewClearsTheDocumentUnlessCancelled)
         EXPECT_EQ(list.texts(), kEmptyList);
         EXPECT_EQ(session.document.CurrentRow, 1);
         EXPECT_EQ(session.document.EndRow, 1);
-        EXPECT_EQ(probe.CurKey(), kNoKey);
-        EXPECT_FALSE(probe.EntryOpen());
+        EXPECT_EQ(session.entryState.CurKey, kNoKey);
+        EXPECT_FALSE(session.entryState.EntryOpen);
         EXPECT_EQ(controls.pressedKeys(), std::vector<int>{});
         EXPECT_TRUE(session.document.Saved);
         EXPECT_EQ(commandStates(), kStartUpStates);
     } else {
         EXPECT_EQ(session.document.ScoreData, before);
         EXPECT_EQ(list.count(), int(GetParam().rows.size()) + 1);
-        EXPECT_EQ(probe.CurKey(), 12);
-        EXPECT_TRUE(probe.EntryOpen());
+        EXPECT_EQ(session.entryState.CurKey, 12);
+        EXPECT_TRUE(session.entryState.EntryOpen);
         EXPECT_FALSE(session.document.Saved);
     }
 }

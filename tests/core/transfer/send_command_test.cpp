@@ -179,7 +179,6 @@ TEST_P(SentFile, CarriesTheRowFramesAndTheTempoTheChipShouldGet)
     session.run(Command::Send);
 
     EXPECT_EQ(messages.shown(), GetParam().messages);
-    EXPECT_EQ(probe.WavePath(), wavePath());
     const auto decoded = decodeFile(wavePath());
     ASSERT_TRUE(decoded.has_value()) << decoded.error();
     EXPECT_EQ(decoded->rows, GetParam().sent);
@@ -253,7 +252,6 @@ TEST_F(SendFixture, AFolderTextWithANulIsCutThere)
 
     session.run(Command::Send);
 
-    EXPECT_EQ(probe.WavePath(), folder + "temp.wav");
     EXPECT_TRUE(decodeFile(folder + "temp.wav").has_value());
 }
 

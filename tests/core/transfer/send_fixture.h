@@ -83,8 +83,8 @@ protected:
                 << "repainted " << controls.repaintCount() - repaintsBefore << " times";
         if (list.selectedIndexes() != std::vector<int>{row - 1})
             return ::testing::AssertionFailure() << "row " << row << " is not the one selected";
-        if (probe.CurKey() != kNoKey || probe.CurLength() != kNoLength || !controls.pressedKeys().empty()
-            || !controls.pressedLengths().empty())
+        if (session.entryState.CurKey != kNoKey || session.entryState.CurLength != kNoLength
+            || !controls.pressedKeys().empty() || !controls.pressedLengths().empty())
             return ::testing::AssertionFailure() << "a key or length is still chosen";
         return ::testing::AssertionSuccess();
     }

@@ -63,7 +63,7 @@ TEST_P(SendListening, RecordsWhileTheWindowPlaysAndTellsTheVerdictWhenItMatters)
     const bool listened = c.source.kind != ListenSource::Kind::Off;
     EXPECT_EQ(recorder.started, listened ? std::vector<ListenSource>{c.source} : std::vector<ListenSource>{});
     EXPECT_EQ(recordedWhileShown, listened && c.recorderStarts);
-    const auto& verdict = probe.LastSendVerdict();
+    const auto& verdict = session.sender.lastVerdict();
     ASSERT_EQ(verdict.has_value(), c.verdict.has_value());
     std::vector<Message> shown{kConfirm};
     if (verdict) {
@@ -87,7 +87,7 @@ TEST_F(SendFixture, ASendThatDidNotSoundIsNotJudged)
     session.run(Command::Send);
 
     EXPECT_EQ(messages.shown(), (std::vector<Message>{kConfirm, kSoundDevice}));
-    EXPECT_FALSE(probe.LastSendVerdict().has_value());
+    EXPECT_FALSE(session.sender.lastVerdict().has_value());
     EXPECT_EQ(recorder.stops, 1);
 }
 

@@ -34,9 +34,9 @@ protected:
 
     void clickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QListWidgetItem* item = list().item(row - 1);
-        list().scrollToItem(item);
-        QTest::mouseClick(list().viewport(), Qt::LeftButton, modifiers, list().visualItemRect(item).center());
+        const QModelIndex line = list().model()->index(row - 1, 0);
+        list().scrollTo(line);
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, modifiers, list().visualRect(line).center());
     }
 
     void press(QKeyCombination keys)

@@ -67,12 +67,10 @@ protected:
             *os << ' ' << s.tempo.toStdString();
         }
     };
-    Shown shown() const
+    Shown shown()
     {
-        QStringList rows;
-        for (int i = 0; i < window.widgets().lstScore->count(); ++i)
-            rows << window.widgets().lstScore->item(i)->text();
-        return {rows, window.widgets().txtTitle->text(), window.widgets().cmbTempo->currentText()};
+        return {test::ScoreListUser(window.session().view).texts(), window.widgets().txtTitle->text(),
+                window.widgets().cmbTempo->currentText()};
     }
 
     ScriptedMessageBox* messages = nullptr;
@@ -101,7 +99,7 @@ TEST_F(WindowRoundTrip, AMelodySavedAndOpenedAgainComesBackAsItWas)
     trigger(Command::Save, folder.filePath("song"));
     ASSERT_TRUE(QFile::exists(folder.filePath("song.tun")));
     window.widgets().action(Command::New)->trigger();
-    ASSERT_EQ(window.widgets().lstScore->count(), 1);
+    ASSERT_EQ(window.widgets().lstScore->model()->rowCount(), 1);
     trigger(Command::Open, QStringLiteral("song.tun")); // the open dialog starts where the save went
 
     EXPECT_EQ(shown(), entered);

@@ -34,7 +34,7 @@ protected:
     {
         const WindowWidgets& w = window.widgets();
         std::vector<std::pair<QWidget*, QAccessible::Role>> controls{
-            {w.lstScore, QAccessible::List},
+            {w.lstScore, QAccessible::Table},
             {w.txtTitle, QAccessible::EditableText},
             {w.cmbTempo, QAccessible::ComboBox},
             {w.optPlayStart[0], QAccessible::RadioButton},
@@ -97,15 +97,24 @@ TEST_F(AccessibilityTest, TheScreenReadersPressIsALeftClickAndTheListReadsItsRow
     }
     EXPECT_EQ(window.session().document.EndRow, 3);
 
+    // A row reads cell by cell, each cell its own field without the blanks that line the
+    // fields up: "001, ド, 4分音符".
     QAccessibleInterface* list = accessible(window.widgets().lstScore);
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->childCount(), 3);
-    for (int i = 0; i < 3; ++i) {
-        QString row = window.widgets().lstScore->item(i)->text();
-        row.chop(row.endsWith(QLatin1String("\r\n")) ? 2 : 0);
-        EXPECT_EQ(list->child(i)->text(QAccessible::Name), row) << i;
-    }
-    EXPECT_FALSE(list->child(0)->text(QAccessible::Name).isEmpty());
+    QAccessibleTableInterface* table = list->tableInterface();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), 3);
+    ASSERT_EQ(table->columnCount(), 4);
+    const auto cells = [table](int row) {
+        QStringList read;
+        for (int column = 0; column < table->columnCount(); ++column)
+            read << table->cellAt(row, column)->text(QAccessible::Name).trimmed();
+        return read;
+    };
+    EXPECT_EQ(cells(0), (QStringList{"001", "", "ド", "4分音符"}));
+    EXPECT_EQ(cells(1), (QStringList{"002", "", "", "4分休符"}));
+    EXPECT_EQ(cells(2), (QStringList{"", "", "", ""})) << "the end line";
+    EXPECT_EQ(table->columnDescription(2), QStringLiteral("音階"));
 }
 
 } // namespace

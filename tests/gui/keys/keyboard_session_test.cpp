@@ -97,13 +97,8 @@ Outcome run(Rig& rig, Driver& driver)
     const Session& session = rig.window.session();
     return {
         codesOf(std::span(session.document.ScoreData).subspan(1, std::size_t(session.document.EndRow - 1))),
-        [&] {
-            QStringList texts;
-            for (int i = 0; i < rig.list().count(); ++i)
-                texts << rig.list().item(i)->text();
-            return texts;
-        }(),
-        rig.midi->takeMessages(), rig.messages->shown(), saved.readAll()};
+        test::ScoreListUser(rig.window.session().view).texts(), rig.midi->takeMessages(),
+        rig.messages->shown(), saved.readAll()};
 }
 
 class MouseDriver final : public Driver {
@@ -131,8 +126,8 @@ private:
     }
     void clickRow(int row, Qt::KeyboardModifiers modifiers)
     {
-        QListWidgetItem* item = list_.item(row - 1);
-        QTest::mouseClick(list_.viewport(), Qt::LeftButton, modifiers, list_.visualItemRect(item).center());
+        const QModelIndex line = list_.model()->index(row - 1, 0);
+        QTest::mouseClick(list_.viewport(), Qt::LeftButton, modifiers, list_.visualRect(line).center());
     }
 
     Rig& rig_;

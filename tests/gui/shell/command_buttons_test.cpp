@@ -178,7 +178,8 @@ TEST_F(MainWindowTest, TheRightButtonEntersNoNote)
     for (const char* name : {"imgKey_14", "imgLen_5", "imgRest_2"})
         clickWith(Qt::RightButton, QLatin1String(name));
     auto* list = window.widgets().lstScore;
-    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, list->visualItemRect(list->item(0)).center());
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {},
+                      list->visualRect(list->model()->index(0, 0)).center());
 
     EXPECT_EQ(window.session().document.EndRow, 2);
     EXPECT_EQ(window.session().document.CurrentRow, 2);

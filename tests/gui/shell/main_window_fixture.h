@@ -14,6 +14,7 @@
 #include "support/fake_transfer.h"
 #include "support/printers.h"
 #include "support/recording_midi.h"
+#include "support/score_list_user.h"
 #include "support/scripted_message_box.h"
 
 #include <QApplication>
@@ -102,14 +103,8 @@ protected:
         EXPECT_TRUE(ran) << "the window played";
     }
 
-    QStringList listTexts() const
-    {
-        QStringList texts;
-        auto* list = window.widgets().lstScore;
-        for (int i = 0; i < list->count(); ++i)
-            texts << list->item(i)->text();
-        return texts;
-    }
+    //! The score list's lines as row texts.
+    QStringList listTexts() { return test::ScoreListUser(window.session().view).texts(); }
 
     test::ScriptedMessageBox* messages = nullptr;
     test::RecordingMidi* midiOut = nullptr;

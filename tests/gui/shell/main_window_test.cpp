@@ -36,8 +36,9 @@ TEST_F(MainWindowTest, PressingAndReleasingAKeyAndALengthWritesARow)
 
     clickWith(Qt::LeftButton, QStringLiteral("imgLen_3"));
     EXPECT_EQ(listTexts(), (QStringList{composeRowText(1, fieldsForCode(123)), QString()}));
-    EXPECT_EQ(window.widgets().lstScore->selectedItems(),
-              QList<QListWidgetItem*>{window.widgets().lstScore->item(1)});
+    const QModelIndexList selected = window.widgets().lstScore->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.front().row(), 1);
 }
 
 TEST_F(MainWindowTest, TheTitleBoxsContextMenuSpeaksJapanese)
@@ -184,7 +185,7 @@ TEST_F(MainWindowTest, TheNewShortcutRunsTheNewCommand)
 
     ASSERT_EQ(messages->shown().size(), 1u);
     EXPECT_EQ(messages->shown()[0].text, QStringLiteral("編集中のデータが初期化されます。よろしいですか？"));
-    EXPECT_EQ(window.widgets().lstScore->count(), 2) << "Cancel keeps the row";
+    EXPECT_EQ(window.widgets().lstScore->model()->rowCount(), 2) << "Cancel keeps the row";
 }
 
 TEST_F(MainWindowTest, HasOneSizeAndNoMaximiseButton)

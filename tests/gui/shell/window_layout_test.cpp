@@ -238,15 +238,15 @@ TEST_F(MainWindowTest, ThePitchAndLengthHeadingsStandOverTheirColumns)
 
     // Where the list draws the row: from the ink of its row number, whose first digit is in
     // the text's second column.
-    QRect item = list->visualRect(list->model()->index(0, 0));
+    QRect item = list->visualRect(list->model()->index(0, 0))
+                     .united(list->visualRect(list->model()->index(0, ScoreModel::ColumnCount - 1)));
     item.moveTopLeft(list->viewport()->mapTo(client, item.topLeft()));
     const std::vector<std::pair<int, int>> ink = inkRuns(
         shot, item, list->palette().color(QPalette::Base).rgb(), rowMetrics.horizontalAdvance(u' '));
     ASSERT_EQ(ink.size(), 3u) << "row number, pitch, length";
     const int textLeft = ink[0].first - rowMetrics.horizontalAdvance(u' ') - rowMetrics.leftBearing(u'0');
     const QString pitch = fieldsForCode(noteCode(kKey, kLength)).pitch;
-    QString row = list->item(0)->text();
-    row.chop(2);
+    const QString row = listTexts().at(0).chopped(2);
     const auto xOf = [&](qsizetype at) { return textLeft + rowMetrics.horizontalAdvance(row.left(at)); };
     const int pitchMiddle = (xOf(row.indexOf(pitch)) + xOf(row.indexOf(pitch) + pitch.size())) / 2;
     const int rowEnd = xOf(row.size());

@@ -120,7 +120,7 @@ TEST_F(SendFixture, ASoundServerThatDidNotAnswerTheRecorderIsNotWaitedForAgain)
 
         EXPECT_EQ(transfer.played.size(), c.played ? 1u : 0u);
         EXPECT_EQ(messages.takeShown(), c.shown);
-        EXPECT_FALSE(probe.LastSendVerdict().has_value());
+        EXPECT_FALSE(session.sender.lastVerdict().has_value());
         EXPECT_TRUE(session.activity.idle());
     }
 }

@@ -1,6 +1,8 @@
 #include "ear_bench.h"
 
 #include "bench_melody.h"
+#include "codecs/midi/midi_messages.h"
+#include "codecs/score/tables.h"
 #include "load_generator.h"
 #include "core/editor/session.h"
 #include "gui/main_window.h"
@@ -29,6 +31,11 @@ constexpr int kTailMs = 600;
 constexpr double kBlockMs = 1000.0 * SequencedSynth::kBlockFrames / SequencedSynth::kSampleRate;
 //! The tone menu's entry "オルガン".
 constexpr int kOrgan = 5;
+//! Keys pressed by hand after the melody: each held long enough to be found, and let go
+//! long enough before the next for its sound to fade.
+constexpr int kKeyPresses = 6;
+constexpr int kKeyHeldMs = 200;
+constexpr int kKeyGapMs = 400;
 
 bool isNoteOn(std::uint32_t message) { return (message & 0xF0) == 0x90; }
 
@@ -168,17 +175,51 @@ double latencyMs(const std::vector<Sound>& sounds, const MonitorRecorder& record
     return latency;
 }
 
-//! What one play of the melody came to at the ear.
+//! What one play of the melody, and keys pressed after it, came to at the ear.
 struct EarRun {
     std::string skipped;        //!< why nothing was measured; empty when it was
     std::size_t expected = 0;   //!< sounds of the reference
     std::vector<double> errors; //!< of each sound told apart in the recording
-    double latencyMs = 0;
+    double latencyMs = 0;       //!< of the melody's sounds
+    std::optional<double> keyLatencyMs;
     double samplesPerSecond = MonitorRecorder::kRate;
-    int dropouts = 0;
+    int dropouts = 0;     //!< heard: the sink's stretches of exact silence within the melody
+    int seenDropouts = 0; //!< as the output saw them: periods it was asked for late
     bool realtime = false;
     std::string soundfont;
 };
+
+//! Presses keys of the window's keyboard one after another, as a user does between
+//! melodies, and measures from each key's message to its sound; nothing when no key
+//! was heard. The sound is recorded anew: what the melody left has faded by then.
+std::optional<double> keyLatencyMs(gui::MainWindow& window, StampingMidiOut& stamps)
+{
+    MonitorRecorder recorder;
+    if (!recorder.start())
+        return std::nullopt;
+    idle(kSettleMs);
+    stamps.takeStamps();
+    NoteEntry& entry = window.session().entry;
+    for (int press = 0; press < kKeyPresses; ++press) {
+        const int key = kFirstKey + 7 + press;
+        entry.pressKey(key);
+        idle(kKeyHeldMs);
+        entry.releaseKey(key);
+        idle(kKeyGapMs);
+    }
+    std::vector<Stamp> sent = stamps.takeStamps();
+    const std::vector<float> recording = recorder.stop();
+    if (sent.empty())
+        return std::nullopt;
+    // The reference plays the keys in the tone they sounded in, chosen before the melody.
+    sent.insert(sent.begin(), Stamp{sent.front().at, programChangeMessage(TonePrograms[kOrgan])});
+    std::vector<double> placedAtMs;
+    const std::vector<float> reference = renderReference(sent, placedAtMs);
+    const std::vector<Sound> sounds = pairUp(recording, reference, sent, placedAtMs);
+    if (sounds.empty())
+        return std::nullopt;
+    return latencyMs(sounds, recorder);
+}
 
 EarRun measureEar()
 {
@@ -212,11 +253,13 @@ EarRun measureEar()
     const int dropoutsBefore = synthesizer.dropouts();
     play(window);
     idle(kTailMs);
-    run.dropouts = synthesizer.dropouts() - dropoutsBefore;
+    run.seenDropouts = synthesizer.dropouts() - dropoutsBefore;
     run.realtime = synthesizer.realtime();
     run.soundfont = synthesizer.soundfont().toStdString();
     const std::vector<Stamp> sent = stamps.takeStamps();
     const std::vector<float> recording = recorder.stop();
+    run.dropouts = test::dropoutsIn(recording);
+    run.keyLatencyMs = keyLatencyMs(window, stamps);
 
     std::vector<double> placedAtMs;
     const std::vector<float> reference = renderReference(sent, placedAtMs);
@@ -239,13 +282,21 @@ void printRun(const std::string& load, const EarRun& run)
         return;
     }
     const double worst = maximum(run.errors);
-    printTarget("dropouts during the melody, " + load, format("%d", run.dropouts), "0", run.dropouts == 0);
+    printTarget("dropouts heard during the melody, " + load, format("%d", run.dropouts), "0",
+                run.dropouts == 0);
+    // The output's own count takes a period asked for late as a dropout; the server may
+    // have had enough left to play on.
+    printFigure("periods the output was asked for late, " + load, format("%d", run.seenDropouts));
     printTarget(format("note onset error, %s (%zu sounds)", load.c_str(), run.errors.size()),
                 format("median %.2f ms, max %.2f ms", median(run.errors), worst), "max <= 3 ms",
                 worst <= 3.0);
-    // A key sounds on the same output as the melody, after the same lead.
-    printTarget("key press to sound, " + load, format("%.1f ms", run.latencyMs), "<= 20 ms",
-                run.latencyMs <= 20.0);
+    if (run.keyLatencyMs)
+        printTarget("key press to sound, " + load, format("%.1f ms", *run.keyLatencyMs), "<= 20 ms",
+                    *run.keyLatencyMs <= 20.0);
+    else
+        printNote(load + ": no key pressed after the melody was heard");
+    // A melody's sound is held further ahead than a key's, to ride out a busy machine.
+    printFigure("melody's message to sound, " + load, format("%.1f ms", run.latencyMs));
     if (run.errors.size() < run.expected)
         printNote(
             format("%s: %zu of the %zu sounds of the reference could not be told apart in the recording",

@@ -8,6 +8,7 @@
 #include "core/playback/playing_loop.h"
 #include "gui/main_window.h"
 #include "gui/score_list_widget.h"
+#include "load_generator.h"
 #include "report.h"
 #include "statistics.h"
 #include "unattended_messages.h"
@@ -118,7 +119,23 @@ void printRun(const std::string& name, const EngineRun& run, bool withTargets)
     }
 }
 
-//! The longest melody a score holds, of the shortest rows: what every row runs over adds up.
+//! How much later than the sum of its rows' lengths the melody ended; nothing when the
+//! voice did not open.
+std::optional<double> overAtTheEndMs(const Document& melody, double nominalMs)
+{
+    StampingMidiOut output;
+    ChipVoice voice(output);
+    if (!voice.open())
+        return std::nullopt;
+    EventLoopClock clock;
+    PlayingLoop loop(voice, clock);
+    const auto start = SteadyClock::now();
+    loop.play(melody, 1, [](int) {});
+    return inMs(SteadyClock::now() - start) - nominalMs;
+}
+
+//! The longest melody a score holds, of the shortest rows, on a quiet machine and with both
+//! cores busy: what every row runs over adds up.
 void benchLongMelody()
 {
     constexpr int kRows = kScoreSize - 2;
@@ -132,20 +149,30 @@ void benchLongMelody()
     for (int row = 1; row <= kRows; ++row)
         nominalMs += sixteenthsOf(melody.ScoreData[std::size_t(row)].code) * sixteenthMs(kTempo);
 
-    StampingMidiOut output;
-    ChipVoice voice(output);
-    if (!voice.open()) {
-        printNote("long melody skipped: the voice did not open");
-        return;
+    const std::optional<double> quiet = overAtTheEndMs(melody, nominalMs);
+    std::optional<double> loaded;
+    QString noLoad;
+    {
+        const LoadGenerator load;
+        if (load.running())
+            loaded = overAtTheEndMs(melody, nominalMs);
+        else
+            noLoad = load.whyNot();
     }
-    EventLoopClock clock;
-    PlayingLoop loop(voice, clock);
-    const auto start = SteadyClock::now();
-    loop.play(melody, 1, [](int) {});
-    const double overMs = inMs(SteadyClock::now() - start) - nominalMs;
-    printTarget(format("end of %d rows at %d (%.1f s) against the sum of their lengths", kRows, kTempo,
-                       nominalMs / 1000),
-                format("%+.2f ms", overMs), "within 5 ms", std::abs(overMs) <= 5.0);
+    const std::string label = format("end of %d rows at %d (%.1f s) against the sum of their lengths", kRows,
+                                     kTempo, nominalMs / 1000);
+    const auto report = [&label](const std::string& load, const std::optional<double>& overMs) {
+        if (overMs)
+            printTarget(label + ", " + load, format("%+.2f ms", *overMs), "within 5 ms",
+                        std::abs(*overMs) <= 5.0);
+        else
+            printNote("long melody, " + load + ": skipped: the voice did not open");
+    };
+    report("quiet", quiet);
+    if (noLoad.isEmpty())
+        report("both cores busy", loaded);
+    else
+        printNote("long melody, both cores busy: skipped: " + noLoad.toStdString());
 }
 
 } // namespace

@@ -3,16 +3,15 @@
 #include "codecs/transfer/transfer_code.h"
 #include "codecs/transfer/wave_file.h"
 #include "core/transfer/send_judge.h"
+#include "load_generator.h"
 #include "report.h"
 #include "sound/pulse_line_recorder.h"
 #include "sound/pulse_wave_player.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <atomic>
 #include <chrono>
 #include <ctime>
-#include <thread>
 
 namespace tw::bench {
 namespace {
@@ -42,30 +41,6 @@ double msSince(Clock::time_point from)
     return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
 }
 
-//! Keeps every core busy while it lives, as a build beside the editor does.
-class BusyCores {
-public:
-    BusyCores()
-    {
-        for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i)
-            threads_.emplace_back([this] {
-                volatile unsigned long spin = 0;
-                while (!stopping_)
-                    spin = spin + 1;
-            });
-    }
-    ~BusyCores()
-    {
-        stopping_ = true;
-        for (auto& t : threads_)
-            t.join();
-    }
-
-private:
-    std::atomic<bool> stopping_{false};
-    std::vector<std::thread> threads_;
-};
-
 } // namespace
 
 void benchSendCheck()
@@ -91,7 +66,11 @@ void benchSendCheck()
         std::optional<LineRecording> heard;
         Clock::time_point drained;
         {
-            const BusyCores busy;
+            const LoadGenerator busy;
+            if (!busy.running()) {
+                printNote("skipped: " + busy.whyNot().toStdString());
+                return;
+            }
             if (!recorder.start({})) {
                 printNote("skipped: the output's monitor cannot be recorded");
                 return;

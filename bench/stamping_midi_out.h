@@ -39,6 +39,11 @@ public:
         if (output_)
             output_->close();
     }
+    void setMelodyPlaying(bool playing) override
+    {
+        if (output_)
+            output_->setMelodyPlaying(playing);
+    }
 
     //! The messages stamped so far; they are forgotten.
     std::vector<Stamp> takeStamps() { return std::exchange(stamps_, {}); }

@@ -130,8 +130,8 @@ int convertMelody(const VerbArguments& args)
     // The open's warnings tell what did not come across; its plain confirmation tells nothing.
     for (const Message& message : melody->whileReading)
         printMessage(message.text);
-    if (melody->invalidLines)
-        printMessage(melody->invalidLines->text);
+    if (const auto& invalidLines = melody->invalidLines)
+        printMessage(invalidLines->text);
     // The editor saves and sends nothing without rows.
     if (melody->rows.empty()) {
         printMessage(msg::kNoData);

@@ -28,8 +28,8 @@ std::optional<OpenedMelody> openAsEditor(const QString& path, MessageBoxPort& me
         messages.tell(msg::kTitleCharacters);
     for (const Message& message : melody->whileReading)
         messages.show(message);
-    if (melody->invalidLines)
-        messages.show(*melody->invalidLines);
+    if (const auto& invalidLines = melody->invalidLines)
+        messages.show(*invalidLines);
     return *std::move(melody);
 }
 

@@ -28,10 +28,10 @@ using std::chrono::milliseconds;
 constexpr std::array<std::u16string_view, ToneNames.size()> kToneWords{u"beep",   u"musicbox", u"piano",
                                                                        u"guitar", u"trumpet",  u"organ"};
 
-// The synthesizer sounds each message a moment after it was sent, behind the sound
-// server's buffer, and a note fades after its end: the output stays open that long,
-// so the last note is heard to its end.
-constexpr milliseconds kLastNoteTail{300};
+// The synthesizer sounds each message of a melody up to two of its long periods (170 ms)
+// after it was sent, behind the sound held ahead for it, and a note fades after its end:
+// the output stays open that long, so the last note is heard to its end.
+constexpr milliseconds kLastNoteTail{450};
 constexpr milliseconds kRedrawInterval{100};
 //! How often the output is looked at while the melody plays.
 constexpr milliseconds kWatchInterval{250};

@@ -49,7 +49,10 @@ std::expected<SendArguments, QString> sendArguments(const VerbArguments& args)
 //! The recorder of the sound server, keeping a copy of what it recorded for the file.
 class KeepingRecorder final : public LineRecorderPort {
 public:
-    bool start(const ListenSource& source) override { return recorder_.start(source); }
+    std::expected<void, std::optional<ServerFault>> start(const ListenSource& source) override
+    {
+        return recorder_.start(source);
+    }
     std::optional<LineRecording> stop() override
     {
         kept_ = recorder_.stop();

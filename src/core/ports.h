@@ -130,6 +130,11 @@ public:
     //! Sends one short message; failures are not reported (a closed output drops it).
     virtual void shortMessage(std::uint32_t message) = 0;
     virtual void close() = 0;
+    //! A melody starts playing (true) or has ended (false). Its messages come at times known
+    //! ahead, so an output may hold more sound ahead for them, and so ride out a busy machine,
+    //! than for a key pressed by hand, which wants its sound at once. An output that plays
+    //! every message alike has nothing to do.
+    virtual void setMelodyPlaying(bool playing) { static_cast<void>(playing); }
 };
 
 //! The monotonic clock and the event loop, for the playback loop. The clock counts
@@ -233,9 +238,10 @@ struct LineRecording {
 class LineRecorderPort {
 public:
     virtual ~LineRecorderPort() = default;
-    //! Starts recording and returns once the first sound came; false when the source
-    //! cannot be recorded. Bounded in time, like every call to the sound server.
-    virtual bool start(const ListenSource& source) = 0;
+    //! Starts recording and returns once the first sound came; when the source cannot be
+    //! recorded, the sound server's fault where it was its doing. Bounded in time, like every
+    //! call to the sound server.
+    virtual std::expected<void, std::optional<ServerFault>> start(const ListenSource& source) = 0;
     //! Waits a short, bounded margin for the last sound to come, stops and returns the
     //! recording; nothing when the recording broke off or none was started.
     virtual std::optional<LineRecording> stop() = 0;

@@ -225,8 +225,9 @@ ScoreLayout layoutScore(const QString& title, int tempo, std::span<const RowCode
     layout.tempo = tempo;
     const double systemWidth = layout.width - 2 * kMargin;
 
-    std::vector<MeasuredBar> bars;
     const std::vector<NotatedBar> notated = notatedBars(rows);
+    std::vector<MeasuredBar> bars;
+    bars.reserve(notated.size());
     for (const NotatedBar& bar : notated)
         bars.push_back(measure(bar));
 

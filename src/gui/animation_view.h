@@ -29,8 +29,9 @@ signals:
 private:
     QLabel& anime_;
     QLabel& fall_;
-    QTimer timerAnime_;
-    QTimer timerFall_;
+    // Children, so that the window's tests find them by name.
+    QTimer timerAnime_{this};
+    QTimer timerFall_{this};
     //! Kept in twips: a step of 100 twips is not a whole number of pixels.
     int fallTop_;
 };

@@ -29,6 +29,7 @@ public:
     std::expected<void, OutputFailure> open() override;
     void shortMessage(std::uint32_t message) override { output_->shortMessage(message); }
     void close() override { output_->close(); }
+    void setMelodyPlaying(bool playing) override { output_->setMelodyPlaying(playing); }
 
 signals:
     void firstOpenEnded();

@@ -71,7 +71,7 @@ void makeReadable(QFileDialog& dialog)
 
 QString startFolder()
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir())
         return documents;
     return QDir::homePath();
@@ -85,7 +85,7 @@ QString FileDialogs::chosenPath(QFileDialog& dialog)
     makeReadable(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    const QString path = dialog.selectedFiles().value(0);
+    QString path = dialog.selectedFiles().value(0);
     if (!path.isEmpty())
         folder_ = QFileInfo(path).absolutePath();
     return path;

@@ -33,6 +33,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -46,7 +47,7 @@ struct MainWindow::Adapters {
     Adapters(const WindowWidgets& widgets, std::function<void()> endApplication)
         : list(*widgets.lstScore),
           controls(widgets, std::move(endApplication)),
-          animation(*widgets.imgAnime, *widgets.imgFall)
+          animation(*widgets.imgAnime, *widgets.imgFall, widgets.imgFall)
     {
     }
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <algorithm>
 
 namespace tw::gui {
 
@@ -44,10 +45,15 @@ void MidiKeyButtons::release(int key) { widgets_.key(key)->letGo(); }
 
 void MidiKeyButtons::showHint(const QString& text)
 {
-    hint_->setText(text);
-    hint_->adjustSize();
+    // No wider than the keyboard, which the title box and the buttons flank: a longer line
+    // (the sound server's notes) wraps, and the note grows down over the keys instead.
     const QRect keyboard = layout::kKeyboard;
-    hint_->move(keyboard.center().x() - hint_->width() / 2, keyboard.top());
+    hint_->setText(text);
+    hint_->setWordWrap(false);
+    const int width = std::min(hint_->sizeHint().width(), keyboard.width());
+    hint_->setWordWrap(width < hint_->sizeHint().width());
+    hint_->resize(width, hint_->wordWrap() ? hint_->heightForWidth(width) : hint_->sizeHint().height());
+    hint_->move(keyboard.center().x() - width / 2, keyboard.top());
     hint_->show();
     hint_->raise();
     hintTimer_.start();

@@ -279,9 +279,11 @@ FittedMelody fitToChip(const Tune& tune)
 
     const NoteOnsets found = noteOnsets(tune.notes, keys, tune.ticksPerQuarter);
     std::vector<BeatPlacement> placements;
+    placements.reserve(kValueFactors.size());
     for (const ValueFactor factor : kValueFactors)
         placements.push_back(placeOnsets(found.onsets, tune.ticksPerQuarter, factor));
     std::vector<Layout> layouts;
+    layouts.reserve(placements.size());
     for (const BeatPlacement& placed : placements)
         layouts.push_back(layOut(tune, found.onsets, placed));
 

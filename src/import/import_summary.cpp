@@ -1,15 +1,10 @@
 #include "import/import_summary.h"
 
+#include "codecs/overloaded.h"
+
 #include <cmath>
 
 namespace tw {
-namespace {
-
-template <typename... Ts> struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-
-} // namespace
 
 ImportSummary importSummary(const ImportedMelody& melody)
 {

@@ -1,5 +1,7 @@
 #include "import/melody_import.h"
 
+#include "codecs/overloaded.h"
+
 #include <algorithm>
 #include <array>
 #include <span>
@@ -29,14 +31,9 @@ bool beginsAsXml(const QByteArray& bytes)
     return text.trimmed().startsWith('<');
 }
 
-template <typename... Ts> struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-// Deduced by C++20 from the aggregate alone, but clang before 17 needs the guide.
-template <typename... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
-
 std::expected<ImportedMelody, ImportFailure>
-fitted(Tune tune, std::variant<MidiLineFacts, Ringtone, MusicXmlLineFacts> source, ImportProblem noNotes)
+fitted(const Tune& tune, std::variant<MidiLineFacts, Ringtone, MusicXmlLineFacts> source,
+       ImportProblem noNotes)
 {
     if (tune.notes.empty())
         return std::unexpected(ImportFailure{noNotes, QStringLiteral("it holds no notes")});
@@ -160,13 +157,13 @@ std::expected<ImportedMelody, ImportFailure> importMelody(const ImportSource& so
         auto line = midiLine(*file, {choice.track, choice.channel});
         if (!line)
             return std::unexpected(line.error());
-        return fitted(std::move(line->tune), std::move(line->facts), ImportProblem::MidiNoNotes);
+        return fitted(line->tune, std::move(line->facts), ImportProblem::MidiNoNotes);
     }
     if (const auto* score = std::get_if<MusicXmlScore>(&source)) {
         auto line = musicXmlLine(*score, {choice.part, choice.voice});
         if (!line)
             return std::unexpected(line.error());
-        return fitted(std::move(line->tune), std::move(line->facts), ImportProblem::MusicXmlNoNotes);
+        return fitted(line->tune, std::move(line->facts), ImportProblem::MusicXmlNoNotes);
     }
     const auto& book = std::get<RingtoneBook>(source);
     const auto chosen = chooseTune(book, choice.tune);
@@ -177,7 +174,7 @@ std::expected<ImportedMelody, ImportFailure> importMelody(const ImportSource& so
         return std::unexpected(ringtone.error());
     Tune tune = std::move(ringtone->tune);
     ringtone->tune.title = tune.title;
-    return fitted(std::move(tune), std::move(*ringtone), ImportProblem::RingtoneNoNotes);
+    return fitted(tune, std::move(*ringtone), ImportProblem::RingtoneNoNotes);
 }
 
 std::expected<ImportedMelody, ImportFailure> importMelody(const QByteArray& bytes, const ImportChoice& choice)

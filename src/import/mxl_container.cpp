@@ -30,7 +30,7 @@ ImportFailure damaged(const QString& detail)
 
 QString zipError(zip_error_t& error)
 {
-    const QString text = QString::fromUtf8(zip_error_strerror(&error));
+    QString text = QString::fromUtf8(zip_error_strerror(&error));
     zip_error_fini(&error);
     return text;
 }

@@ -21,17 +21,28 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// 512 frames a period: the default 64 underruns on ordinary machines. The
-// schedule makes the period size irrelevant to the rhythm.
-constexpr int kPeriodFrames = 512;
+// Frames a period, for each stream. FluidSynth's PulseAudio driver asks the
+// server to hold one period, and renders the next as soon as it has written
+// one, so a stream's sound runs one to two periods ahead of the ear, and the
+// audio thread may wake up to a period late before the server runs dry. The
+// keys': 512 frames (11 ms; the default 64 underruns on ordinary machines), so
+// that a key sounds within 20 ms. The melody's: 4096 frames (85 ms), more than
+// an ordinary thread waits for a core that a build keeps busy. The schedule
+// makes the period size irrelevant to the rhythm.
+constexpr std::array<int, FluidSynthMidiOut::StreamCount> kPeriodFrames{512, 4096};
+// The periods of the device's buffer, where FluidSynth drives an ALSA device itself.
 constexpr int kPeriods = 2;
+
+// The real-time priority the audio threads ask for: RealtimeKit's usual ceiling, to
+// which FluidSynth lowers a request it makes there anyway; where the system grants
+// more, a higher one would only put the synthesizers before the sound server's own
+// threads, which take their sound.
+constexpr int kRealtimePriority = 20;
 
 // Room between the newest sound rendered and the time a message is scheduled
 // at: the half block a message may be taken up early, and a period rendered a
 // little further ahead than the estimate.
 constexpr double kMarginMs = 2.0;
-
-constexpr double kPeriodMs = 1000.0 * kPeriodFrames / SequencedSynth::kSampleRate;
 
 double msSince(Clock::time_point origin, Clock::time_point t)
 {
@@ -43,9 +54,15 @@ double msSince(Clock::time_point origin, Clock::time_point t)
 // The synthesizer, its driver, and how far the rendered sound runs ahead of
 // the monotonic clock, estimated by the audio thread after each period.
 struct FluidSynthMidiOut::Live {
+    explicit Live(int periodFrames) : lead(1000.0 * periodFrames / SequencedSynth::kSampleRate) {}
+
     std::unique_ptr<SequencedSynth> synth;
     Clock::time_point origin = Clock::now();
     std::atomic<double> leadMs{std::nan("")};
+    //! While a melody plays on the stream, its lead as the melody began: under the output's
+    //! lock. The estimate drops after a period asked for late, whether or not the server ran
+    //! dry; the melody's notes keep to one lead, so a late period moves none of them.
+    double heldLeadMs = std::nan("");
     std::atomic<int> dropouts{0};
     //! When the audio thread last rendered a period, on the monotonic clock.
     std::atomic<Clock::rep> lastRendered{Clock::now().time_since_epoch().count()};
@@ -53,7 +70,7 @@ struct FluidSynthMidiOut::Live {
     std::atomic<int> policy{SCHED_OTHER};
     // Audio thread only.
     double renderedMs = 0;
-    LeadEstimator lead{kPeriodMs};
+    LeadEstimator lead;
     FluidAudioDriver driver; // last: stops the audio thread before the rest goes
 
     static int render(void* data, int frames, int, float*[], int outputs, float* out[])
@@ -90,13 +107,14 @@ void nameTheStreamAfterTheApplication()
 }
 
 std::expected<std::unique_ptr<FluidSynthMidiOut::Live>, QString>
-startDriver(std::unique_ptr<SequencedSynth> synth, const QStringList& drivers)
+startDriver(std::unique_ptr<SequencedSynth> synth, int periodFrames, const QStringList& drivers)
 {
-    auto live = std::make_unique<FluidSynthMidiOut::Live>();
+    auto live = std::make_unique<FluidSynthMidiOut::Live>(periodFrames);
     live->synth = std::move(synth);
     fluid_settings_t* settings = live->synth->settings();
-    fluid_settings_setint(settings, "audio.period-size", kPeriodFrames);
+    fluid_settings_setint(settings, "audio.period-size", periodFrames);
     fluid_settings_setint(settings, "audio.periods", kPeriods);
+    fluid_settings_setint(settings, "audio.realtime-prio", kRealtimePriority);
 
     const std::uint64_t logMark = fluidlog::mark();
     alsalog::route();
@@ -112,6 +130,33 @@ startDriver(std::unique_ptr<SequencedSynth> synth, const QStringList& drivers)
     if (!logged.isEmpty())
         reason += QStringLiteral(": ") + logged.join(QStringLiteral("; "));
     return std::unexpected(reason);
+}
+
+//! Both streams' drivers, or why one of them did not start.
+std::expected<FluidSynthMidiOut::Streams, QString>
+startDrivers(std::array<std::unique_ptr<SequencedSynth>, FluidSynthMidiOut::StreamCount> synths,
+             const QStringList& drivers)
+{
+    FluidSynthMidiOut::Streams streams;
+    for (std::size_t stream = 0; stream < streams.size(); ++stream) {
+        auto live = startDriver(std::move(synths[stream]), kPeriodFrames[stream], drivers);
+        if (!live)
+            return std::unexpected(live.error());
+        streams[stream] = std::move(*live);
+    }
+    return streams;
+}
+
+//! Schedules a message on a stream: the time it was sent plus the stream's lead, no less
+//! than a melody's held lead.
+void schedule(FluidSynthMidiOut::Live& live, std::uint32_t message)
+{
+    const double sentMs = msSince(live.origin, Clock::now());
+    const double leadMs = std::fmax(live.leadMs.load(std::memory_order_relaxed), live.heldLeadMs);
+    // Before the sound server plays there is no rhythm to keep yet; a time the
+    // synthesizer has passed already plays at once.
+    const double atMs = std::isnan(leadMs) ? 0.0 : std::max(0.0, sentMs + leadMs + kMarginMs);
+    live.synth->scheduleAt(message, atMs);
 }
 
 } // namespace
@@ -135,7 +180,7 @@ FluidSynthMidiOut::FluidSynthMidiOut(Options options) : options_(std::move(optio
 FluidSynthMidiOut::~FluidSynthMidiOut() { close(); }
 
 struct FluidSynthMidiOut::Started {
-    std::unique_ptr<Live> live;
+    Streams streams; //!< none when starting failed
     OutputFailure failure = OutputFailure::Synthesizer;
     QString error;
     std::chrono::microseconds soundfontLoadTime{0};
@@ -145,17 +190,21 @@ FluidSynthMidiOut::Started FluidSynthMidiOut::start()
 {
     Started started;
     const auto loadStart = Clock::now();
-    auto synth = SequencedSynth::create(options_.soundfonts);
+    std::array<std::unique_ptr<SequencedSynth>, StreamCount> synths;
+    for (std::unique_ptr<SequencedSynth>& synth : synths) {
+        auto created = SequencedSynth::create(options_.soundfonts);
+        if (!created) {
+            started.error = created.error();
+            return started;
+        }
+        synth = std::move(*created);
+    }
     started.soundfontLoadTime = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now()
                                                                                       - loadStart);
-    if (!synth) {
-        started.error = synth.error();
-        return started;
-    }
-    // Only the sound server can keep the driver from starting in time.
+    // Only the sound server can keep the drivers from starting in time.
     auto driver = callWithin(options_.serverLimit,
-                             [synth = std::move(*synth), drivers = options_.drivers]() mutable {
-                                 return startDriver(std::move(synth), drivers);
+                             [synths = std::move(synths), drivers = options_.drivers]() mutable {
+                                 return startDrivers(std::move(synths), drivers);
                              });
     if (!driver) {
         started.failure = OutputFailure::ServerNotAnswering;
@@ -168,7 +217,7 @@ FluidSynthMidiOut::Started FluidSynthMidiOut::start()
         started.error = driver->error();
         return started;
     }
-    started.live = std::move(**driver);
+    started.streams = std::move(**driver);
     return started;
 }
 
@@ -180,9 +229,9 @@ std::expected<void, OutputFailure> FluidSynthMidiOut::open()
     lastError_ = started.error;
     const std::lock_guard lock(mutex_);
     wanted_ = true;
-    if (!started.live)
+    if (!started.streams[Keys])
         return std::unexpected(started.failure);
-    live_ = std::move(started.live);
+    streams_ = std::move(started.streams);
     return {};
 }
 
@@ -194,19 +243,20 @@ std::expected<void, OutputFailure> FluidSynthMidiOut::reopen()
             return {};
     }
     Started started = start();
-    if (!started.live)
+    if (!started.streams[Keys])
         return std::unexpected(started.failure);
-    std::unique_ptr<Live> replaced;
+    Streams replaced;
     {
         const std::lock_guard lock(mutex_);
-        // Closed meanwhile: the new one goes instead.
+        // Closed meanwhile: the new ones go instead.
         if (wanted_) {
-            replaced = std::exchange(live_, std::move(started.live));
-            for (const std::optional<std::uint32_t>& program : programs_)
-                if (program)
-                    live_->synth->scheduleAt(*program, 0.0);
+            replaced = std::exchange(streams_, std::move(started.streams));
+            for (const std::unique_ptr<Live>& live : streams_)
+                for (const std::optional<std::uint32_t>& program : programs_)
+                    if (program)
+                        live->synth->scheduleAt(*program, 0.0);
         } else {
-            replaced = std::move(started.live);
+            replaced = std::move(started.streams);
         }
     }
     retire(std::move(replaced));
@@ -216,37 +266,49 @@ std::expected<void, OutputFailure> FluidSynthMidiOut::reopen()
 void FluidSynthMidiOut::shortMessage(std::uint32_t message)
 {
     const std::lock_guard lock(mutex_);
-    if (decodeShortMessage(message).kind == ShortMessage::Kind::ProgramChange)
+    const ShortMessage::Kind kind = decodeShortMessage(message).kind;
+    if (kind == ShortMessage::Kind::ProgramChange)
         programs_[message & 0x0F] = message;
-    if (!live_)
+    if (!streams_[Keys])
         return;
-    const double sentMs = msSince(live_->origin, Clock::now());
-    const double leadMs = live_->leadMs.load(std::memory_order_relaxed);
-    // Before the sound server plays there is no rhythm to keep yet; a time the
-    // synthesizer has passed already plays at once.
-    const double atMs = std::isnan(leadMs) ? 0.0 : std::max(0.0, sentMs + leadMs + kMarginMs);
-    live_->synth->scheduleAt(message, atMs);
+    // A note-on sounds on the stream of the moment. Both streams keep the same programs,
+    // and a note-off goes to both: a note struck just before a melody starts or ends
+    // still ends where it sounds, and ending a note that does not sound does nothing.
+    if (kind == ShortMessage::Kind::NoteOn)
+        schedule(*streams_[melodyPlaying_ ? Melody : Keys], message);
+    else
+        for (const std::unique_ptr<Live>& live : streams_)
+            schedule(*live, message);
+}
+
+void FluidSynthMidiOut::setMelodyPlaying(bool playing)
+{
+    const std::lock_guard lock(mutex_);
+    melodyPlaying_ = playing;
+    if (Live* melody = streams_[Melody].get())
+        melody->heldLeadMs = playing ? melody->leadMs.load(std::memory_order_relaxed) : std::nan("");
 }
 
 void FluidSynthMidiOut::close()
 {
-    std::unique_ptr<Live> closing;
+    Streams closing;
     {
         const std::lock_guard lock(mutex_);
         wanted_ = false;
-        closing = std::move(live_);
+        closing = std::move(streams_);
     }
     retire(std::move(closing));
 }
 
-void FluidSynthMidiOut::retire(std::unique_ptr<Live> live) const
+void FluidSynthMidiOut::retire(Streams streams) const
 {
-    if (!live)
+    if (!streams[Keys])
         return;
-    // Stopping the driver waits for the audio thread, which a frozen server
-    // can hold in a write forever.
-    callWithin(options_.serverLimit, [live = std::move(live)]() mutable {
-        live.reset();
+    // Stopping a driver waits for its audio thread, which a frozen server can
+    // hold in a write forever: both stop within one bound.
+    callWithin(options_.serverLimit, [streams = std::move(streams)]() mutable {
+        for (std::unique_ptr<Live>& live : streams)
+            live.reset();
         return true;
     });
 }
@@ -254,32 +316,39 @@ void FluidSynthMidiOut::retire(std::unique_ptr<Live> live) const
 bool FluidSynthMidiOut::renders(std::chrono::milliseconds within) const
 {
     const std::lock_guard lock(mutex_);
-    if (!live_)
+    if (!streams_[Keys])
         return false;
-    const Clock::time_point last{Clock::duration(live_->lastRendered.load(std::memory_order_relaxed))};
+    const Clock::time_point last{
+        Clock::duration(streams_[Keys]->lastRendered.load(std::memory_order_relaxed))};
     return Clock::now() - last < within;
 }
 
 bool FluidSynthMidiOut::realtime() const
 {
     const std::lock_guard lock(mutex_);
-    if (!live_)
+    if (!streams_[Keys])
         return false;
-    // RealtimeKit grants its priority with SCHED_RESET_ON_FORK, which the policy carries.
-    const int policy = live_->policy.load(std::memory_order_relaxed) & ~SCHED_RESET_ON_FORK;
-    return policy == SCHED_FIFO || policy == SCHED_RR;
+    return std::ranges::all_of(streams_, [](const std::unique_ptr<Live>& live) {
+        // RealtimeKit grants its priority with SCHED_RESET_ON_FORK, which the policy carries.
+        const int policy = live->policy.load(std::memory_order_relaxed) & ~SCHED_RESET_ON_FORK;
+        return policy == SCHED_FIFO || policy == SCHED_RR;
+    });
 }
 
 int FluidSynthMidiOut::dropouts() const
 {
     const std::lock_guard lock(mutex_);
-    return live_ ? live_->dropouts.load(std::memory_order_relaxed) : 0;
+    int dropouts = 0;
+    for (const std::unique_ptr<Live>& live : streams_)
+        if (live)
+            dropouts += live->dropouts.load(std::memory_order_relaxed);
+    return dropouts;
 }
 
 QString FluidSynthMidiOut::soundfont() const
 {
     const std::lock_guard lock(mutex_);
-    return live_ ? live_->synth->soundfont() : QString();
+    return streams_[Keys] ? streams_[Keys]->synth->soundfont() : QString();
 }
 
 } // namespace tw

@@ -8,6 +8,12 @@
 // the audio periods (notes sent straight to the synthesizer would land on
 // period boundaries, up to a period late).
 //
+// Two streams play side by side, each a synthesizer of its own: the keys' holds
+// little sound ahead of the ear, so a key pressed by hand sounds at once; the
+// melody's holds a great deal, so that a melody, whose messages come at times
+// known ahead, rides out a machine too busy to wake the audio thread in time.
+// The stream a note-on goes to is the melody's while a melody plays.
+//
 // The output can be opened anew while it is in use, from another thread, when
 // its sound server went away and another took its place: the new synthesizer
 // takes over at once, with the programs the old one had been given.
@@ -45,12 +51,13 @@ public:
     std::expected<void, OutputFailure> open() override;
     void shortMessage(std::uint32_t message) override;
     void close() override;
+    void setMelodyPlaying(bool playing) override;
 
     //! Starts a new synthesizer and audio driver and puts them in the place of the
     //! running ones, if any; from any thread. Only between an open, failed or not, and
     //! a close: a closed output stays closed.
     std::expected<void, OutputFailure> reopen();
-    //! Whether the audio driver rendered sound within the last `within`: a sound server
+    //! Whether the keys' audio driver rendered sound within the last `within`: a sound server
     //! that stopped or went away stops taking it. False while closed.
     bool renders(std::chrono::milliseconds within) const;
 
@@ -58,30 +65,33 @@ public:
     const QString& lastError() const { return lastError_; }
     //! The soundfont in use; empty while closed.
     QString soundfont() const;
-    //! How often the sound server seemed to run dry since the output opened:
-    //! each time, the sound after it is heard later by as long as it went without.
+    //! How often the sound server seemed to run dry for either stream since the output
+    //! opened: each time, the sound after it is heard later by as long as it went without.
     int dropouts() const;
-    //! Whether the audio thread runs at a real-time priority. FluidSynth asks for one as the
-    //! thread starts: of the system where the user may have it, else of the desktop's
+    //! Whether both audio threads run at a real-time priority. FluidSynth asks for one as
+    //! each thread starts: of the system where the user may have it, else of the desktop's
     //! RealtimeKit over D-Bus, which grants it to sound programs of the session's user.
     bool realtime() const;
-    //! How long the last open took to load the soundfont.
+    //! How long the last open took to load the soundfonts, those of both streams.
     std::chrono::microseconds soundfontLoadTime() const { return soundfontLoadTime_; }
 
-    //! The running synthesizer and its audio driver.
+    //! A running synthesizer and its audio driver.
     struct Live;
+    enum Stream : std::size_t { Keys, Melody, StreamCount };
+    using Streams = std::array<std::unique_ptr<Live>, StreamCount>;
 
 private:
     struct Started;
     Started start();
-    //! Ends a synthesizer that is no longer in use, waiting for its sound server no longer than the bound.
-    void retire(std::unique_ptr<Live> live) const;
+    //! Ends synthesizers no longer in use, waiting for their sound server no longer than the bound.
+    void retire(Streams streams) const;
 
     Options options_;
     //! Guards what follows: messages come from the user's thread, a reopen from another.
     mutable std::mutex mutex_;
-    std::unique_ptr<Live> live_;
-    bool wanted_ = false; //!< opened and not closed since
+    Streams streams_;            //!< both running, or neither
+    bool wanted_ = false;        //!< opened and not closed since
+    bool melodyPlaying_ = false; //!< note-ons go to the melody's stream
     //! The latest program change of each channel, for a synthesizer that takes over.
     std::array<std::optional<std::uint32_t>, 16> programs_{};
     QString lastError_;

@@ -72,14 +72,17 @@ PulseLineRecorder::PulseLineRecorder(Options options) : options_(options) {}
 
 PulseLineRecorder::~PulseLineRecorder() = default;
 
-bool PulseLineRecorder::start(const ListenSource& source)
+std::expected<void, std::optional<ServerFault>> PulseLineRecorder::start(const ListenSource& source)
 {
+    const auto notRecorded = [](std::optional<ServerFault> fault = std::nullopt) {
+        return std::unexpected(fault);
+    };
     capture_.reset();
     if (source.kind == ListenSource::Kind::Off)
-        return false;
+        return notRecorded();
     auto connection = PulseConnection::open(options_.serverLimit);
     if (!connection)
-        return false;
+        return notRecorded(connection.error().fault);
     auto capture = std::make_unique<Capture>();
     capture->connection = std::move(*connection);
     {
@@ -87,7 +90,7 @@ bool PulseLineRecorder::start(const ListenSource& source)
         capture->stream.reset(
             pa_stream_new(capture->connection->context(), "Chimebox transfer check", &kFormat, nullptr));
         if (!capture->stream)
-            return false;
+            return notRecorded();
         pa_stream* stream = capture->stream.get();
         pa_stream_set_state_callback(
             stream, [](pa_stream*, void* self) { static_cast<Capture*>(self)->connection->wake(); },
@@ -102,12 +105,14 @@ bool PulseLineRecorder::start(const ListenSource& source)
             ? source.name.toUtf8()
             : QByteArrayLiteral("@DEFAULT_MONITOR@");
         if (pa_stream_connect_record(stream, name.constData(), &buffer, PA_STREAM_ADJUST_LATENCY) < 0)
-            return false;
+            return notRecorded();
         const auto deadline = Clock::now() + options_.serverLimit;
         if (!capture->connection->waitUntil([&] { return pa_stream_get_state(stream) != PA_STREAM_CREATING; },
-                                            deadline)
-            || pa_stream_get_state(stream) != PA_STREAM_READY)
-            return false;
+                                            deadline))
+            return notRecorded(ServerFault::NotAnswering);
+        // A source the server does not have (an input unplugged) is no fault of the server's.
+        if (pa_stream_get_state(stream) != PA_STREAM_READY)
+            return notRecorded();
         // The first sound before the send plays brings an idle source back to real time
         // (an idle null sink runs seconds ahead of the clock). A source that gives none
         // in that time is recorded all the same: what it gives later is its verdict.
@@ -115,7 +120,7 @@ bool PulseLineRecorder::start(const ListenSource& source)
                                        Clock::now() + options_.serverLimit);
     }
     capture_ = std::move(capture);
-    return true;
+    return {};
 }
 
 std::optional<LineRecording> PulseLineRecorder::stop()

@@ -26,7 +26,7 @@ public:
 
     static constexpr int kRate = 48000;
 
-    bool start(const ListenSource& source) override;
+    std::expected<void, std::optional<ServerFault>> start(const ListenSource& source) override;
     std::optional<LineRecording> stop() override;
 
 private:

@@ -131,7 +131,7 @@ void SequencedSynth::render(std::span<float> left, std::span<float> right)
         const auto intoBlock = int(renderedFrames_ % kBlockFrames);
         if (intoBlock == 0)
             playDueAt(renderedFrames_);
-        const int frames = int(std::min<std::size_t>(kBlockFrames - intoBlock, left.size() - done));
+        const int frames = int(std::min(std::size_t(kBlockFrames - intoBlock), left.size() - done));
         renderWithinBlock(left.data() + done, right.data() + done, frames);
         done += std::size_t(frames);
         renderedFrames_ += frames;

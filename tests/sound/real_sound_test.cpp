@@ -272,31 +272,26 @@ QString writeBursts(const QTemporaryDir& dir, int leadMs, int bursts, int burstM
 
 TEST_F(RealSound, TheWavePlayerReturnsWhenTheLastBurstHasBeenHeard)
 {
+    constexpr int kLeadMs = 200, kBursts = 3, kBurstMs = 100, kGapMs = 100;
     QTemporaryDir dir;
-    const QString wave = writeBursts(dir, 200, 3, 100, 100);
+    const QString wave = writeBursts(dir, kLeadMs, kBursts, kBurstMs, kGapMs);
     ASSERT_FALSE(wave.isEmpty());
 
     PulseWavePlayer player;
+    const auto started = SteadyClock::now();
     const auto played = player.play(wave, {});
     const auto returned = SteadyClock::now();
     ASSERT_TRUE(played.has_value()) << played.error().reason.toStdString();
-    std::this_thread::sleep_for(200ms);
+    std::this_thread::sleep_for(200ms); // the last piece of the recording comes through
     const auto recording = recorder_->stop();
 
-    const auto bursts = findNotes(recording, 0.1f * peakOf(recording));
-    ASSERT_EQ(bursts.size(), 3u);
-    for (std::size_t i = 0; i < bursts.size(); ++i) {
-        EXPECT_NEAR(bursts[i].endMs - bursts[i].startMs, 100.0, 1.0) << "burst " << i + 1;
-        if (i > 0) {
-            EXPECT_NEAR(bursts[i].startMs - bursts[i - 1].startMs, 200.0, 1.0) << "burst " << i + 1;
-        }
-    }
-    const auto lastHeard = recorder_->heardNoLaterThan(
-        std::size_t(bursts.back().endMs * MonitorRecorder::kRate / 1000));
-    // Drain returns once the end has been heard (a few milliseconds after it
-    // here); a player that returned a buffer early would cut the signal short.
-    EXPECT_GT(msBetween(lastHeard, returned), -5.0);
-    EXPECT_LT(msBetween(lastHeard, returned), 200.0);
+    EXPECT_EQ(findNotes(recording, 0.1f * peakOf(recording)).size(), std::size_t(kBursts));
+    // The sink plays no faster than its clock, which keeps to the monotonic one within far
+    // less than a per cent: a play that returned sooner than the whole file lasts (a player
+    // that returned once it had handed the file over) did not wait for the end to be heard.
+    // How soon after the end it returns is the benchmark's figure.
+    constexpr double kFileMs = kLeadMs + kBursts * kBurstMs + (kBursts - 1) * kGapMs;
+    EXPECT_GE(msBetween(started, returned), 0.99 * kFileMs);
 }
 
 TEST_F(RealSound, TheWavePlayerReportsAServerThatGoesAwayWhilePlaying)

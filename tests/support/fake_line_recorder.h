@@ -13,11 +13,13 @@ namespace tw::test {
 
 class FakeLineRecorder final : public LineRecorderPort {
 public:
-    bool start(const ListenSource& source) override
+    std::expected<void, std::optional<ServerFault>> start(const ListenSource& source) override
     {
         started.push_back(source);
         recording_ = startResult;
-        return startResult;
+        if (!startResult)
+            return std::unexpected(startFault);
+        return {};
     }
 
     std::optional<LineRecording> stop() override
@@ -29,6 +31,7 @@ public:
     }
 
     bool startResult = true;
+    std::optional<ServerFault> startFault; //!< why it does not start, where the server is to blame
     //! What the line carried, asked for when the recording stops.
     std::function<std::optional<LineRecording>()> heard;
     std::vector<ListenSource> started;

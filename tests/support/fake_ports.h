@@ -1,8 +1,8 @@
 #pragma once
 // One fake for every port of the session, for a fixture to derive from and wire
 // its session to: `Session session{ports()};` as its last member. A fixture that
-// drives the transfer for real names its own port as `Transfer`; one that
-// drives the help for real passes it to ports(HelpPort&).
+// drives the transfer or the recorder for real names its own port as `Transfer` or
+// `Recorder`; one that drives the help for real passes it to ports(HelpPort&).
 //
 // The fakes, one header each in this folder:
 //   FakeScoreList       lstScore: a list with extended selection, plus clicks and arrow keys
@@ -33,7 +33,7 @@
 
 namespace tw::test {
 
-template <typename Transfer = FakeTransfer> struct FakePorts {
+template <typename Transfer = FakeTransfer, typename Recorder = FakeLineRecorder> struct FakePorts {
     Ports ports() { return ports(help); }
     Ports ports(HelpPort& helpPort)
     {
@@ -48,7 +48,7 @@ template <typename Transfer = FakeTransfer> struct FakePorts {
     VirtualClock clock;
     FakeDialogs dialogs;
     Transfer transfer;
-    FakeLineRecorder recorder;
+    Recorder recorder;
     FakeRouteCheck route;
     FakeHelp help;
     FakeAnimation animation;

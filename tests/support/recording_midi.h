@@ -33,6 +33,11 @@ public:
         ++closeCalls;
         isOpen = false;
     }
+    void setMelodyPlaying(bool playing) override
+    {
+        melodyPlaying = playing;
+        ++melodyChanges;
+    }
 
     //! Hands back the messages sent so far and forgets them.
     std::vector<std::uint32_t> takeMessages() { return std::exchange(messages, {}); }
@@ -42,6 +47,8 @@ public:
     bool isOpen = false;
     int openCalls = 0;
     int closeCalls = 0;
+    bool melodyPlaying = false; //!< as the output was last told
+    int melodyChanges = 0;      //!< how often it was told a melody starts or ends
     std::vector<std::uint32_t> messages;
     //! Runs after each message is recorded: a test notes what else holds at that moment.
     std::function<void(std::uint32_t)> onMessage;

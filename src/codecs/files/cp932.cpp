@@ -29,7 +29,8 @@ public:
     Converter(const char* to, const char* from)
     {
         const iconv_t handle = iconv_open(to, from);
-        if (handle == iconv_t(-1))
+        // iconv_open's documented failure value is the address -1.
+        if (handle == iconv_t(-1)) // NOLINT(performance-no-int-to-ptr)
             qFatal("Code page 932 conversion is not available (iconv %s to %s); "
                    "the C library's gconv modules are missing",
                    from, to);

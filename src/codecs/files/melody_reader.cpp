@@ -4,6 +4,7 @@
 #include "codecs/files/note_text.h"
 #include "codecs/files/title.h"
 #include "codecs/files/utf8.h"
+#include "codecs/overloaded.h"
 
 #include <QFileDevice>
 #include <algorithm>
@@ -14,12 +15,6 @@
 
 namespace tw {
 namespace {
-
-template <typename... Handlers> struct Overloaded : Handlers... {
-    using Handlers::operator()...;
-};
-// Deduced by C++20 from the aggregate alone, but clang before 17 needs the guide.
-template <typename... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 constexpr qint64 kPieceSize = 64 * 1024;
 

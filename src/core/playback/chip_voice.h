@@ -36,6 +36,8 @@ public:
     //! `SendProgramChange`: selects a program on channel 1. Sent even while MidiReady is
     //! false: a closed output drops it.
     void sendProgramChange(int program);
+    //! Tells the output that a melody starts playing (true) or has ended (false).
+    void setMelodyPlaying(bool playing) { midi_.setMelodyPlaying(playing); }
 
 private:
     MidiOutPort& midi_;

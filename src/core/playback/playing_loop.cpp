@@ -6,6 +6,14 @@ namespace tw {
 
 int PlayingLoop::play(const Document& melody, int firstRow, const RowObserver& onRow)
 {
+    voice_.setMelodyPlaying(true);
+    const int ended = playRows(melody, firstRow, onRow);
+    voice_.setMelodyPlaying(false);
+    return ended;
+}
+
+int PlayingLoop::playRows(const Document& melody, int firstRow, const RowObserver& onRow)
+{
     rowStart_.reset();
     for (int row = firstRow; row < melody.EndRow; ++row) {
         const Row& current = melody.ScoreData[std::size_t(row)];

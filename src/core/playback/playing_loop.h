@@ -30,6 +30,8 @@ public:
     void requestStop() { stopRequest_ = true; }
 
 private:
+    //! The rows of `play`, with the output told that a melody plays.
+    int playRows(const Document& melody, int firstRow, const RowObserver& onRow);
     //! Sounds one note or rest row and waits its length.
     void playRow(RowCode code, int tempo);
 

@@ -55,7 +55,17 @@ SignalTransfer::Played SignalTransfer::play(const ListenSource& listen)
         // heard, so the sending window stays up while the send listens to itself. A
         // source that cannot be recorded leaves the send as it is without one.
         sounded = ports_.transfer.showSendingWindowWhile([this, &listen, &heard, &fault] {
-            const bool listening = listen.kind != ListenSource::Kind::Off && ports_.recorder.start(listen);
+            bool listening = false;
+            if (listen.kind != ListenSource::Kind::Off) {
+                const auto started = ports_.recorder.start(listen);
+                listening = started.has_value();
+                // A server that kept the recorder waiting in vain would keep the player
+                // waiting as long again: the send ends here, told as the player tells it.
+                if (!started && started.error() == ServerFault::NotAnswering) {
+                    fault = ServerFault::NotAnswering;
+                    return false;
+                }
+            }
             const auto played = ports_.transfer.playWave(wavePath_);
             if (!played)
                 fault = played.error();

@@ -60,5 +60,33 @@ TEST(PlayingLoop, TellsEachRowAsItComesUpAndStopsAfterTheRowThatSounds)
     EXPECT_EQ(seen, (std::vector<Seen>{{4, restEnd}}));
 }
 
+TEST(PlayingLoop, TellsTheOutputThatAMelodyPlaysFromItsFirstMessageToItsLast)
+{
+    RecordingMidi midi;
+    VirtualClock clock;
+    ChipVoice voice(midi);
+    ASSERT_TRUE(voice.open());
+    Document melody;
+    for (int row = 1; const RowCode code : {kNote, kRest, kNote})
+        melody.ScoreData[std::size_t(row++)] = Row{code};
+    melody.EndRow = 4;
+    melody.Tempo = kTempo;
+    PlayingLoop loop(voice, clock);
+    int sentWhilePlaying = 0;
+    int sentOtherwise = 0;
+    midi.onMessage = [&](std::uint32_t) { ++(midi.melodyPlaying ? sentWhilePlaying : sentOtherwise); };
+
+    // To the end, and stopped in its first row: the output hears of the end both ways.
+    EXPECT_EQ(loop.play(melody, 1, [](int) {}), melody.EndRow);
+    EXPECT_FALSE(midi.melodyPlaying);
+    clock.at(clock.nowMs() + rowMs(kNote) / 2, [&] { loop.requestStop(); });
+    EXPECT_EQ(loop.play(melody, 1, [](int) {}), 1);
+    EXPECT_FALSE(midi.melodyPlaying);
+
+    EXPECT_EQ(midi.melodyChanges, 4);
+    EXPECT_EQ(sentWhilePlaying, 6); // a note-on and a note-off for each of the three notes
+    EXPECT_EQ(sentOtherwise, 0);
+}
+
 } // namespace
 } // namespace tw::test

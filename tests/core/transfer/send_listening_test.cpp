@@ -91,6 +91,40 @@ TEST_F(SendFixture, ASendThatDidNotSoundIsNotJudged)
     EXPECT_EQ(recorder.stops, 1);
 }
 
+// Where the recorder found the sound server not answering, the player would wait for it as
+// long again: the send ends at once, in the start-up's words. A recorder that failed for any
+// other reason leaves the send to play.
+TEST_F(SendFixture, ASoundServerThatDidNotAnswerTheRecorderIsNotWaitedForAgain)
+{
+    loadRows(kRows);
+    const struct {
+        const char* name;
+        std::optional<ServerFault> fault;
+        bool played;
+        std::vector<Message> shown;
+    } cases[] = {
+        {"not answering",
+         ServerFault::NotAnswering,
+         false,
+         {kConfirm, msg::signalNotPlayed(ServerFault::NotAnswering)}},
+        {"not there", ServerFault::Unreachable, true, {kConfirm}},
+        {"no such source", std::nullopt, true, {kConfirm}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        transfer.played.clear();
+        recorder.startResult = false;
+        recorder.startFault = c.fault;
+
+        session.run(Command::Send);
+
+        EXPECT_EQ(transfer.played.size(), c.played ? 1u : 0u);
+        EXPECT_EQ(messages.takeShown(), c.shown);
+        EXPECT_FALSE(probe.LastSendVerdict().has_value());
+        EXPECT_TRUE(session.activity.idle());
+    }
+}
+
 TEST(SendVerdictMessage, NamesTheRowTheFiguresAndAHint)
 {
     SendVerdict verdict{SendOutcome::BrokeOff, 12, false, {40, 10, -3.04, 0.01}};

@@ -11,7 +11,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
+
+#include <algorithm>
 
 namespace tw::gui {
 namespace {
@@ -137,17 +140,30 @@ TEST_F(SecondEditorStart, AFileThatIsNotThereIsToldBySecondStartItself)
 
 TEST_F(SecondEditorStart, WithoutAFileTheWindowComesToTheFrontAndTheSecondStartSaysItRuns)
 {
+    // How soon a second start ends once the window has answered it, on this machine as busy
+    // as it is now: one with a file ends by itself after the window has opened it.
+    const QString melody = file(QStringLiteral("three.tun"), kThreeRowsFile);
+    QProcess control;
+    start(control, {melody});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages->shown().empty(); }, 10000));
+    QElapsedTimer sinceAnswered;
+    sinceAnswered.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return control.state() == QProcess::NotRunning; }, 10000));
+    const int endedWithinMs = int(std::max<qint64>(10 * sinceAnswered.elapsed(), 1000));
+    messages->takeShown();
+
     window.showMinimized();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }));
-
     QProcess second;
     start(second, {});
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMinimized(); }, 10000));
-    // Its message box waits for a click nobody gives here.
-    EXPECT_FALSE(second.waitForFinished(500));
+    // Its message box waits for a click nobody gives here: long after a start that had
+    // nothing to say would have ended, it is still there.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, endedWithinMs));
     second.kill();
     second.waitForFinished();
-    EXPECT_EQ(window.session().document.EndRow, 1);
+    EXPECT_EQ(rows(), kThreeRows);
+    EXPECT_FALSE(openedSomething());
 }
 
 } // namespace

@@ -326,12 +326,17 @@ TEST_F(DecorationTest, ADoubleClickAfterTheFallLetsThePictureFallAgain)
     auto& apple = button(QStringLiteral("imgApple"));
     const auto hasFallen = [&] { return window.widgets().imgFall->y() >= layout::kClientSize.height(); };
 
+    const auto* timerFall = window.findChild<QTimer*>(QStringLiteral("timerFall"));
+    ASSERT_NE(timerFall, nullptr);
+
     QTest::mouseClick(&apple, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor(hasFallen, 2000));
-    // A person's double click is far slower than one tick of the fall: the
-    // click it begins with has stopped the timer again before the second press.
+    // A person's double click is far slower than one tick of the fall: the click it begins
+    // with starts the timer, whose first tick, the picture being down, stops it again
+    // before the second press.
     QTest::mouseClick(&apple, Qt::LeftButton);
-    QTest::qWait(120);
+    ASSERT_TRUE(timerFall->isActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !timerFall->isActive(); }, 2000));
     QTest::mouseDClick(&apple, Qt::LeftButton);
 
     EXPECT_LT(window.widgets().imgFall->y(), layout::kClientSize.height()) << "back at the start height";

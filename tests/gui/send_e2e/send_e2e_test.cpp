@@ -8,6 +8,7 @@
 #include "core/editor/session.h"
 #include "core/message_catalogue.h"
 #include "gui/sending_window.h"
+#include "sound/pulse_line_recorder.h"
 #include "support/fake_ports.h"
 #include "support/printers.h"
 #include "support/private_pulse.h"
@@ -61,8 +62,13 @@ std::vector<RowCode> wholeKeyboard()
     return rows;
 }
 
-class SendThroughSoundServer : public ::testing::Test, protected FakePorts<TimedTransfer> {
+//! The send through the private server; `Recorder` is where it listens to itself.
+template <typename Recorder>
+class ThroughSoundServer : public ::testing::Test, protected FakePorts<TimedTransfer, Recorder> {
 protected:
+    using FakePorts<TimedTransfer, Recorder>::messages;
+    using FakePorts<TimedTransfer, Recorder>::transfer;
+
     void SetUp() override
     {
         server_.emplace();
@@ -110,8 +116,12 @@ protected:
     QTemporaryDir runtimeDir_;
     std::optional<QByteArray> savedRuntimeDir_;
 
-    Session session{ports()};
+    Session session{this->ports()};
 };
+
+using SendThroughSoundServer = ThroughSoundServer<FakeLineRecorder>;
+//! Listening to itself on the output's monitor, as the editor does unless told otherwise.
+using SendListeningThroughSoundServer = ThroughSoundServer<PulseLineRecorder>;
 
 double msBetween(SteadyClock::time_point from, SteadyClock::time_point to)
 {
@@ -173,6 +183,35 @@ TEST_F(SendThroughSoundServer, ASoundServerThatIsGoneOrStoppedIsToldAfterTheWind
         session.run(Command::Send);
         server_->freeze(false);
 
+        EXPECT_EQ(messages.takeShown(), (std::vector<Message>{kConfirm, msg::signalNotPlayed(c.fault)}));
+        EXPECT_TRUE(session.activity.idle());
+    }
+}
+
+// Stopped, the server keeps the recorder waiting for its answer in vain: the player is not
+// sent to wait as long again, and the window closes with the start-up's words. Gone, the
+// server answers nobody at once, and the player still tries.
+TEST_F(SendListeningThroughSoundServer, AServerThatKeptTheRecorderWaitingIsNotWaitedForAgain)
+{
+    enter({53, 991, 297});
+    recorder_->stop();
+    const struct {
+        const char* name;
+        ServerFault fault;
+        bool played;
+    } cases[] = {{"stopped", ServerFault::NotAnswering, false}, {"gone", ServerFault::Unreachable, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        transfer.returned.clear();
+        if (c.fault == ServerFault::NotAnswering)
+            server_->freeze(true);
+        else
+            server_->stop();
+
+        session.run(Command::Send);
+        server_->freeze(false);
+
+        EXPECT_EQ(transfer.returned.size(), c.played ? 1u : 0u);
         EXPECT_EQ(messages.takeShown(), (std::vector<Message>{kConfirm, msg::signalNotPlayed(c.fault)}));
         EXPECT_TRUE(session.activity.idle());
     }

@@ -99,18 +99,29 @@ protected:
     //! Whether the note over the keyboard says `text` now.
     bool notes(const QString& text) const { return !hint->isHidden() && hint->text() == text; }
 
-    //! Presses and releases a key while the sink is recorded; the notes heard.
+    //! Presses and releases a key while the sink is recorded; the notes heard. Where the
+    //! server ran dry so often that nothing could be told apart (a busy machine), the key is
+    //! pressed again, a few times at most; a silent key in a recording that never ran dry
+    //! is the answer at once.
     std::vector<test::PitchRun> pressKeyAndListen(int key)
     {
-        test::MonitorRecorder recorder;
-        if (!recorder.start())
-            return {};
-        Session& session = start->window().session();
-        session.entry.pressKey(key);
-        QTest::qWait(300);
-        session.entry.releaseKey(key);
-        QTest::qWait(300);
-        return test::findPitchRuns(recorder.stop(), test::midiNoteHz(key + 60 - 3));
+        constexpr int kTries = 3;
+        std::vector<test::PitchRun> heard;
+        for (int tried = 0; tried < kTries; ++tried) {
+            test::MonitorRecorder recorder;
+            if (!recorder.start())
+                return {};
+            Session& session = start->window().session();
+            session.entry.pressKey(key);
+            QTest::qWait(300);
+            session.entry.releaseKey(key);
+            QTest::qWait(300);
+            const std::vector<float> recording = recorder.stop();
+            heard = test::findPitchRuns(recording, test::midiNoteHz(key + 60 - 3));
+            if (!heard.empty() || test::dropoutsIn(recording) == 0)
+                break;
+        }
+        return heard;
     }
 
     std::optional<test::PrivatePulseServer> server;

@@ -195,16 +195,9 @@ TEST_F(WindowLanguage, JapaneseRunShowsJapaneseEverywhere)
     std::vector<std::string> places;
     for (const auto& [place, texts] : found)
         places.push_back(place);
-    const std::vector<std::string> expected{"about box",
-                                            "main window",
-                                            "menu mnuEdit",
-                                            "menu mnuFile",
-                                            "menu mnuHelp",
-                                            "menu mnuListen",
-                                            "menu mnuMidiIn",
-                                            "menu mnuToneMenu",
-                                            "sending window",
-                                            "splash"};
+    const std::vector<std::string> expected{
+        "about box",      "main window",    "menu mnuEdit",     "menu mnuFile",   "menu mnuHelp",
+        "menu mnuListen", "menu mnuMidiIn", "menu mnuToneMenu", "sending window", "splash"};
     EXPECT_EQ(places, expected);
 }
 

@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>About</name>
+    <message>
+        <source>%1 の ﾊﾞｰｼﾞｮﾝ情報</source>
+        <extracomment>The about box&apos;s caption: %1 is the program&apos;s name.</extracomment>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The about box&apos;s one button.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Chimeboxで|演奏する|ことが|できる|メロディデータを|作成する|アプリケーションです。</source>
+        <extracomment>The about box&apos;s description, wrapped in 360 pixels. In Japanese &quot;|&quot; marks where a line may break; a language that breaks its lines between words needs none.</extracomment>
+        <translation>An application for writing melodies that the Chimebox can play.</translation>
+    </message>
+    <message>
+        <source>この|プログラムは|MIT ライセンスの|もとで|配布される|フリーソフトウェアです。|ライセンスの|条件に|従い、|誰でも|自由に|使用、|複製、|改変、|再配布|できます。
+この|プログラムは|現状の|まま|提供され、|明示・黙示を|問わず、|いかなる|保証も|ありません。|使用に|よって|生じた|損害に|ついて、|作者は|一切の|責任を|負いません。</source>
+        <extracomment>The about box&apos;s notice of the licence and of no warranty, wrapped in 360 pixels; &quot;|&quot; as in the description.</extracomment>
+        <translation>This program is free software, distributed under the MIT License. Under its terms anyone may use, copy, modify and redistribute it.
+This program is provided as is, without warranty of any kind, express or implied. The author is not liable for any damage arising from its use.</translation>
+    </message>
+</context>
+<context>
+    <name>Document</name>
+    <message>
+        <source>曲名</source>
+        <extracomment>The label left of the title box, 38 pixels wide.</extracomment>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>テンポ</source>
+        <extracomment>The label left of the tempo box, 46 pixels wide; also the name a screen reader says for the box.</extracomment>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>曲名を設定する</source>
+        <extracomment>The tooltip of the title box.</extracomment>
+        <translation>Set the melody’s title</translation>
+    </message>
+    <message>
+        <source>演奏スピードを変更する</source>
+        <extracomment>The tooltip of the tempo box.</extracomment>
+        <translation>Change the playing speed</translation>
+    </message>
+    <message>
+        <source>始めから</source>
+        <extracomment>The first of two radio buttons stacked in a 116-pixel frame: play from the first row.</extracomment>
+        <translation>From the start</translation>
+    </message>
+    <message>
+        <source>指定行から</source>
+        <extracomment>The second of two radio buttons stacked in a 116-pixel frame: play from the selected row.</extracomment>
+        <translation>From selection</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>The heading over the score list&apos;s row numbers, 30 pixels wide.</extracomment>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <extracomment>The heading over the score list&apos;s octave marks, 30 pixels wide.</extracomment>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>音階</source>
+        <extracomment>The heading over the score list&apos;s pitches, as wide as 6 characters of the list.</extracomment>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>長さ</source>
+        <extracomment>The heading over the score list&apos;s lengths, right-aligned over 11 characters of the list.</extracomment>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>楽譜</source>
+        <extracomment>The score list&apos;s name for a screen reader.</extracomment>
+        <translation>Score</translation>
+    </message>
+</context>
+<context>
     <name>Edit</name>
     <message>
         <source>500行を超えるので、追加することが出来ません。</source>
@@ -89,6 +172,19 @@
     <message>
         <source>全休符</source>
         <translation>Whole rest</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>フォルダ</source>
+        <extracomment>The type column of the file dialogs&apos; list, for a folder.</extracomment>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>ドライブ</source>
+        <extracomment>The type column of the file dialogs&apos; list, for a drive.</extracomment>
+        <translation>Drive</translation>
     </message>
 </context>
 <context>
@@ -508,18 +604,135 @@ Saving writes it as Shift_JIS.</translation>
     </message>
 </context>
 <context>
+    <name>Keyboard</name>
+    <message>
+        <source>低い%1</source>
+        <extracomment>A key of the lower octave of the on-screen keyboard: %1 is its pitch, as C or F♯.</extracomment>
+        <translation>Low %1</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <extracomment>A key of the middle octave of the on-screen keyboard: %1 is its pitch, as C or F♯.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>高い%1</source>
+        <extracomment>A key of the upper octave of the on-screen keyboard: %1 is its pitch, as C or F♯.</extracomment>
+        <translation>High %1</translation>
+    </message>
+</context>
+<context>
+    <name>ListenMenu</name>
+    <message>
+        <source>送信の確認(&amp;V)</source>
+        <extracomment>A submenu of the File menu; a hint of the send quotes it as “Check the send”.</extracomment>
+        <translation>Chec&amp;k the send</translation>
+    </message>
+    <message>
+        <source>出力そのもの（標準）</source>
+        <extracomment>The first entry of the send check&apos;s submenu: the sound output itself is heard back.</extracomment>
+        <translation>The output itself (default)</translation>
+    </message>
+    <message>
+        <source>確認しない</source>
+        <extracomment>The last entry of the send check&apos;s submenu; a hint of the send quotes it as “Don’t check”.</extracomment>
+        <translation>Don’t check</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>MusicXMLに書き出す(&amp;X)...</source>
+        <extracomment>A menu entry of the File menu; &amp; marks the access key.</extracomment>
         <translation>E&amp;xport MusicXML...</translation>
     </message>
     <message>
         <source>印刷(&amp;P)...</source>
+        <extracomment>A menu entry of the File menu; &amp; marks the access key.</extracomment>
         <translation>&amp;Print...</translation>
     </message>
     <message>
         <source>PDFに書き出す(&amp;D)...</source>
+        <extracomment>A menu entry of the File menu; &amp; marks the access key.</extracomment>
         <translation>Export P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <extracomment>A menu of the menu bar; &amp; marks the access key. The same for the menus that follow.</extracomment>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>編集(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>音色(&amp;T)</source>
+        <translation>&amp;Tone</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>新規作成(&amp;N)</source>
+        <extracomment>A menu entry whose text, without its access key and its &quot;...&quot;, is also the caption drawn under a toolbar button: a word of at most about 6 Latin letters fits the 34-pixel caption at 11 pixels. The same for the entries that follow.</extracomment>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>送る(&amp;D)</source>
+        <translation>S&amp;end...</translation>
+    </message>
+    <message>
+        <source>コピー(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>貼り付け(&amp;P)</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>挿入(&amp;I)</source>
+        <translation>&amp;Insert</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>戻る(&amp;Z)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>インポート(&amp;I)...</source>
+        <extracomment>A menu entry of the File menu; &amp; marks the access key.</extracomment>
+        <translation>&amp;Import...</translation>
+    </message>
+    <message>
+        <source>MIDIファイルに書き出す(&amp;M)...</source>
+        <extracomment>A menu entry of the File menu; &amp; marks the access key.</extracomment>
+        <translation>Export &amp;MIDI File...</translation>
+    </message>
+    <message>
+        <source>音量プロパティ表示(&amp;V)</source>
+        <extracomment>A menu entry of the Help menu that starts the desktop&apos;s volume control.</extracomment>
+        <translation>&amp;Volume Control</translation>
+    </message>
+    <message>
+        <source>バージョン情報(&amp;A)</source>
+        <extracomment>A menu entry of the Help menu that shows the about box.</extracomment>
+        <translation>&amp;About Tunewright</translation>
     </message>
 </context>
 <context>
@@ -548,6 +761,32 @@ Saving writes it as Shift_JIS.</translation>
         <source>この入力は見つかりません。接続を確かめてください。</source>
         <extracomment>The reason in the message box of a MIDI input that could not be opened.</extracomment>
         <translation>This input is gone. Check that it is connected.</translation>
+    </message>
+</context>
+<context>
+    <name>MidiInputMenu</name>
+    <message>
+        <source>MIDI入力(&amp;M)</source>
+        <extracomment>A submenu at the end of the Tone menu that lists the MIDI keyboards.</extracomment>
+        <translation>&amp;MIDI Input</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <extracomment>The entry of the MIDI input submenu for no keyboard.</extracomment>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>Scene</name>
+    <message>
+        <source>チーズ</source>
+        <extracomment>The cheese of the picture behind the window, as a screen reader names it.</extracomment>
+        <translation>Cheese</translation>
+    </message>
+    <message>
+        <source>りんご</source>
+        <extracomment>The apple of the picture behind the window, as a screen reader names it.</extracomment>
+        <translation>Apple</translation>
     </message>
 </context>
 <context>
@@ -672,6 +911,19 @@ Saving writes it as Shift_JIS.</translation>
     <message>
         <source>  全休符</source>
         <translation>whole rest</translation>
+    </message>
+    <message>
+        <source>↓</source>
+        <extracomment>The octave mark of a row of the score list, 2 columns wide (a full-width character takes two): the lower octave&apos;s, the middle one&apos;s, which is blank, and the upper one&apos;s.</extracomment>
+        <translation>↓</translation>
+    </message>
+    <message>
+        <source>&#x3000;</source>
+        <translation>  </translation>
+    </message>
+    <message>
+        <source>↑</source>
+        <translation>↑</translation>
     </message>
 </context>
 <context>
@@ -846,6 +1098,27 @@ Check the cable and the volume, then press OK.</translation>
         <source>送信しても Chimebox に届かないかもしれません。</source>
         <extracomment>The last line of the message box before a send when the sound server could not be asked.</extracomment>
         <translation>A send may not reach the Chimebox.</translation>
+    </message>
+</context>
+<context>
+    <name>Sending</name>
+    <message>
+        <source>Chimebox に送信</source>
+        <extracomment>The caption of the small window shown while a melody is sent.</extracomment>
+        <translation>Send to the Chimebox</translation>
+    </message>
+    <message>
+        <source>Chimebox にデータを送信しています</source>
+        <extracomment>The one line of the small window shown while a melody is sent.</extracomment>
+        <translation>Sending the melody to the Chimebox</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>Chimebox のメロディエディタ</source>
+        <extracomment>The splash window&apos;s line under the program&apos;s name, at most 250 pixels at 14 pixels.</extracomment>
+        <translation>The melody editor of the Chimebox</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1304,97 @@ Quit anyway?</translation>
         <source>タイトルに使えない文字を「?」に置き換えました。</source>
         <extracomment>A tooltip at the title box, and a line of the command line: characters the melody file cannot hold became &quot;?&quot;.</extracomment>
         <translation>Characters a title cannot hold were replaced with “?”.</translation>
+    </message>
+</context>
+<context>
+    <name>ToneMenu</name>
+    <message>
+        <source>ビープ</source>
+        <extracomment>An entry of the Tone menu: the sound of the keyboard and of playback. The same for the tones that follow.</extracomment>
+        <translation>Beep</translation>
+    </message>
+    <message>
+        <source>オルゴール</source>
+        <translation>Music Box</translation>
+    </message>
+    <message>
+        <source>ピアノ</source>
+        <translation>Piano</translation>
+    </message>
+    <message>
+        <source>ギター</source>
+        <translation>Guitar</translation>
+    </message>
+    <message>
+        <source>トランペット</source>
+        <translation>Trumpet</translation>
+    </message>
+    <message>
+        <source>オルガン</source>
+        <translation>Organ</translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar</name>
+    <message>
+        <source>演奏</source>
+        <extracomment>The caption drawn under the play button, 34 pixels wide at 11 pixels.</extracomment>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <extracomment>The caption drawn under the play button while a melody plays, 34 pixels wide at 11 pixels.</extracomment>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>新しく曲を作成する</source>
+        <extracomment>The tooltip of a toolbar button; the same for the tooltips that follow.</extracomment>
+        <translation>Start a new melody</translation>
+    </message>
+    <message>
+        <source>ファイルを開く</source>
+        <translation>Open a file</translation>
+    </message>
+    <message>
+        <source>ファイルに保存する</source>
+        <translation>Save to a file</translation>
+    </message>
+    <message>
+        <source>データを送る</source>
+        <translation>Send the melody</translation>
+    </message>
+    <message>
+        <source>演奏を開始する</source>
+        <translation>Play the melody</translation>
+    </message>
+    <message>
+        <source>演奏を停止する</source>
+        <extracomment>The play button&apos;s tooltip while a melody plays.</extracomment>
+        <translation>Stop playing</translation>
+    </message>
+    <message>
+        <source>選択範囲をコピーします</source>
+        <translation>Copy the selected rows</translation>
+    </message>
+    <message>
+        <source>コピーされた内容を貼り付けます</source>
+        <translation>Paste the copied rows</translation>
+    </message>
+    <message>
+        <source>選択行に1行挿入されます</source>
+        <translation>Insert a row at the selection</translation>
+    </message>
+    <message>
+        <source>選択行が削除されます</source>
+        <translation>Delete the selected rows</translation>
+    </message>
+    <message>
+        <source>一つ前の編集動作を戻します</source>
+        <translation>Undo the last edit</translation>
+    </message>
+    <message>
+        <source>終了する</source>
+        <translation>Quit</translation>
     </message>
 </context>
 </TS>

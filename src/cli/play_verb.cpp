@@ -43,7 +43,7 @@ std::expected<std::optional<int>, QString> toneEntry(const QCommandLineParser& o
         return std::nullopt;
     const QString name = options.value(QStringLiteral("tone"));
     for (std::size_t i = 0; i < ToneNames.size(); ++i)
-        if (name == QStringView(ToneNames[i])
+        if (name == QString::fromUtf8(ToneNames.sources[i]) || name == ToneNames[i].translated()
             || name.compare(QStringView(kToneWords[i]), Qt::CaseInsensitive) == 0)
             return int(i);
     QStringList words;

@@ -17,8 +17,11 @@ namespace {
 //! Lines break only where a Japanese reader breaks them: between the phrases marked "|".
 //! The line breaker would break anywhere among kana and kanji, even inside a word, so
 //! within a phrase a word joiner (U+2060, drawn as nothing) holds the characters together.
-QString breakBetweenPhrases(QStringView marked)
+//! A text without marks, in a language that puts blanks between its words, breaks there.
+QString breakBetweenPhrases(const QString& marked)
 {
+    if (!marked.contains(u'|'))
+        return marked;
     constexpr QChar kWordJoiner(0x2060);
     QString text;
     for (qsizetype i = 0; i < marked.size(); ++i) {
@@ -64,7 +67,7 @@ AboutBox::AboutBox(QWidget* parent)
                                   breakBetweenPhrases(texts::kAboutDescription), this)),
       lblDisclaimer(
           wrappedLabel(QStringLiteral("lblDisclaimer"), breakBetweenPhrases(texts::kAboutDisclaimer), this)),
-      cmdOK(new QPushButton(text(texts::kAboutOk), this))
+      cmdOK(new QPushButton(texts::kAboutOk, this))
 {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -117,7 +120,7 @@ AboutBox::AboutBox(QWidget* parent)
 
 void AboutBox::Form_Load()
 {
-    setWindowTitle(kAppTitle + text(texts::kAboutCaption));
+    setWindowTitle(texts::kAboutCaption.translated().arg(kAppTitle));
     lblVersion->setText(QLatin1String(kVersionText));
     lblTitle->setText(kAppTitle);
 }

@@ -14,9 +14,9 @@ namespace tw::gui {
 
 namespace {
 
-QString tooltipOf(const CommandInfo& info, std::u16string_view tooltip)
+QString tooltipOf(const CommandInfo& info, const QString& tooltip)
 {
-    return info.shortcut.key() == Qt::Key_unknown ? text(tooltip) : withKey(text(tooltip), info.shortcut);
+    return info.shortcut.key() == Qt::Key_unknown ? tooltip : withKey(tooltip, info.shortcut);
 }
 
 } // namespace
@@ -28,12 +28,12 @@ CommandActions::CommandActions(QWidget& window) : QObject(&window)
     auto* tones = new QActionGroup(this);
     tones->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     for (const CommandInfo& info : kCommandRegistry) {
-        auto* action = new QAction(menuText(info), &window);
+        auto* action = new QAction(info.text.translated(), &window);
         action->setObjectName(QLatin1String(info.name));
         if (info.shortcut.key() != Qt::Key_unknown)
             action->setShortcut(QKeySequence(info.shortcut));
-        if (!info.tooltip.empty())
-            action->setToolTip(tooltipOf(info, info.tooltip));
+        if (info.tooltip)
+            action->setToolTip(tooltipOf(info, *info.tooltip));
         actions_[std::size_t(info.command)] = action;
     }
     for (const Command tone : kToneCommands) {
@@ -68,8 +68,7 @@ void CommandActions::showStates(const Session& session)
             each->setChecked(states.isChecked(info.command));
     }
     const CommandInfo& play = commandInfo(Command::Play);
-    action(Command::Play)
-        ->setToolTip(tooltipOf(play, texts::kPlayTooltips.at(std::size_t(states.playFace()))));
+    action(Command::Play)->setToolTip(tooltipOf(play, texts::playTooltip(states.playFace())));
 }
 
 QAction* WindowWidgets::action(Command command) const { return actions->action(command); }

@@ -3,6 +3,7 @@
 // shortcut, its tooltip and, where it has one, its toolbar button with the button's drawing.
 // The window makes one action of each, which the menu entry and the button share.
 
+#include "codecs/score/tables.h"
 #include "core/command.h"
 #include "gui/art/layout.h"
 #include "gui/art/tool_drawing.h"
@@ -13,7 +14,6 @@
 #include <QRect>
 #include <array>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 namespace tw::gui {
@@ -28,12 +28,11 @@ struct CommandInfo {
     Command command;
     //! The action's object name: the menu entry's, or the play command's own, which has none.
     const char* name;
-    std::u16string_view text;
+    //! The menu entry's text, read through the translation where it is shown.
+    TranslatableText text;
     QKeyCombination shortcut = Qt::Key_unknown; //!< none
-    std::u16string_view tooltip = {};
+    std::optional<TranslatableText> tooltip = std::nullopt;
     std::optional<ToolButtonInfo> tool = std::nullopt;
-    //! A menu text read through the translation system where it is shown, in place of `text`.
-    const char* translatable = nullptr;
 };
 
 //! The play command's key anywhere in the window.
@@ -53,27 +52,9 @@ inline constexpr std::array<CommandInfo, kCommandCount> kCommandRegistry{{
      ToolButtonInfo{"imgSent", layout::kSent, ToolImage::Sent}},
     {Command::Import, "mnuImport", texts::kImport},
     {Command::ExportMidi, "mnuExportMidi", texts::kExportMidi},
-    {Command::ExportMusicXml,
-     "mnuExportMusicXml",
-     {},
-     Qt::Key_unknown,
-     {},
-     std::nullopt,
-     QT_TRANSLATE_NOOP("MenuBar", "MusicXMLに書き出す(&X)...")},
-    {Command::Print,
-     "mnuPrint",
-     {},
-     Qt::CTRL | Qt::Key_P,
-     {},
-     std::nullopt,
-     QT_TRANSLATE_NOOP("MenuBar", "印刷(&P)...")},
-    {Command::ExportPdf,
-     "mnuExportPdf",
-     {},
-     Qt::Key_unknown,
-     {},
-     std::nullopt,
-     QT_TRANSLATE_NOOP("MenuBar", "PDFに書き出す(&D)...")},
+    {Command::ExportMusicXml, "mnuExportMusicXml", texts::kExportMusicXml},
+    {Command::Print, "mnuPrint", texts::kPrint, Qt::CTRL | Qt::Key_P},
+    {Command::ExportPdf, "mnuExportPdf", texts::kExportPdf},
     {Command::Copy, "mnuCopy", texts::kCopy, Qt::CTRL | Qt::Key_C, texts::kCopyTooltip,
      ToolButtonInfo{"imgCopy", layout::kCopy, ToolImage::Copy}},
     {Command::Paste, "mnuPaste", texts::kPaste, Qt::CTRL | Qt::Key_V, texts::kPasteTooltip,
@@ -85,8 +66,8 @@ inline constexpr std::array<CommandInfo, kCommandCount> kCommandRegistry{{
     {Command::Undo, "mnuUndo", texts::kUndo, Qt::CTRL | Qt::Key_Z, texts::kUndoTooltip,
      ToolButtonInfo{"imgUndo", layout::kUndo, ToolImage::Undo}},
     // The play button's tooltip follows what it does now (texts::kPlayTooltips).
-    {Command::Play, "actPlay", texts::kToolCaptions[std::size_t(ToolImage::Play)], kPlayKey,
-     texts::kPlayTooltip, ToolButtonInfo{"imgPlay", layout::kPlay, ToolImage::Play}},
+    {Command::Play, "actPlay", texts::kPlayCaption, kPlayKey, texts::kPlayTooltip,
+     ToolButtonInfo{"imgPlay", layout::kPlay, ToolImage::Play}},
     {Command::ToneBeep, "mnuToneBeep", ToneNames[0]},
     {Command::Tone1, "mnuTone_1", ToneNames[1]},
     {Command::Tone2, "mnuTone_2", ToneNames[2]},
@@ -98,12 +79,6 @@ inline constexpr std::array<CommandInfo, kCommandCount> kCommandRegistry{{
 }};
 
 constexpr const CommandInfo& commandInfo(Command command) { return kCommandRegistry[std::size_t(command)]; }
-
-//! The command's text as its menu entry shows it.
-inline QString menuText(const CommandInfo& info)
-{
-    return info.translatable ? QCoreApplication::translate("MenuBar", info.translatable) : text(info.text);
-}
 
 //! The command whose toolbar button shows `drawing`.
 constexpr Command toolCommand(ToolImage drawing)

@@ -29,7 +29,7 @@ void buildDecoration(QWidget& client, WindowWidgets& widgets)
     for (const auto& [spot, name] :
          {std::pair{widgets.imgCheese, texts::kCheeseName}, {widgets.imgApple, texts::kAppleName}}) {
         spot->setFocusPolicy(Qt::NoFocus);
-        spot->setAccessibleName(text(name));
+        spot->setAccessibleName(name.translated());
     }
 }
 

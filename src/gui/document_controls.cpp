@@ -26,7 +26,7 @@ constexpr int kTitleMaxLength = 65;
 
 struct Heading {
     const char* name;
-    std::u16string_view text;
+    TranslatableText text;
     QRect place;
 };
 
@@ -39,7 +39,7 @@ constexpr Heading Headings[]{
 
 struct Caption {
     const char* name;
-    std::u16string_view text;
+    TranslatableText text;
     QRect place;
     QWidget* buddy;
 };
@@ -63,19 +63,19 @@ void standOverColumns(const QWidget& client, const ScoreListWidget& list)
 void buildDocumentControls(QWidget& client, WindowWidgets& widgets)
 {
     for (const Heading& heading : Headings)
-        place<QLabel>(client, QLatin1String(heading.name), heading.place)->setText(text(heading.text));
+        place<QLabel>(client, QLatin1String(heading.name), heading.place)->setText(heading.text);
 
     widgets.lstScore = place<ScoreListWidget>(client, QStringLiteral("lstScore"), layout::kScoreList);
-    widgets.lstScore->setAccessibleName(text(texts::kScoreListName));
+    widgets.lstScore->setAccessibleName(texts::kScoreListName);
     standOverColumns(client, *widgets.lstScore);
 
     widgets.txtTitle = place<QLineEdit>(client, QStringLiteral("txtTitle"), layout::kTitle);
-    widgets.txtTitle->setToolTip(text(texts::kTitleTooltip));
+    widgets.txtTitle->setToolTip(texts::kTitleTooltip);
     widgets.txtTitle->setFont(art::rowFont());
     widgets.txtTitle->setMaxLength(kTitleMaxLength);
 
     widgets.cmbTempo = place<QComboBox>(client, QStringLiteral("cmbTempo"), layout::kTempo);
-    widgets.cmbTempo->setToolTip(text(texts::kTempoTooltip));
+    widgets.cmbTempo->setToolTip(texts::kTempoTooltip);
     for (const TempoItem& item : TempoItems)
         widgets.cmbTempo->addItem(text(item.text), item.itemData);
 
@@ -86,18 +86,18 @@ void buildDocumentControls(QWidget& client, WindowWidgets& widgets)
         {"lblTempoCaption", texts::kTempoLabel, layout::kTempoCaption, widgets.cmbTempo}};
     for (const Caption& caption : captions) {
         auto* label = place<QLabel>(client, QLatin1String(caption.name), caption.place);
-        label->setText(text(caption.text));
+        label->setText(caption.text);
         label->setBuddy(caption.buddy);
     }
     // The name given stays with the tempo box for the platforms that read it.
-    widgets.cmbTempo->setAccessibleName(text(texts::kTempoLabel));
+    widgets.cmbTempo->setAccessibleName(texts::kTempoLabel);
 
     auto* frame = place<QFrame>(client, QStringLiteral("Picture1"), layout::kPlayStartFrame);
     auto* options = new QVBoxLayout(frame);
     options->setContentsMargins(6, 0, 0, 0);
     options->setSpacing(0);
     for (std::size_t i = 0; i < widgets.optPlayStart.size(); ++i) {
-        auto* option = new QRadioButton(text(texts::kPlayStartOptions.at(i)), frame);
+        auto* option = new QRadioButton(lookup(texts::kPlayStartOptions, int(i)), frame);
         option->setObjectName(QStringLiteral("optPlayStart_%1").arg(i));
         options->addWidget(option);
         widgets.optPlayStart[i] = option;

@@ -13,10 +13,10 @@ namespace tw::gui {
 
 namespace {
 
-//! The key as the list's pitch column names it, its octave spoken in `texts::kOctaveWords`.
+//! The key as the list's pitch column names it, its octave spoken as `texts::kKeyNames` say.
 QString keyName(int key)
 {
-    return text(texts::kOctaveWords.at(std::size_t(key / 12))) + lookup(PitchNames, key % 12).trimmed();
+    return lookup(texts::kKeyNames, key / 12).arg(lookup(PitchNames, key % 12).trimmed());
 }
 
 //! The name read aloud and the tooltip with the computer key after the button's own text.

@@ -26,9 +26,10 @@ enum FileColumn { kSizeColumn = 1, kTypeColumn = 2, kDateColumn = 3 };
 //! Qt's file list writes sizes and dates in the system's locale, which the program's Japanese
 //! default does not reach: under an English or C locale they read "157 bytes" and
 //! "13 Dec 2026 09:31:20" beneath Japanese headers. This view of the list writes them in the
-//! default locale, and names folders and drives in Japanese, which Qt's catalogue does not;
+//! default locale, and names folders and drives in the run's language, which Qt's Japanese
+//! catalogue does not;
 //! sorting is still the list's own, by the sizes and times themselves.
-class FileListInJapanese final : public QIdentityProxyModel {
+class FileListInRunLanguage final : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
@@ -44,7 +45,7 @@ public:
                 return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
             // A file's type is its MIME type's comment, which is already in the default locale.
             if (index.column() == kTypeColumn && files->isDir(file))
-                return text(files->fileInfo(file).isRoot() ? texts::kDriveType : texts::kFolderType);
+                return (files->fileInfo(file).isRoot() ? texts::kDriveType : texts::kFolderType).translated();
         }
         return QIdentityProxyModel::data(index, role);
     }
@@ -80,7 +81,7 @@ FileDialogs::FileDialogs(QWidget* window) : window_(window), folder_(startFolder
 
 QString FileDialogs::chosenPath(QFileDialog& dialog)
 {
-    dialog.setProxyModel(new FileListInJapanese(&dialog));
+    dialog.setProxyModel(new FileListInRunLanguage(&dialog));
     makeReadable(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};

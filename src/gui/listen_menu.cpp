@@ -31,7 +31,7 @@ void fill(QMenu& menu, Sender& sender)
         delete old;
     auto* group = new QActionGroup(&menu);
     group->setExclusive(true);
-    addChoice(menu, *group, sender, text(texts::kListenToOutput), {});
+    addChoice(menu, *group, sender, texts::kListenToOutput.translated(), {});
     const std::vector<ServerInput> inputs = serverInputs(kListingLimit);
     if (!inputs.empty())
         menu.addSeparator();
@@ -43,14 +43,14 @@ void fill(QMenu& menu, Sender& sender)
         && std::ranges::none_of(inputs, [&](const ServerInput& i) { return i.name == chosen.name; }))
         addChoice(menu, *group, sender, chosen.name, chosen);
     menu.addSeparator();
-    addChoice(menu, *group, sender, text(texts::kListenOff), {ListenSource::Kind::Off, {}});
+    addChoice(menu, *group, sender, texts::kListenOff.translated(), {ListenSource::Kind::Off, {}});
 }
 
 } // namespace
 
 void addListenMenu(QMenu& file, Sender& sender)
 {
-    auto* menu = new QMenu(text(texts::kListenMenu), &file);
+    auto* menu = new QMenu(texts::kListenMenu.translated(), &file);
     menu->setObjectName(QStringLiteral("mnuListen"));
     menu->menuAction()->setObjectName(QStringLiteral("mnuListen"));
     QAction* after = nullptr;

@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <optional>
 #include <span>
-#include <string_view>
 
 namespace tw::gui {
 
@@ -51,7 +50,7 @@ constexpr MenuItem HelpItems[]{{Command::VolumeControl}, {Command::About}};
 struct MenuInfo {
     Menu menu;
     const char* name;
-    std::u16string_view caption;
+    TranslatableText caption;
     std::span<const MenuItem> items;
 };
 
@@ -67,7 +66,7 @@ constexpr MenuInfo Menus[]{
 void buildMenuBar(QMenuBar& bar, const CommandActions& actions, WindowWidgets& widgets)
 {
     for (const MenuInfo& info : Menus) {
-        auto* menu = bar.addMenu(text(info.caption));
+        auto* menu = bar.addMenu(info.caption.translated());
         menu->setObjectName(QLatin1String(info.name));
         widgets.menus[std::size_t(info.menu)] = menu;
         for (const MenuItem& item : info.items) {

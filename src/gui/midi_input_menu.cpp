@@ -24,7 +24,7 @@ void fill(QMenu& menu, MidiKeyboard& keyboard)
         QObject::connect(action, &QAction::triggered, &menu, [&keyboard, input] { keyboard.choose(input); });
         return action;
     };
-    add(text(texts::kMidiInputNone), std::nullopt)->setObjectName(QStringLiteral("mnuMidiInNone"));
+    add(texts::kMidiInputNone.translated(), std::nullopt)->setObjectName(QStringLiteral("mnuMidiInNone"));
     for (const MidiInput& input : keyboard.inputs())
         add(msg::midiInputName(input), input);
 }
@@ -34,7 +34,7 @@ void fill(QMenu& menu, MidiKeyboard& keyboard)
 void addMidiInputMenu(QMenu& toneMenu, MidiKeyboard& keyboard)
 {
     toneMenu.addSeparator()->setObjectName(QStringLiteral("mnuNullMidiIn"));
-    QMenu* inputs = toneMenu.addMenu(text(texts::kMidiInputMenu));
+    QMenu* inputs = toneMenu.addMenu(texts::kMidiInputMenu.translated());
     inputs->setObjectName(QStringLiteral("mnuMidiIn"));
     inputs->menuAction()->setObjectName(QStringLiteral("mnuMidiIn"));
     QObject::connect(inputs, &QMenu::aboutToShow, inputs, [inputs, &keyboard] { fill(*inputs, keyboard); });

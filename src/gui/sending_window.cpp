@@ -23,11 +23,11 @@ constexpr int kFirstPaintLimitMs = 500;
 
 SendingWindow::SendingWindow(QWidget* owner, std::function<bool()> play)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      lblSend(new QLabel(text(texts::kSendingText), this)),
+      lblSend(new QLabel(texts::kSendingText.translated(), this)),
       play_(std::move(play))
 {
     setObjectName(QStringLiteral("frmSending"));
-    setWindowTitle(text(texts::kSendingCaption));
+    setWindowTitle(texts::kSendingCaption.translated());
     lblSend->setObjectName(QStringLiteral("lblSend"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(32, 24, 32, 24);

@@ -39,7 +39,7 @@ SplashWindow::SplashWindow(QWidget& mainWindow)
     image->setPixmap(picture);
     image->setGeometry(rect());
 
-    auto* subtitle = new QLabel(text(texts::kSplashSubtitle), this);
+    auto* subtitle = new QLabel(texts::kSplashSubtitle.translated(), this);
     subtitle->setObjectName(QStringLiteral("lblSubtitle"));
     subtitle->setFont(art::captionFont(kSubtitlePixels));
     QPalette ink = subtitle->palette();

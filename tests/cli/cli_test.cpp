@@ -120,7 +120,7 @@ TEST_F(CliTest, ShowSpeaksTheDesktopsLanguageOrTheOneAsked)
     const QString japaneseErr = QStringLiteral("ファイルに不正な行が含まれています。\n\nO4H8\n");
     const QString english = QStringLiteral("title: Untitled\n"
                                            "tempo: 120\n"
-                                           " 001  　 C♯     quarter note\n"
+                                           " 001     C♯     quarter note\n"
                                            " 002                half rest\n");
     const QString englishErr = QStringLiteral("The file contains invalid lines. The last one:\n\nO4H8\n");
 

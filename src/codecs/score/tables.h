@@ -51,7 +51,12 @@ inline constexpr TranslatableNames<14> PitchNames{
      QT_TRANSLATE_NOOP("ScoreRow", "ソ＃　"), QT_TRANSLATE_NOOP("ScoreRow", "ラ　　"),
      QT_TRANSLATE_NOOP("ScoreRow", "ラ＃　"), QT_TRANSLATE_NOOP("ScoreRow", "シ　　"), "", ""}};
 
-inline constexpr std::array<std::u16string_view, 3> OctaveMarks{u"↓", u"　", u"↑"};
+inline constexpr TranslatableNames<3> OctaveMarks{
+    "ScoreRow",
+    {//: The octave mark of a row of the score list, 2 columns wide (a full-width character takes
+     //: two): the lower octave's, the middle one's, which is blank, and the upper one's.
+     QT_TRANSLATE_NOOP("ScoreRow", "↓"), QT_TRANSLATE_NOOP("ScoreRow", "　"),
+     QT_TRANSLATE_NOOP("ScoreRow", "↑")}};
 
 inline constexpr TranslatableNames<9> NoteLengthNames{
     "ScoreRow",
@@ -92,8 +97,13 @@ inline constexpr TranslatableNames<kRestCount> RestTooltips{
      QT_TRANSLATE_NOOP("EntryButtons", "全休符")}};
 
 //! The tone menu's six tones as the menu names them, the start-up tone first.
-inline constexpr std::array<std::u16string_view, 6> ToneNames{u"ビープ", u"オルゴール",   u"ピアノ",
-                                                              u"ギター", u"トランペット", u"オルガン"};
+inline constexpr TranslatableNames<6> ToneNames{
+    "ToneMenu",
+    {//: An entry of the Tone menu: the sound of the keyboard and of playback. The same for the
+     //: tones that follow.
+     QT_TRANSLATE_NOOP("ToneMenu", "ビープ"), QT_TRANSLATE_NOOP("ToneMenu", "オルゴール"),
+     QT_TRANSLATE_NOOP("ToneMenu", "ピアノ"), QT_TRANSLATE_NOOP("ToneMenu", "ギター"),
+     QT_TRANSLATE_NOOP("ToneMenu", "トランペット"), QT_TRANSLATE_NOOP("ToneMenu", "オルガン")}};
 //! Their General MIDI programs, in the same order.
 inline constexpr std::array<int, 6> TonePrograms{67, 12, 0, 36, 56, 19};
 

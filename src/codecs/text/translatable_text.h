@@ -26,7 +26,7 @@ template <std::size_t N> struct TranslatableNames {
     std::array<const char*, N> sources;
 
     static constexpr std::size_t size() { return N; }
-    TranslatableText operator[](std::size_t index) const { return {context, sources[index]}; }
+    constexpr TranslatableText operator[](std::size_t index) const { return {context, sources[index]}; }
 };
 
 //! A name by index in the installed translation; an index past the table gives "".

@@ -171,7 +171,7 @@ TEST_F(EnglishRun, KeyTextsReadInEnglish)
              "Imported.\n\nRingtone: tune 2 of 3 “Intro”\nTempo: 120 (4% slower than the source’s 125)\n"
              "Left unread: everything after 8000 notes\nRows: 35")},
         {"a row of the score", composeRowText(1, fieldsForCode(noteCode(13, 3))).chopped(2),
-         QStringLiteral(" 001  　 C♯     quarter note")},
+         QStringLiteral(" 001     C♯     quarter note")},
         {"a rest of the score", lookup(RestNames, 4), QStringLiteral("whole rest")},
         {"a length button's tooltip", lookup(LengthTooltips, 4), QStringLiteral("Dotted quarter note")},
         {"the hint of a MIDI key", msg::outOfKeyboard(60), QStringLiteral("Not on this keyboard (C4)")},

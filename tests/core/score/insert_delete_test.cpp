@@ -138,7 +138,7 @@ TEST_F(DeletePendingTest, ARowTheArrowKeysMovedToGoesAndThePendingCodeStays)
 
     EditState expected = expectState({A, B, C, D, kPendingRow}, 6, {6}, false, kAfterEdit);
     // Shown as it was while pending: the key, no length.
-    expected.texts[4] = composeRowText(5, {text(OctaveMarks[1]), lookup(PitchNames, 5), {}});
+    expected.texts[4] = composeRowText(5, {lookup(OctaveMarks, 1), lookup(PitchNames, 5), {}});
     EXPECT_EQ(state(), expected);
     EXPECT_EQ(controls.pressedKeys(), std::vector<int>{});
 }

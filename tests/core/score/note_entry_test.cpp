@@ -412,7 +412,7 @@ TEST_F(EditorFixture, RowsLeftPendingEachKeepTheirOwnChoice)
     session.run(Command::Delete);
 
     ASSERT_EQ(rows(), (std::vector<RowCode>{994, kPendingRow, kPendingRow}));
-    EXPECT_EQ(list.itemText(1), composeRowText(2, {text(OctaveMarks[0]), lookup(PitchNames, 5), {}}));
+    EXPECT_EQ(list.itemText(1), composeRowText(2, {lookup(OctaveMarks, 0), lookup(PitchNames, 5), {}}));
     EXPECT_EQ(list.itemText(2), composeRowText(3, {{}, {}, lookup(NoteLengthNames, 0)}));
 }
 

@@ -31,7 +31,8 @@ TEST_F(MainWindowTest, PressingAndReleasingAKeyAndALengthWritesARow)
     EXPECT_EQ(listTexts(), QStringList{QString()}) << "the right button does nothing";
 
     clickWith(Qt::LeftButton, QStringLiteral("imgKey_12"));
-    EXPECT_EQ(listTexts(), QStringList{composeRowText(1, {text(OctaveMarks[1]), lookup(PitchNames, 0), {}})})
+    EXPECT_EQ(listTexts(),
+              QStringList{composeRowText(1, {lookup(OctaveMarks, 1), lookup(PitchNames, 0), {}})})
         << "the key alone leaves the row pending";
 
     clickWith(Qt::LeftButton, QStringLiteral("imgLen_3"));

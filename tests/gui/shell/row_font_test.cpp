@@ -16,8 +16,8 @@ namespace {
 QString rowCharacters()
 {
     QString all = QStringLiteral(" 0123456789");
-    for (const auto mark : OctaveMarks)
-        all += text(mark);
+    for (int i = 0; i < int(OctaveMarks.size()); ++i)
+        all += lookup(OctaveMarks, i);
     for (int i = 0; i < int(PitchNames.size()); ++i)
         all += lookup(PitchNames, i);
     for (int i = 0; i < int(NoteLengthNames.size()); ++i)

@@ -1,12 +1,14 @@
 #pragma once
 // What the screenshot programs for tools/screenshot share: the main window of
-// a run nobody attends, loaded, and a table of shots taken of it in turn into
-// the folder given on the command line.
+// a run nobody attends, loaded in the desktop's language, and a table of shots
+// taken of it in turn into the folder given on the command line.
 //
 //   PROGRAM OUTPUT_FOLDER
 
+#include "core/program_language.h"
 #include "gui/art/artwork.h"
 #include "gui/main_window.h"
+#include "gui/run_language.h"
 
 #include <QApplication>
 #include <QDir>
@@ -76,6 +78,9 @@ using Shot = bool (*)(gui::MainWindow&, const QDir&);
 inline int shootAll(int argc, char* argv[], std::initializer_list<Shot> shots)
 {
     QApplication app(argc, argv);
+    // The window in the desktop's language, as the editor shows it: LANG=en_US.UTF-8 gives the
+    // English shots.
+    gui::useLanguage(app, desktopLanguage());
     QApplication::setWindowIcon(art::appIcon());
     const std::optional<QDir> folder = outputFolder(argc, argv);
     if (!folder)

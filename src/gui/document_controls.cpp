@@ -110,8 +110,8 @@ void connectDocumentControls(const WindowWidgets& widgets, Session& session)
     // the editor's commands select with too.
     ScoreListWidget* list = widgets.lstScore;
     ScoreModel& model = session.view.model();
-    model.setHeadings({text(texts::kRowHeading), text(texts::kOctaveHeading), text(texts::kPitchHeading),
-                       text(texts::kLengthHeading)});
+    model.setHeadings(
+        {texts::kRowHeading, texts::kOctaveHeading, texts::kPitchHeading, texts::kLengthHeading});
     list->setModel(&model);
     list->setSelectionModel(&session.view.selection());
     QObject::connect(&session.view, &ScoreView::lineSelected, list, [list] {
